@@ -1,0 +1,49 @@
+# Set-up and everyday commands. `make run` and `make test` install what is
+# missing (Debian packages, as root or through sudo), build, and then open the
+# window or run every test.
+
+BUILD_DIR    ?= build
+SANITIZE_DIR ?= build-sanitize
+JOBS         ?= 2
+
+# Compiler and build tools; Qt 6 Widgets; test and benchmark libraries; the
+# fonts the window uses; an X server, input and screenshot tools for the tests
+# that drive the real program.
+DEBIAN_PACKAGES := \
+	g++ cmake make pkg-config \
+	qt6-base-dev libgl-dev \
+	libgtest-dev libbenchmark-dev \
+	fonts-liberation fonts-dejavu-core \
+	xvfb xdotool x11-apps imagemagick xauth
+
+.PHONY: all deps build run test bench sanitize-test clean
+
+all: build
+
+deps:
+	@tools/install_dependencies.sh $(DEBIAN_PACKAGES)
+
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	@echo "Built $(BUILD_DIR)/bench/bahnwender_bench; the benchmarks run with:"
+	@echo "  $(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2"
+
+# Every test, then every test again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory sanitize-test
+
+sanitize-test: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DBAHNWENDER_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
