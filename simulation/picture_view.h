@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace bahnwender {
+
+// A picture whose pixels belong to the caller: rows of 24-bit RGB (one byte
+// each of red, green, blue), row 0 at the top, bytesPerLine apart. The view
+// never copies or frees the pixels; they must outlive it.
+struct PictureView {
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t bytesPerLine = 0;
+    const std::uint8_t* rgb = nullptr;
+
+    const std::uint8_t* PixelAt(int px, int py) const
+    {
+        return rgb + static_cast<std::ptrdiff_t>(py) * bytesPerLine + 3 * static_cast<std::ptrdiff_t>(px);
+    }
+};
+
+} // namespace bahnwender
