@@ -1,0 +1,23 @@
+#pragma once
+
+#include "picture_view.h"
+
+#include <QImage>
+
+namespace bahnwender::testing {
+
+// The field map picture as the program carries it (a Qt resource), kept in
+// 24-bit RGB so that a PictureView can point into it.
+class FieldMapPicture {
+public:
+    FieldMapPicture();
+    explicit FieldMapPicture(const QString& fileName);
+
+    const QImage& image() const { return image_; }
+    PictureView view() const;
+
+private:
+    QImage image_;
+};
+
+} // namespace bahnwender::testing
