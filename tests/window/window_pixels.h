@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QImage>
+#include <QRect>
+
+// What the window shows, judged from its pixels.
+namespace window_pixels {
+
+inline constexpr QRgb traceBlue = 0xFF0000FF;
+
+// The paint area as the window draws it now: picture, target, status label
+// and traces, in paint-area pixels.
+inline QImage PaintArea(TForm1& form)
+{
+    return form.grab(QRect(8, 8, 990, 420)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline int CountBlue(const QImage& image, QRect area)
+{
+    int count = 0;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == traceBlue;
+    return count;
+}
+
+inline int CountBlue(const QImage& image)
+{
+    return CountBlue(image, image.rect());
+}
+
+// Blue pixels on the paint area's border, away from the launch pixel: a trace
+// that left the picture instead of ending in the target.
+inline int BlueOnBorder(const QImage& image)
+{
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    return CountBlue(image, QRect(0, 0, image.width(), 1)) + CountBlue(image, QRect(0, bottom, image.width(), 1))
+        + CountBlue(image, QRect(right, 0, 1, image.height())) + CountBlue(image, QRect(0, 0, 1, 150))
+        + CountBlue(image, QRect(0, 170, 1, image.height()));
+}
+
+// Where the traces end in the target whose top (client coordinates) is
+// `targetTop`: the blue pixels above the target in the first row of its hit
+// band, which is paint-area row targetTop - 7.
+inline QRect TraceEndsInBand(const QImage& image, int targetTop)
+{
+    const int row = targetTop - 7;
+    QRect ends;
+    for (int x = 875 - 8; x < 875 - 8 + 97; ++x)
+        if (image.pixel(x, row) == traceBlue)
+            ends |= QRect(x, row, 1, 1);
+    return ends;
+}
+
+} // namespace window_pixels
