@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "StatusText.h"
+#include "Pictures.h"
 #include "SliderBar.h"
 #include "TargetShape.h"
 #include "TracePaintBox.h"
@@ -21,11 +22,6 @@ namespace {
 const QColor windowColour(65, 65, 65);
 const QColor panelColour(60, 60, 60);
 const QColor targetColour(64, 128, 128);
-
-QImage LoadFieldMap()
-{
-    return QImage(QStringLiteral(":/fieldmap.png")).convertToFormat(QImage::Format_RGB888);
-}
 
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
@@ -83,7 +79,7 @@ QScrollBar* MakeSlider(Qt::Orientation orientation, int minimum, int maximum, in
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
-    , fieldMapPicture_(LoadFieldMap())
+    , fieldMapPicture_(pictures::FieldMap())
     , fieldMap_(ViewOf(fieldMapPicture_))
 {
     setObjectName(QStringLiteral("Form1"));

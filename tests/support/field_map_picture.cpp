@@ -1,16 +1,15 @@
 #include "field_map_picture.h"
 
+#include "Pictures.h"
+
 #include <stdexcept>
 
 namespace bahnwender::testing {
 
-FieldMapPicture::FieldMapPicture() : FieldMapPicture(QStringLiteral(":/fieldmap.png")) {}
-
-FieldMapPicture::FieldMapPicture(const QString& fileName)
-    : image_(QImage(fileName).convertToFormat(QImage::Format_RGB888))
+FieldMapPicture::FieldMapPicture() : image_(pictures::FieldMap())
 {
     if (image_.isNull())
-        throw std::runtime_error("cannot load " + fileName.toStdString());
+        throw std::runtime_error("the field map picture is missing from the resources");
 }
 
 PictureView FieldMapPicture::view() const

@@ -6,12 +6,11 @@
 
 namespace bahnwender::testing {
 
-// The field map picture as the program carries it (a Qt resource), kept in
-// 24-bit RGB so that a PictureView can point into it.
+// The field map picture as the program carries it, kept in 24-bit RGB so
+// that a PictureView can point into it.
 class FieldMapPicture {
 public:
     FieldMapPicture();
-    explicit FieldMapPicture(const QString& fileName);
 
     const QImage& image() const { return image_; }
     PictureView view() const;
