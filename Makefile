@@ -27,9 +27,9 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
+# Without a display the program says so in one line and exits non-zero.
 run: build
-	@echo "Built $(BUILD_DIR)/bench/bahnwender_bench; the benchmarks run with:"
-	@echo "  $(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2"
+	@$(BUILD_DIR)/bahnwender
 
 # Every test, then every test again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -40,10 +40,12 @@ test: build
 sanitize-test: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DBAHNWENDER_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
-	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j$(JOBS)
+	@cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
+	@$(BUILD_DIR)/bench/start_action_bench --benchmark_min_time=0.2
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
