@@ -9,4 +9,7 @@ namespace pictures {
 // map lookup can read it directly.
 QImage FieldMap();
 
+// The explanatory page of the info overlay: 988 x 597.
+QImage Info();
+
 } // namespace pictures

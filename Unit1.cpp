@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "StatusText.h"
+#include "ValueTexts.h"
 #include "Pictures.h"
 #include "SliderBar.h"
 #include "TargetShape.h"
@@ -8,12 +8,15 @@
 #include "UiFonts.h"
 #include "beam_tracer.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QLocale>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 TForm1* Form1 = nullptr;
 
@@ -91,9 +94,12 @@ TForm1::TForm1(QWidget* parent)
     CreatePaintArea();
     CreateSliderPanel();
     CreateButtonPanel();
+    CreateInfoOverlay();
     SetTabOrder();
+    DescribeForScreenReaders();
     // Handlers are bound last: setting the start values runs none of them.
     ConnectHandlers();
+    ConnectReadouts();
     ScrollBar1->setFocus();
 }
 
@@ -146,10 +152,26 @@ void TForm1::CreateButtonPanel()
     Button3 = Place(new QPushButton(QStringLiteral("Ende"), Panel2), "Button3", 888, 24, 83, 25);
 }
 
-// Slider panel first, then the buttons: Start, Ende, Info, Beispiel.
+// The explanatory page, laid over the whole working area while it is shown.
+void TForm1::CreateInfoOverlay()
+{
+    Panel3 = Place(MakePanel(this), "Panel3", 8, 8, 993, 665);
+    Image2 = Place(new QLabel(Panel3), "Image2", 2, 8, 988, 597);
+    Image2->setPixmap(QPixmap::fromImage(pictures::Info()));
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label6 = Place(new QLabel(QStringLiteral("Bahnwender, 2026"), Panel3), "Label6", 864, 640, 119, 13);
+    Label6->setFont(UiFont(11, QFont::Normal));
+    SetColours(Label6, panelColour, Qt::white);
+    Button5 = Place(new QPushButton(QStringLiteral("Zurück"), Panel3), "Button5", 448, 624, 105, 25);
+    Button5->setFont(UiFont(13, QFont::Bold));
+    Panel3->hide();
+}
+
+// Slider panel first, then the buttons: Start, Ende, Info, Beispiel; then
+// the overlay's button, reachable only while the overlay is shown.
 void TForm1::SetTabOrder()
 {
-    QWidget* const order[] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar5, Button1, Button3, Button2, Button4};
+    QWidget* const order[] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar5, Button1, Button3, Button2, Button4, Button5};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -157,14 +179,71 @@ void TForm1::SetTabOrder()
 void TForm1::ConnectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     // valueChanged comes only when the position really changes, whoever
     // changed it, and it comes for every position a dragged thumb reports.
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
     connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
+}
+
+// What a screen reader announces for each control: its caption as the name,
+// and what it does as the description.
+void TForm1::DescribeForScreenReaders()
+{
+    const struct {
+        QWidget* control;
+        const char* name;
+        const char* description;
+    } descriptions[] = {
+        {ScrollBar1, "Magnetfeld B1, B2", "Stärke der Magnetfelder im ersten und zweiten Magneten; der zweite lenkt mit gleicher Stärke in die Gegenrichtung"},
+        {ScrollBar2, "Dispersion der Geschwindigkeit", "Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden"},
+        {ScrollBar3, "Position des Targets", "Höhe des Targets im Bild, von oben nach unten"},
+        {ScrollBar5, "Magnetfeld B3", "Stärke des Magnetfelds im dritten Magneten"},
+        {Button1, "Start", "Berechnet die Bahnen der fünf Elektronen und zeichnet sie"},
+        {Button4, "Beispiel", "Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen"},
+        {Button2, "Info", "Zeigt eine Erklärung des Magnetsystems"},
+        {Button3, "Ende", "Beendet das Programm"},
+        {Button5, "Zurück", "Schließt die Erklärung und zeichnet die Bahnen erneut"},
+        {Image1, "Magnete", "Die drei Sektormagnete; grau ist, wo ein Magnetfeld wirkt"},
+        {PaintBox1, "Elektronenbahnen", "Die Bahnen der fünf Elektronen, blau gezeichnet"},
+        {Shape1, "Target", "Das Metall-Target, in dem die Röntgenstrahlung entsteht"},
+        {Label5, "Status", "Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen"},
+        {Image2, "Erklärung", "Erklärung des achromatischen Umlenksystems mit drei Sektormagneten"},
+    };
+    for (const auto& d : descriptions) {
+        d.control->setAccessibleName(QString::fromUtf8(d.name));
+        d.control->setAccessibleDescription(QString::fromUtf8(d.description));
+    }
+}
+
+// Each slider's tooltip tells the value it sets, and follows it. While a
+// thumb is dragged the tooltip shows at once.
+void TForm1::ConnectReadouts()
+{
+    const struct {
+        QScrollBar* slider;
+        QString (*text)(int position);
+    } readouts[] = {
+        {ScrollBar1, [](int position) { return FieldB1Readout(position, QLocale()); }},
+        {ScrollBar5, [](int position) { return FieldB3Readout(position, QLocale()); }},
+        {ScrollBar2, [](int position) { return DispersionReadout(position, QLocale()); }},
+        {ScrollBar3, [](int position) { return TargetReadout(position); }},
+    };
+    for (const auto& readout : readouts) {
+        QScrollBar* slider = readout.slider;
+        const auto text = readout.text;
+        slider->setToolTip(text(slider->value()));
+        connect(slider, &QScrollBar::valueChanged, this, [slider, text](int position) {
+            slider->setToolTip(text(position));
+            if (slider->isSliderDown())
+                QToolTip::showText(QCursor::pos(), slider->toolTip(), slider);
+        });
+    }
 }
 
 bahnwender::RunSettings TForm1::ReadRunSettings() const
@@ -186,6 +265,14 @@ void TForm1::Button1Click()
     PaintBox1->ShowRun();
 }
 
+// Shows the explanatory page. Keyboard users land on its "Zurück" button,
+// rather than on a control the page now covers.
+void TForm1::Button2Click()
+{
+    Panel3->show();
+    Button5->setFocus();
+}
+
 void TForm1::Button3Click()
 {
     close();
@@ -198,6 +285,17 @@ void TForm1::Button4Click()
     ScrollBar1->setValue(1363);
     ScrollBar5->setValue(5355);
     ScrollBar2->setValue(120);
+    Button1->click();
+}
+
+// Hides the page, lets the uncovered window repaint now, then runs the beam
+// again, so that the paint area shows the traces of the current settings,
+// also when there was no run before.
+void TForm1::Button5Click()
+{
+    Panel3->hide();
+    Button2->setFocus();
+    QApplication::processEvents();
     Button1->click();
 }
 

@@ -45,10 +45,18 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
 
+    // Info overlay, over the paint area and both panels
+    QFrame* Panel3;
+    QLabel* Image2;
+    QLabel* Label6;
+    QPushButton* Button5;
+
     // Event handlers
     void Button1Click();
+    void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
     void ScrollBar1Change();
     void ScrollBar2Change();
     void ScrollBar3Change();
@@ -61,8 +69,11 @@ private:
     void CreatePaintArea();
     void CreateSliderPanel();
     void CreateButtonPanel();
+    void CreateInfoOverlay();
     void SetTabOrder();
+    void DescribeForScreenReaders();
     void ConnectHandlers();
+    void ConnectReadouts();
 
     QImage fieldMapPicture_; // 24-bit RGB, read by the field map at every step
     bahnwender::FieldMap fieldMap_;

@@ -1,5 +1,6 @@
 // The real program on a real (virtual) X server: clicks with xdotool, judges
 // screenshots. Set BAHNWENDER_SCREENSHOT_DIR to keep the screenshots.
+#include "Pictures.h"
 #include "x_session.h"
 
 #include <QDir>
@@ -11,6 +12,9 @@ namespace {
 // Client coordinates of what the tests click and look at.
 constexpr QPoint exampleButton{8 + 696 + 41, 576 + 24 + 12};
 constexpr QPoint endButton{8 + 888 + 41, 576 + 24 + 12};
+constexpr QPoint infoButton{8 + 792 + 41, 576 + 24 + 12};
+constexpr QPoint backButton{8 + 448 + 52, 8 + 624 + 12};
+const QRect infoPicture(8 + 2, 8 + 8, 988, 597);
 const QRect paintArea(8, 8, 990, 420);
 const QRect windowContent(0, 0, 1009, 681); // everything the window draws, with a margin
 constexpr QRgb traceBlue = 0xFF0000FF;
@@ -128,6 +132,28 @@ private slots:
         // The pictures are whole: the field map's far corner and the target.
         QCOMPARE(large.pixel(2 * 989, 2 * 419), qRgb(255, 255, 255));
         QCOMPARE(large.pixel(2 * (875 - 8 + 48) + 1, 2 * (300 - 8 + 6) + 1), qRgb(64, 128, 128));
+    }
+
+    void infoShowsThePageAndBackBringsTheTracesBack()
+    {
+        XSession session;
+        const QString problem = session.Start(ProgramPath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QImage traces = ExampleOnScreen(session);
+
+        session.Click(infoButton);
+        const QImage screenshot = session.Screenshot();
+        KeepScreenshot(screenshot, session, QStringLiteral("info-page.png"));
+        const QImage shown = screenshot.copy(Scaled(infoPicture, session));
+        const QImage page = pictures::Info().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                differing += shown.pixel(x, y) != page.pixel(x, y);
+        QCOMPARE(differing, 0);
+
+        session.Click(backButton);
+        QCOMPARE(PaintAreaOf(session.Screenshot(), session), traces);
     }
 
     void endClosesTheProgramWithStatusZero()

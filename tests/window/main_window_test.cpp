@@ -51,6 +51,20 @@ class MainWindowTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
+    // The window shows the info picture where the page lies, also over the
+    // paint area.
+    void ExpectInfoPageShown()
+    {
+        const QImage page = QImage(QStringLiteral(":/info.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.size(), QSize(988, 597));
+        const QImage shown = form->grab(QRect(10, 16, 988, 597)).toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                differing += shown.pixel(x, y) != page.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+
     template <typename T>
     T* Control(const char* name) const
     {
@@ -203,6 +217,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(order, (QStringList{"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button1", "Button3", "Button2", "Button4"}));
+        // The hidden overlay's button is not in the way.
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ScrollBar1"));
         // A focused slider answers the keyboard.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -387,6 +402,69 @@ private slots:
         QCOMPARE(status->text(), text);
         QVERIFY(status->isVisible());
         QVERIFY2(status->width() >= status->sizeHint().width(), "the label sizes itself to its text");
+    }
+
+    void infoLaysThePageOverEverything()
+    {
+        auto* overlay = Control<QFrame>("Panel3");
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(overlay->geometry(), QRect(8, 8, 993, 665));
+        QCOMPARE(Control<QLabel>("Image2")->geometry(), QRect(2, 8, 988, 597));
+        QCOMPARE(Control<QLabel>("Label6")->geometry(), QRect(864, 640, 119, 13));
+        QCOMPARE(Control<QPushButton>("Button5")->geometry(), QRect(448, 624, 105, 25));
+        QCOMPARE(Control<QPushButton>("Button5")->text(), QStringLiteral("Zurück"));
+        QVERIFY(Control<QLabel>("Label6")->text().contains(QLatin1String("Bahnwender")));
+
+        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+        QVERIFY(overlay->isVisible());
+        for (const char* covered : {"Image1", "PaintBox1", "Panel1", "Panel2"})
+            QVERIFY2(overlay->geometry().contains(Control<QWidget>(covered)->geometry()), covered);
+        QCOMPARE(runs.count(), 0);
+        QVERIFY(!Control<QLabel>("Label5")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Button5"));
+        ExpectInfoPageShown();
+
+        // Info again while shown changes nothing.
+        Control<QPushButton>("Button2")->click();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(runs.count(), 0);
+        ExpectInfoPageShown();
+    }
+
+    void noTraceIsDrawnOverThePage()
+    {
+        Control<QPushButton>("Button2")->click();
+        Control<QPushButton>("Button4")->click(); // runs, under the page
+        Control<QScrollBar>("ScrollBar3")->setValue(250);
+        ExpectInfoPageShown();
+    }
+
+    void backShowsTheCurrentTracesAgain_data()
+    {
+        QTest::addColumn<bool>("runBefore");
+        QTest::newRow("after a run") << true;
+        QTest::newRow("without any run before") << false;
+    }
+    void backShowsTheCurrentTracesAgain()
+    {
+        QFETCH(bool, runBefore);
+        if (runBefore)
+            Control<QPushButton>("Button4")->click();
+        Control<QPushButton>("Button2")->click();
+        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        QTest::mouseClick(Control<QPushButton>("Button5"), Qt::LeftButton);
+        QCOMPARE(runs.count(), 1);
+        QVERIFY(!Control<QFrame>("Panel3")->isVisible());
+        QVERIFY(Control<QLabel>("Label5")->isVisible());
+        const QImage shown = PaintArea(*form);
+        QVERIFY(CountBlue(shown) > 300);
+        if (runBefore) {
+            const QRect ends = TraceEndsInBand(shown, 300);
+            QVERIFY(!ends.isEmpty());
+        } else {
+            QVERIFY(CountBlue(shown, QRect(500, 380, 200, 40)) > 0); // start settings: out at the bottom
+        }
     }
 
     void endClosesTheWindow()
