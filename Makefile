@@ -8,15 +8,16 @@ JOBS         ?= 2
 
 # Compiler and build tools; Qt 6 Widgets; test and benchmark libraries; the
 # fonts the window uses; an X server, input and screenshot tools for the tests
-# that drive the real program.
+# that drive the real program; the tools that build and check the Debian package.
 DEBIAN_PACKAGES := \
 	g++ cmake make pkg-config \
 	qt6-base-dev libgl-dev \
 	libgtest-dev libbenchmark-dev \
 	fonts-liberation fonts-dejavu-core \
-	xvfb xdotool x11-apps imagemagick xauth
+	xvfb xdotool x11-apps imagemagick xauth \
+	dpkg-dev file desktop-file-utils
 
-.PHONY: all deps build run test bench sanitize-test clean
+.PHONY: all deps build run test bench package screenshots sanitize-test clean
 
 all: build
 
@@ -46,6 +47,16 @@ sanitize-test: deps
 bench: build
 	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
 	@$(BUILD_DIR)/bench/start_action_bench --benchmark_min_time=0.2
+
+# A Debian package of the program: $(BUILD_DIR)/bahnwender_<version>_<arch>.deb
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+# The README's screenshots, taken of the program under Xvfb in a German locale.
+screenshots: build
+	@mkdir -p docs
+	@cd $(BUILD_DIR) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 BAHNWENDER_SCREENSHOT_DIR=$(CURDIR)/docs \
+		ctest -R end_to_end_test --output-on-failure
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

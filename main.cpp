@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bahnwender"));
+    QApplication::setDesktopFileName(QStringLiteral("bahnwender"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bahnwender.png")));
 
     TForm1 form;
     Form1 = &form;
