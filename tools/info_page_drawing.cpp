@@ -9,10 +9,13 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QStringList>
+#include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bahnwender::tools {
@@ -23,9 +26,11 @@ namespace {
 // The page's text. Correct a sentence here, then redraw the picture with
 //   cmake --build build --target info_png
 // The paragraphs flow from the left column into the right one, above the
-// diagram. Between a number and its unit stands a no-break space (U+00A0,
-// written "\u00A0") so that "45 Grad" never breaks across two lines. If the
-// text grows too long for the page, the generator stops and says so.
+// diagram; the generator breaks and justifies the lines itself. Between a
+// number and its unit stands a no-break space (U+00A0, written "\u00A0") so
+// that "45 Grad" never breaks across two lines. If the text grows too long
+// for the page, the generator stops and says so; if a line's word gaps come
+// out wide, it names the line, and rewording the sentence helps.
 // ===========================================================================
 
 const char* const headingText = "Bahnwender";
@@ -34,40 +39,42 @@ const char* const paragraphTexts[] = {
     "Bei medizinischen Linearbeschleunigern liegt das Beschleunigerrohr meist "
     "waagerecht oder leicht geneigt. Der Elektronenstrahl muss deshalb um "
     "90\u00A0Grad oder mehr zur Patientenliege hin umgelenkt werden. Dort wird er "
-    "entweder direkt zur Bestrahlung genutzt oder auf ein Target gelenkt, das "
-    "meist aus Wolfram besteht. Im Target entsteht harte Röntgenbremsstrahlung, "
-    "mit der Tumorgewebe behandelt wird.",
+    "entweder direkt genutzt oder auf ein Target gelenkt, das meist aus Wolfram "
+    "besteht. Im Target entsteht harte Röntgenbremsstrahlung, mit der Tumorgewebe "
+    "bestrahlt wird.",
 
     "Die Elektronen verlassen den Beschleuniger jedoch nicht alle gleich schnell: "
     "Der Strahl hat eine gewisse Energiebreite. Im Magnetfeld bewegt sich jedes "
-    "Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst; "
-    "schnellere Elektronen werden also schwächer abgelenkt als langsamere. Ein "
-    "einzelner 90-Grad-Sektormagnet würde den Strahl deshalb stark aufweiten, "
-    "denn unterschiedlich schnelle Elektronen verlassen das Feld an verschiedenen "
-    "Stellen und laufen in verschiedene Richtungen auseinander.",
+    "Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst: "
+    "Schnellere Elektronen werden schwächer abgelenkt als langsamere. Ein "
+    "einzelner Sektormagnet, der den Strahl um 90\u00A0Grad umlenkt, würde ihn "
+    "deshalb stark aufweiten: Unterschiedlich schnelle Elektronen verlassen sein "
+    "Feld an verschiedenen Stellen und laufen in verschiedene Richtungen "
+    "auseinander.",
 
-    "Ein System aus drei besonderen Sektormagneten wirkt dagegen achromatisch: "
-    "Elektronen verschiedener Energie durchlaufen die Felder zwar auf "
-    "unterschiedlichen Bahnen, treffen aber nach dem Verlassen der Felder wieder "
-    "in einem engen Strahl zusammen. Der Begriff stammt aus der Optik: Ein "
+    "Drei besondere Sektormagnete lenken den Strahl dagegen achromatisch um: "
+    "Elektronen verschiedener Energie laufen in den Feldern zwar auf "
+    "unterschiedlichen Bahnen, finden aber nach dem Verlassen der Felder wieder "
+    "zu einem engen Strahl zusammen. Der Begriff stammt aus der Optik: Ein "
     "Achromat sammelt Licht verschiedener Farben im selben Brennpunkt. Die "
     "Polschuhe der ersten beiden Magnete sind Sektoren von 45\u00A0Grad; ihre "
-    "Felder sind gleich stark, aber entgegengesetzt gerichtet.",
-
-    "Der dritte Magnet, der die Strahlrichtung ändert, ist ein Sektor von "
-    "112,5\u00A0Grad. Alle Felder sind homogen; im dritten Magneten ist die "
-    "magnetische Flussdichte höher als in den ersten beiden. Hinter ihm "
-    "vereinigen sich die Bahnen in einem Brennpunkt.",
+    "Felder sind gleich stark, aber entgegengesetzt gerichtet. Der dritte Magnet, "
+    "der die Strahlrichtung ändert, umfasst einen Sektor von 112,5\u00A0Grad. "
+    "Alle Felder sind homogen; im dritten Magneten ist die magnetische "
+    "Flussdichte höher als in den ersten beiden. Hinter ihm vereinigen sich die "
+    "Bahnen in einem Brennpunkt.",
 
     "Ein Metalltarget in diesem Brennpunkt liefert harte Bremsstrahlung. Weil "
-    "sich die Elektronen mit relativistischer Geschwindigkeit bewegen, nahe der "
-    "Lichtgeschwindigkeit, ist diese Strahlung stark in Vorwärtsrichtung "
-    "gebündelt: Sie tritt vor allem in Flugrichtung der Elektronen aus, zum "
-    "Patienten hin.",
+    "sich die Elektronen mit relativistischer Geschwindigkeit bewegen, also "
+    "beinahe mit Lichtgeschwindigkeit, ist diese Strahlung stark in "
+    "Vorwärtsrichtung gebündelt: Sie tritt vor allem in Flugrichtung der "
+    "Elektronen aus, zum Patienten hin. Ein kegelförmiger Ausgleichsfilter im "
+    "Strahlerkopf macht die Intensität anschließend über das ganze "
+    "Bestrahlungsfeld gleichmäßig.",
 
-    "Die Abbildung zeigt die fokussierende und achromatische Wirkung des "
-    "Drei-Magnet-Systems, berechnet von diesem Programm. Die Magnete sind grau "
-    "dargestellt wie in der Feldkarte, die Bahnen von fünf unterschiedlich "
+    "Die Abbildung zeigt, mit diesem Programm berechnet, die fokussierende und "
+    "achromatische Wirkung des Drei-Magnet-Systems. Die Magnete erscheinen grau "
+    "wie in der Feldkarte des Programms, die Bahnen von fünf unterschiedlich "
     "schnellen Elektronen als dünne blaue Linien. Das Bündel tritt links ein, "
     "fächert sich hinter dem ersten Magneten auf und durchquert den zweiten in "
     "unterschiedlicher Tiefe. Im dritten Magneten läuft es wieder zusammen und "
@@ -80,8 +87,8 @@ const char* const captionText =
 
 // ===========================================================================
 
-// Fonts of the Debian packages fonts-liberation and fonts-dejavu-core, which
-// the program's set-up installs. Sizes in pixels: the page is a picture.
+// From the Debian package fonts-liberation, which the program's set-up
+// installs. Sizes in pixels: the page is a picture, shown one to one.
 const char* const textFamily = "Liberation Serif";
 constexpr int headingPixelSize = 34;
 constexpr int bodyPixelSize = 15;
@@ -103,7 +110,7 @@ constexpr int textToDiagram = 14;
 
 // Justification may widen a word gap by this many spaces before the
 // generator warns about the line.
-constexpr double looseGapStretch = 1.5;
+constexpr double looseGapStretch = 1.8;
 
 // The run the diagram shows: the program's example settings.
 constexpr RunSettings exampleSettings{1363, 5355, 120, {}};
@@ -208,13 +215,15 @@ std::vector<PlacedLine> FlowIntoColumns(const QFontMetricsF& metrics, const std:
     std::vector<PlacedLine> placed;
     std::size_t column = 0;
     qreal y = columns[0].top();
-    int linesLeftOver = 0;
+    int linesLeftOver = 0; // counted on, so that the message says how much to cut
     for (const char* text : paragraphTexts) {
-        if (y > columns[column].top())
+        if (column < columns.size() && y > columns[column].top())
             y += paragraphGap;
         for (const TextLine& line : BreakIntoLines(QString::fromUtf8(text), metrics)) {
-            if (column < columns.size() && y + metrics.height() > columns[column].bottom() && ++column < columns.size())
-                y = columns[column].top();
+            if (column < columns.size() && y + metrics.height() > columns[column].bottom()) {
+                ++column;
+                y = column < columns.size() ? columns[column].top() : y;
+            }
             if (column == columns.size()) {
                 ++linesLeftOver;
                 continue;
@@ -236,8 +245,10 @@ void DrawText(QPainter& painter, const std::vector<PlacedLine>& lines)
         if (placed.line.gapStretch > looseGapStretch)
             qWarning("word gaps %.1f spaces wider than normal, consider rewording: %s", placed.line.gapStretch,
                      qPrintable(placed.line.text));
-        // Qt justifies a single line only when forced to.
-        const int alignment = placed.line.justified ? Qt::AlignJustify | Qt::TextJustificationForced : Qt::AlignLeft;
+        // Qt justifies a single line only when forced to. The box only aligns
+        // the line; the pitch leaves room for the descenders anyway.
+        const int alignment = (placed.line.justified ? Qt::AlignJustify | Qt::TextJustificationForced : Qt::AlignLeft)
+            | Qt::TextDontClip;
         painter.drawText(QRectF(placed.topLeft, QSizeF(columnWidth, bodyLinePitch)), alignment, placed.line.text);
     }
 }
