@@ -1,6 +1,7 @@
 // The real program on a real (virtual) X server: clicks with xdotool, judges
 // screenshots. Set BAHNWENDER_SCREENSHOT_DIR to keep the screenshots.
 #include "Pictures.h"
+#include "blue_pixels.h"
 #include "x_session.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QTest>
 
 namespace {
+
+using blue_pixels::CountBlue;
+using blue_pixels::traceBlue;
 
 // Client coordinates of what the tests click and look at.
 constexpr QPoint exampleButton{8 + 696 + 41, 576 + 24 + 12};
@@ -17,7 +21,6 @@ constexpr QPoint backButton{8 + 448 + 52, 8 + 624 + 12};
 const QRect infoPicture(8 + 2, 8 + 8, 988, 597);
 const QRect paintArea(8, 8, 990, 420);
 const QRect windowContent(0, 0, 1009, 681); // everything the window draws, with a margin
-constexpr QRgb traceBlue = 0xFF0000FF;
 
 QString ProgramPath()
 {
@@ -33,16 +36,6 @@ QRect Scaled(QRect clientArea, const XSession& session)
 QImage PaintAreaOf(const QImage& screenshot, const XSession& session)
 {
     return screenshot.copy(Scaled(paintArea, session));
-}
-
-int CountBlue(const QImage& image, QRect area)
-{
-    int count = 0;
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == traceBlue;
-    return count;
 }
 
 void KeepScreenshot(const QImage& screenshot, const XSession& session, const QString& name)

@@ -1,26 +1,19 @@
 // The window's drawing surface: lines join their end pixels, are clipped to
 // the paint area, and a repaint wipes every earlier trace.
 #include "TracePaintBox.h"
+#include "blue_pixels.h"
 
 #include <QTest>
 
 namespace {
 
-constexpr QRgb blue = 0xFF0000FF;
+using blue_pixels::CountBlue;
+using blue_pixels::traceBlue;
 
 QImage Shown(TracePaintBox& box)
 {
     box.ShowRun();
     return box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-int CountBlue(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == blue;
-    return count;
 }
 
 } // namespace
@@ -51,8 +44,8 @@ private slots:
         box.LineTo({to.x(), to.y()});
         const QImage shown = Shown(box);
         QCOMPARE(CountBlue(shown), pixels);
-        QCOMPARE(shown.pixel(from), blue);
-        QCOMPARE(shown.pixel(to), blue);
+        QCOMPARE(shown.pixel(from), traceBlue);
+        QCOMPARE(shown.pixel(to), traceBlue);
     }
 
     void linesAreClippedToThePaintArea()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "blue_pixels.h"
 
 #include <QImage>
 #include <QRect>
@@ -8,28 +9,14 @@
 // What the window shows, judged from its pixels.
 namespace window_pixels {
 
-inline constexpr QRgb traceBlue = 0xFF0000FF;
+using blue_pixels::CountBlue;
+using blue_pixels::traceBlue;
 
 // The paint area as the window draws it now: picture, target, status label
 // and traces, in paint-area pixels.
 inline QImage PaintArea(TForm1& form)
 {
     return form.grab(QRect(8, 8, 990, 420)).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-inline int CountBlue(const QImage& image, QRect area)
-{
-    int count = 0;
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == traceBlue;
-    return count;
-}
-
-inline int CountBlue(const QImage& image)
-{
-    return CountBlue(image, image.rect());
 }
 
 // Blue pixels on the paint area's border, away from the launch pixel: a trace
