@@ -1,5 +1,5 @@
 // Start-up: the application, the one window, the event loop.
-#include "Unit1.h"
+#include "desktop/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,9 @@
 // Time of one beam run, and a sweep over the sliders that shows how long
 // traces get and whether any of them needs the step limit.
-#include "beam_tracer.h"
-#include "field_map_picture.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/pixel_layer.h"
+#include "simulation/trace_recorder.h"
+#include "tests/support/field_map_picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +14,6 @@ namespace {
 
 using namespace bahnwender;
 
-// Draws nothing; counts the steps of each trace (one line per step).
-class CountingSurface final : public DrawingSurface {
-public:
-    void Repaint() override { stepsPerTrace.clear(); }
-    void SetPen(Rgb, int) override {}
-    void MoveTo(Pixel) override { stepsPerTrace.push_back(0); }
-    void LineTo(Pixel) override { ++stepsPerTrace.back(); }
-
-    std::vector<int> stepsPerTrace;
-};
-
 const FieldMap& RealFieldMap()
 {
     static const testing::FieldMapPicture picture;
@@ -30,23 +21,33 @@ const FieldMap& RealFieldMap()
     return fieldMap;
 }
 
+int StepsPerRun(const RunSettings& settings)
+{
+    TraceRecorder recorder;
+    RunBeams(settings, RealFieldMap(), recorder);
+    int steps = 0;
+    for (const auto& trace : recorder.traces)
+        steps += TraceRecorder::Steps(trace);
+    return steps;
+}
+
+// Onto the layer both front ends show: the run as the user gets it, but for
+// putting the layer on the screen.
 void RunOnce(benchmark::State& state, const RunSettings& settings)
 {
-    CountingSurface surface;
-    surface.stepsPerTrace.reserve(5);
-    long steps = 0;
+    PixelLayer layer;
     for (auto _ : state) {
-        RunBeams(settings, RealFieldMap(), surface);
-        for (int n : surface.stepsPerTrace)
-            steps += n;
+        RunBeams(settings, RealFieldMap(), layer);
+        benchmark::DoNotOptimize(layer.Rgba());
     }
-    state.counters["steps_per_run"] = benchmark::Counter(static_cast<double>(steps) / state.iterations());
-    state.counters["time_per_step"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double steps = StepsPerRun(settings);
+    state.counters["steps_per_run"] = steps;
+    state.counters["time_per_step"] = benchmark::Counter(steps * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_RunBeams_Example(benchmark::State& state)
 {
-    RunOnce(state, RunSettings{1363, 5355, 120, {}});
+    RunOnce(state, exampleSettings);
 }
 BENCHMARK(BM_RunBeams_Example)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +61,7 @@ BENCHMARK(BM_RunBeams_Start)->Unit(benchmark::kMicrosecond);
 // of 30, target tops 200, 300 and 400.
 void BM_SettingsSweep(benchmark::State& state)
 {
-    CountingSurface surface;
+    TraceRecorder recorder;
     for (auto _ : state) {
         long runs = 0, steps = 0;
         int longestTrace = 0, tracesAtLimit = 0;
@@ -68,9 +69,10 @@ void BM_SettingsSweep(benchmark::State& state)
             for (int b3 = 0; b3 <= 8000; b3 += 100)
                 for (int dispersion = 0; dispersion <= 180; dispersion += 30)
                     for (int top : {200, 300, 400}) {
-                        RunBeams(RunSettings{b1, b3, dispersion, {.top = top}}, RealFieldMap(), surface);
+                        RunBeams(RunSettings{b1, b3, dispersion, {.top = top}}, RealFieldMap(), recorder);
                         ++runs;
-                        for (int n : surface.stepsPerTrace) {
+                        for (const auto& trace : recorder.traces) {
+                            const int n = TraceRecorder::Steps(trace);
                             steps += n;
                             longestTrace = std::max(longestTrace, n);
                             tracesAtLimit += n >= maxStepsPerTrace;

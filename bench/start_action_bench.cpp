@@ -1,11 +1,11 @@
 // The Start action as the user gets it: a beam run onto the window's paint
 // box plus the repaint that puts it on the screen, on Qt's offscreen platform.
-// Beside it the same run onto the paint box without the repaint, and onto a
-// surface that draws nothing, so that the cost of drawing shows.
-#include "TracePaintBox.h"
-#include "Unit1.h"
-#include "beam_tracer.h"
-#include "field_map_picture.h"
+// Beside it the same run onto the paint box's layer without the repaint, so
+// that the cost of putting it on the screen shows.
+#include "desktop/TracePaintBox.h"
+#include "desktop/Unit1.h"
+#include "simulation/beam_tracer.h"
+#include "tests/support/field_map_picture.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,18 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 using namespace bahnwender;
-
-class NullSurface final : public DrawingSurface {
-public:
-    void Repaint() override {}
-    void SetPen(Rgb, int) override {}
-    void MoveTo(Pixel) override {}
-    void LineTo(Pixel to) override { benchmark::DoNotOptimize(to); }
-};
 
 TForm1* window = nullptr; // made in main, with the example settings
 
@@ -42,27 +33,16 @@ void BM_StartAction(benchmark::State& state)
 }
 BENCHMARK(BM_StartAction)->Unit(benchmark::kMicrosecond);
 
-void BM_RunOntoPaintBox(benchmark::State& state)
+void BM_RunOntoPaintBoxLayer(benchmark::State& state)
 {
     TForm1& form = Window();
     const RunSettings settings = form.ReadRunSettings();
     const testing::FieldMapPicture picture;
     const FieldMap fieldMap(picture.view());
     for (auto _ : state)
-        RunBeams(settings, fieldMap, *form.PaintBox1);
+        RunBeams(settings, fieldMap, form.PaintBox1->Layer());
 }
-BENCHMARK(BM_RunOntoPaintBox)->Unit(benchmark::kMicrosecond);
-
-void BM_RunOntoNothing(benchmark::State& state)
-{
-    const RunSettings settings = Window().ReadRunSettings();
-    const testing::FieldMapPicture picture;
-    const FieldMap fieldMap(picture.view());
-    NullSurface surface;
-    for (auto _ : state)
-        RunBeams(settings, fieldMap, surface);
-}
-BENCHMARK(BM_RunOntoNothing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunOntoPaintBoxLayer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -74,9 +54,9 @@ int main(int argc, char** argv)
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the window was not shown");
-    form.ScrollBar1->setValue(1363);
-    form.ScrollBar5->setValue(5355);
-    form.ScrollBar2->setValue(120);
+    form.ScrollBar1->setValue(exampleSettings.fieldB1Position);
+    form.ScrollBar5->setValue(exampleSettings.fieldB3Position);
+    form.ScrollBar2->setValue(exampleSettings.dispersionPosition);
     window = &form;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

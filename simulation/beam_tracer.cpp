@@ -1,4 +1,4 @@
-#include "beam_tracer.h"
+#include "simulation/beam_tracer.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,7 +11,6 @@ constexpr double dt = 0.002;       // time step
 constexpr double baseSpeed = 3.0;  // units per time unit; 0.6 pixel per step
 constexpr double launchAngle = std::numbers::pi / 8; // 22.5 degrees above the x axis
 constexpr double pixelsPerUnit = 100.0;
-constexpr int particleCount = 5;
 
 // Far outside every edge, yet small enough to stay an int after rounding.
 constexpr double farAway = 1e9;
@@ -63,7 +62,7 @@ int RoundHalfEven(double value)
     return static_cast<int>(std::lrint(value));
 }
 
-void TraceParticle(int i, const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
+TraceEnd TraceParticle(int i, const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
 {
     const double B1 = settings.B1();
     const double B3 = settings.B3();
@@ -74,10 +73,11 @@ void TraceParticle(int i, const RunSettings& settings, const FieldMap& fieldMap,
         Step(p, field);
         surface.LineTo(p.pixel); // also when the pixel did not change
         if (TargetHit(p.pixel, settings.target))
-            return;
+            return TraceEnd::Target;
         if (OutsidePaintArea(p.pixel))
-            return;
+            return TraceEnd::Edge;
     }
+    return TraceEnd::StepLimit;
 }
 
 } // namespace
@@ -95,12 +95,14 @@ bool TargetHit(Pixel pixel, const TargetBounds& target)
         && bandLeft < pixel.px && pixel.px < bandLeft + target.width;
 }
 
-void RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
+RunOutcome RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
 {
     surface.Repaint();
     surface.SetPen(traceBlue, 1);
-    for (int i = 1; i <= particleCount; ++i)
-        TraceParticle(i, settings, fieldMap, surface);
+    RunOutcome outcome;
+    for (int i = 1; i <= particlesPerRun; ++i)
+        outcome.ends[i - 1] = TraceParticle(i, settings, fieldMap, surface);
+    return outcome;
 }
 
 } // namespace bahnwender

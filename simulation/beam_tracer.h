@@ -1,9 +1,11 @@
 #pragma once
 
-#include "drawing_surface.h"
-#include "field_map.h"
-#include "paint_area.h"
-#include "run_settings.h"
+#include "simulation/drawing_surface.h"
+#include "simulation/field_map.h"
+#include "simulation/paint_area.h"
+#include "simulation/run_settings.h"
+
+#include <array>
 
 namespace bahnwender {
 
@@ -19,8 +21,31 @@ Pixel ToPixel(double x, double y);
 // True when the pixel lies strictly inside the target's hit band.
 bool TargetHit(Pixel pixel, const TargetBounds& target);
 
+inline constexpr int particlesPerRun = 5;
+
+// How a trace ended.
+enum class TraceEnd {
+    Target,    // in the target's hit band
+    Edge,      // over an edge of the paint area
+    StepLimit, // still inside after maxStepsPerTrace steps
+};
+
+// How each of a run's traces ended, from the slowest particle to the fastest.
+struct RunOutcome {
+    std::array<TraceEnd, particlesPerRun> ends{};
+
+    int OnTarget() const
+    {
+        int count = 0;
+        for (TraceEnd end : ends)
+            count += end == TraceEnd::Target;
+        return count;
+    }
+};
+
 // One beam run: shows the bare picture, then draws the five traces one after
-// the other, from the slowest particle to the fastest.
-void RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface);
+// the other, from the slowest particle to the fastest, and tells how each
+// of them ended.
+RunOutcome RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface);
 
 } // namespace bahnwender

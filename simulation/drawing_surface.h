@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint_area.h"
+#include "simulation/paint_area.h"
 
 namespace bahnwender {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture_view.h"
-#include "run_settings.h"
+#include "simulation/picture_view.h"
+#include "simulation/run_settings.h"
 
 namespace bahnwender {
 

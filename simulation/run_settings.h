@@ -25,4 +25,16 @@ struct RunSettings {
     double DispersionStep() const { return dispersionPosition / 1000.0; }
 };
 
+// The speed step between neighbouring particles in percent of the base
+// speed, 100 c / 3: what the status label shows.
+inline double DispersionPercent(int dispersionPosition)
+{
+    const double dispersionStep = dispersionPosition / 1000.0;
+    return 100 * dispersionStep / 3;
+}
+
+// The settings the example button loads, with the target where it stands:
+// all five traces end in it, at any height.
+inline constexpr RunSettings exampleSettings{1363, 5355, 120, {}};
+
 } // namespace bahnwender

@@ -1,4 +1,4 @@
-#include "fieldmap_drawing.h"
+#include "tools/fieldmap_drawing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,9 @@
-#include "info_page_drawing.h"
+#include "tools/info_page_drawing.h"
 
-#include "beam_tracer.h"
-#include "field_map.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/info_page_text.h"
+#include "simulation/trace_recorder.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -21,71 +23,6 @@
 namespace bahnwender::tools {
 
 namespace {
-
-// ===========================================================================
-// The page's text. Correct a sentence here, then redraw the picture with
-//   cmake --build build --target info_png
-// The paragraphs flow from the left column into the right one, above the
-// diagram; the generator breaks and justifies the lines itself. Between a
-// number and its unit stands a no-break space (U+00A0, written "\u00A0") so
-// that "45 Grad" never breaks across two lines. If the text grows too long
-// for the page, the generator stops and says so; if a line's word gaps come
-// out wide, it names the line, and rewording the sentence helps.
-// ===========================================================================
-
-const char* const headingText = "Bahnwender";
-
-const char* const paragraphTexts[] = {
-    "Bei medizinischen Linearbeschleunigern liegt das Beschleunigerrohr meist "
-    "waagerecht oder leicht geneigt. Der Elektronenstrahl muss deshalb um "
-    "90\u00A0Grad oder mehr zur Patientenliege hin umgelenkt werden. Dort wird er "
-    "entweder direkt genutzt oder auf ein Target gelenkt, das meist aus Wolfram "
-    "besteht. Im Target entsteht harte Röntgenbremsstrahlung, mit der Tumorgewebe "
-    "bestrahlt wird.",
-
-    "Die Elektronen verlassen den Beschleuniger jedoch nicht alle gleich schnell: "
-    "Der Strahl hat eine gewisse Energiebreite. Im Magnetfeld bewegt sich jedes "
-    "Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst: "
-    "Schnellere Elektronen werden schwächer abgelenkt als langsamere. Ein "
-    "einzelner Sektormagnet, der den Strahl um 90\u00A0Grad umlenkt, würde ihn "
-    "deshalb stark aufweiten: Unterschiedlich schnelle Elektronen verlassen sein "
-    "Feld an verschiedenen Stellen und laufen in verschiedene Richtungen "
-    "auseinander.",
-
-    "Drei besondere Sektormagnete lenken den Strahl dagegen achromatisch um: "
-    "Elektronen verschiedener Energie laufen in den Feldern zwar auf "
-    "unterschiedlichen Bahnen, finden aber nach dem Verlassen der Felder wieder "
-    "zu einem engen Strahl zusammen. Der Begriff stammt aus der Optik: Ein "
-    "Achromat sammelt Licht verschiedener Farben im selben Brennpunkt. Die "
-    "Polschuhe der ersten beiden Magnete sind Sektoren von 45\u00A0Grad; ihre "
-    "Felder sind gleich stark, aber entgegengesetzt gerichtet. Der dritte Magnet, "
-    "der die Strahlrichtung ändert, umfasst einen Sektor von 112,5\u00A0Grad. "
-    "Alle Felder sind homogen; im dritten Magneten ist die magnetische "
-    "Flussdichte höher als in den ersten beiden. Hinter ihm vereinigen sich die "
-    "Bahnen in einem Brennpunkt.",
-
-    "Ein Metalltarget in diesem Brennpunkt liefert harte Bremsstrahlung. Weil "
-    "sich die Elektronen mit relativistischer Geschwindigkeit bewegen, also "
-    "beinahe mit Lichtgeschwindigkeit, ist diese Strahlung stark in "
-    "Vorwärtsrichtung gebündelt: Sie tritt vor allem in Flugrichtung der "
-    "Elektronen aus, zum Patienten hin. Ein kegelförmiger Ausgleichsfilter im "
-    "Strahlerkopf macht die Intensität anschließend über das ganze "
-    "Bestrahlungsfeld gleichmäßig.",
-
-    "Die Abbildung zeigt, mit diesem Programm berechnet, die fokussierende und "
-    "achromatische Wirkung des Drei-Magnet-Systems. Die Magnete erscheinen grau "
-    "wie in der Feldkarte des Programms, die Bahnen von fünf unterschiedlich "
-    "schnellen Elektronen als dünne blaue Linien. Das Bündel tritt links ein, "
-    "fächert sich hinter dem ersten Magneten auf und durchquert den zweiten in "
-    "unterschiedlicher Tiefe. Im dritten Magneten läuft es wieder zusammen und "
-    "verlässt ihn als eine einzige senkrechte Linie nach unten.",
-};
-
-const char* const captionText =
-    "Bahnen von fünf unterschiedlich schnellen Elektronen bei den "
-    "Beispieleinstellungen des Programms: Alle enden im Target.";
-
-// ===========================================================================
 
 // From the Debian package fonts-liberation, which the program's set-up
 // installs. Sizes in pixels: the page is a picture, shown one to one.
@@ -111,9 +48,6 @@ constexpr int textToDiagram = 14;
 // Justification may widen a word gap by this many spaces before the
 // generator warns about the line.
 constexpr double looseGapStretch = 1.8;
-
-// The run the diagram shows: the program's example settings.
-constexpr RunSettings exampleSettings{1363, 5355, 120, {}};
 
 // The part of the field map the diagram shows: the launch point, all three
 // magnets and the target, with a little white around them. The traces' fan
@@ -216,7 +150,7 @@ std::vector<PlacedLine> FlowIntoColumns(const QFontMetricsF& metrics, const std:
     std::size_t column = 0;
     qreal y = columns[0].top();
     int linesLeftOver = 0; // counted on, so that the message says how much to cut
-    for (const char* text : paragraphTexts) {
+    for (const char* text : infoPage::paragraphs) {
         if (column < columns.size() && y > columns[column].top())
             y += paragraphGap;
         for (const TextLine& line : BreakIntoLines(QString::fromUtf8(text), metrics)) {
@@ -258,36 +192,19 @@ void DrawHeading(QPainter& painter)
     painter.setFont(InstalledFont(headingPixelSize, true, false));
     painter.setPen(ink);
     painter.drawText(QRect(0, headingTop, infoPageWidth, ruleY - headingTop), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromUtf8(headingText));
+                     QString::fromUtf8(infoPage::heading));
     // A crisp one-pixel rule: without smoothing it covers exactly row ruleY.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawLine(pageMargin, ruleY, infoPageWidth - pageMargin - 1, ruleY);
 }
-
-// Collects a beam run's traces as polylines in field map pixels. The tracer
-// reports every step, also those that stay on the same pixel; those add
-// nothing to a polyline.
-class TraceCollector final : public DrawingSurface {
-public:
-    void Repaint() override { traces.clear(); }
-    void SetPen(Rgb, int) override {}
-    void MoveTo(Pixel to) override { traces.push_back({to}); }
-    void LineTo(Pixel to) override
-    {
-        if (traces.back().back() != to)
-            traces.back().push_back(to);
-    }
-
-    std::vector<std::vector<Pixel>> traces;
-};
 
 // The example run over the scaled-down field map, filling `area`.
 void DrawDiagram(QPainter& painter, const QImage& fieldMapPicture, const QRect& area)
 {
     const QImage rgb = fieldMapPicture.convertToFormat(QImage::Format_RGB888);
     const FieldMap fieldMap(PictureView{rgb.width(), rgb.height(), rgb.bytesPerLine(), rgb.constBits()});
-    TraceCollector collector;
-    RunBeams(exampleSettings, fieldMap, collector);
+    TraceRecorder recorder;
+    RunBeams(exampleSettings, fieldMap, recorder);
 
     // Smooth scaling averages over each page pixel's source pixels, so the
     // magnets' thin outlines stay whole.
@@ -308,10 +225,11 @@ void DrawDiagram(QPainter& painter, const QImage& fieldMapPicture, const QRect& 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(traceBlue.red, traceBlue.green, traceBlue.blue), 1.0));
     painter.setBrush(Qt::NoBrush);
-    for (const std::vector<Pixel>& trace : collector.traces) {
+    for (const std::vector<Pixel>& trace : recorder.traces) {
         QPolygonF polyline;
-        for (Pixel pixel : trace) // through the pixels' centres
-            polyline << toPage.map(QPointF(pixel.px + 0.5, pixel.py + 0.5));
+        for (std::size_t k = 0; k < trace.size(); ++k)
+            if (k == 0 || trace[k] != trace[k - 1]) // steps that stay on their pixel add nothing
+                polyline << toPage.map(QPointF(trace[k].px + 0.5, trace[k].py + 0.5)); // through the pixels' centres
         painter.drawPolyline(polyline);
     }
 }
@@ -332,7 +250,7 @@ QImage DrawInfoPage(const QImage& fieldMapPicture)
     // The right column from the bottom up: caption, diagram, then the text.
     const QFont captionFont = InstalledFont(captionPixelSize, false, true);
     const int captionFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
-    const QString caption = QString::fromUtf8(captionText);
+    const QString caption = QString::fromUtf8(infoPage::diagramCaption);
     const QRectF captionBox(rightColumnLeft, columnsTop, columnWidth, columnsBottom - columnsTop);
     const qreal captionTop = QFontMetricsF(captionFont).boundingRect(captionBox, captionFlags, caption).top();
     const int diagramHeight = qRound(columnWidth * qreal(fieldMapCrop.height()) / fieldMapCrop.width());

@@ -1,5 +1,5 @@
 // Writes the field map picture: make_fieldmap <output.png>
-#include "fieldmap_drawing.h"
+#include "tools/fieldmap_drawing.h"
 
 #include <QImage>
 

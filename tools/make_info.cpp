@@ -1,5 +1,5 @@
 // Writes the info page picture: make_info <fieldmap.png> <output.png>
-#include "info_page_drawing.h"
+#include "tools/info_page_drawing.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The real program on a real (virtual) X server: clicks with xdotool, judges
 // screenshots. Set BAHNWENDER_SCREENSHOT_DIR to keep the screenshots.
-#include "Pictures.h"
-#include "blue_pixels.h"
-#include "x_session.h"
+#include "desktop/Pictures.h"
+#include "tests/support/blue_pixels.h"
+#include "tests/end_to_end/x_session.h"
 
 #include <QDir>
 #include <QProcess>

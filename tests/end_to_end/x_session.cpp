@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "tests/end_to_end/x_session.h"
 
 #include <QElapsedTimer>
 #include <QProcessEnvironment>

@@ -1,6 +1,6 @@
-#include "beam_tracer.h"
-#include "field_map_picture.h"
-#include "recording_surface.h"
+#include "simulation/beam_tracer.h"
+#include "tests/support/field_map_picture.h"
+#include "simulation/trace_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ inline void PrintTo(Pixel p, std::ostream* os) { *os << "(" << p.px << ", " << p
 
 namespace {
 
-using testing::RecordingSurface;
 
 // ---------------------------------------------------------------------------
 // ToPixel and TargetHit
@@ -86,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Band, TargetHitTest,
 
 class BeamRun : public ::testing::Test {
 protected:
-    RecordingSurface Run(const RunSettings& settings)
+    TraceRecorder Run(const RunSettings& settings)
     {
-        RecordingSurface surface;
+        TraceRecorder surface;
         RunBeams(settings, fieldMap, surface);
         return surface;
     }
 
-    static int Steps(const std::vector<Pixel>& trace) { return static_cast<int>(trace.size()) - 1; }
+    static int Steps(const std::vector<Pixel>& trace) { return TraceRecorder::Steps(trace); }
 
     // Direction of travel over the last `span` steps, in degrees below the
     // horizontal as seen on the screen (90 = straight down).
@@ -118,12 +117,13 @@ protected:
     FieldMap fieldMap{picture.view()};
 };
 
+// The recorder forgets its traces when it is repainted: five traces after
+// the run mean that the repaint came first.
 TEST_F(BeamRun, ClearsSetsTheBluePenThenDrawsFiveTracesFromTheLaunchPixel)
 {
-    const RecordingSurface surface = Run(RunSettings{1363, 5355, 120, {}});
-    const std::vector<std::string> expected{"Repaint", "SetPen", "MoveTo", "LineTo", "MoveTo", "LineTo", "MoveTo", "LineTo",
-                                            "MoveTo",  "LineTo", "MoveTo", "LineTo"};
-    EXPECT_EQ(surface.calls, expected);
+    const TraceRecorder surface = Run(RunSettings{1363, 5355, 120, {}});
+    EXPECT_EQ(surface.repaints, 1);
+    ASSERT_EQ(surface.traces.size(), 5u);
     EXPECT_EQ(surface.penColour, (Rgb{0, 0, 255}));
     EXPECT_EQ(surface.penWidth, 1);
     for (const auto& trace : surface.traces)
@@ -133,7 +133,7 @@ TEST_F(BeamRun, ClearsSetsTheBluePenThenDrawsFiveTracesFromTheLaunchPixel)
 TEST_F(BeamRun, WithoutFieldsEveryTraceIsOneStraightLineToTheTopEdge)
 {
     for (int dispersion : {0, 3, 120, 180}) {
-        const RecordingSurface surface = Run(RunSettings{0, 0, dispersion, {}});
+        const TraceRecorder surface = Run(RunSettings{0, 0, dispersion, {}});
         ASSERT_EQ(surface.traces.size(), 5u);
         for (const auto& trace : surface.traces) {
             const Pixel end = trace.back();
@@ -151,7 +151,7 @@ TEST_F(BeamRun, WithoutFieldsEveryTraceIsOneStraightLineToTheTopEdge)
 TEST_F(BeamRun, WithoutDispersionTheFiveTracesCoincide)
 {
     for (const RunSettings& settings : {RunSettings{2011, 0, 0, {}}, RunSettings{1363, 5355, 0, {}}, RunSettings{3600, 8000, 0, {}}}) {
-        const RecordingSurface surface = Run(settings);
+        const TraceRecorder surface = Run(settings);
         ASSERT_EQ(surface.traces.size(), 5u);
         for (std::size_t i = 1; i < 5; ++i)
             EXPECT_EQ(surface.traces[i], surface.traces[0]) << "trace " << i + 1 << ", B1 position " << settings.fieldB1Position;
@@ -160,7 +160,7 @@ TEST_F(BeamRun, WithoutDispersionTheFiveTracesCoincide)
 
 TEST_F(BeamRun, StartSettingsTurnTheBeamBelowTheSecondMagnetAndOutAtTheBottom)
 {
-    const RecordingSurface surface = Run(RunSettings{});
+    const TraceRecorder surface = Run(RunSettings{});
     const auto& trace = surface.traces.front();
     EXPECT_EQ(trace.back().py, 421) << "leaves through the bottom edge";
     EXPECT_NEAR(trace.back().px, 615, 10);
@@ -172,7 +172,7 @@ TEST_F(BeamRun, ExampleSettingsFocusAllFiveTracesOnTheTarget)
 {
     for (int top : {200, 300, 400}) {
         const RunSettings settings{1363, 5355, 120, {.top = top}};
-        const RecordingSurface surface = Run(settings);
+        const TraceRecorder surface = Run(settings);
         ASSERT_EQ(surface.traces.size(), 5u);
         for (std::size_t i = 0; i < 5; ++i) {
             const auto& trace = surface.traces[i];
@@ -200,7 +200,7 @@ TEST_F(BeamRun, ExampleRunIsReproducedToThePixel)
         Pixel end;
     };
     const Expected expected[] = {{2001, {905, 293}}, {1901, {914, 293}}, {1815, {913, 293}}, {1737, {912, 293}}, {1669, {912, 293}}};
-    const RecordingSurface surface = Run(RunSettings{1363, 5355, 120, {.top = 300}});
+    const TraceRecorder surface = Run(RunSettings{1363, 5355, 120, {.top = 300}});
     ASSERT_EQ(surface.traces.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(Steps(surface.traces[i]), expected[i].steps) << "trace " << i + 1;
@@ -210,7 +210,7 @@ TEST_F(BeamRun, ExampleRunIsReproducedToThePixel)
 
 TEST_F(BeamRun, SlowerParticlesTakeLongerPathsThroughTheMagnets)
 {
-    const RecordingSurface surface = Run(RunSettings{1363, 5355, 120, {}});
+    const TraceRecorder surface = Run(RunSettings{1363, 5355, 120, {}});
     for (std::size_t i = 1; i < 5; ++i)
         EXPECT_LT(Steps(surface.traces[i]), Steps(surface.traces[i - 1])) << "trace " << i + 1 << " is faster than trace " << i;
 }
@@ -228,7 +228,7 @@ TEST_F(BeamRun, EdgeColumn990AndRow420AreStillInside)
         {RunSettings{2011, 0, 0, {}}, [](Pixel p) { return p.py == 420; }, [](Pixel p) { return p.py == 421; }, "bottom edge"},
     };
     for (const Case& c : cases) {
-        const RecordingSurface surface = Run(c.settings);
+        const TraceRecorder surface = Run(c.settings);
         const auto& trace = surface.traces.front();
         EXPECT_TRUE(c.beyond(trace.back())) << c.name << ": the trace ends just beyond the edge";
         int stepsAtEdge = 0;
@@ -240,7 +240,7 @@ TEST_F(BeamRun, EdgeColumn990AndRow420AreStillInside)
 
 TEST_F(BeamRun, ReachingTheTopRowZeroEndsTheTrace)
 {
-    const RecordingSurface surface = Run(RunSettings{0, 0, 0, {}});
+    const TraceRecorder surface = Run(RunSettings{0, 0, 0, {}});
     const auto& trace = surface.traces.front();
     EXPECT_EQ(trace.back().py, 0);
     EXPECT_EQ(trace[trace.size() - 2].py, 1) << "row 1 is still inside";
@@ -253,7 +253,7 @@ TEST_F(BeamRun, EverySliderSettingEndsByItself)
     for (int b1 = 0; b1 <= 3600; b1 += 150)
         for (int b3 = 0; b3 <= 8000; b3 += 500)
             for (int dispersion : {0, 90, 180}) {
-                const RecordingSurface surface = Run(RunSettings{b1, b3, dispersion, {}});
+                const TraceRecorder surface = Run(RunSettings{b1, b3, dispersion, {}});
                 for (const auto& trace : surface.traces) {
                     ASSERT_LT(Steps(trace), 3500) << "B1 " << b1 << ", B3 " << b3 << ", dispersion " << dispersion;
                     const Pixel end = trace.back();
@@ -282,7 +282,7 @@ TEST(StepLimit, EndsATraceThatWouldNeverLeave)
     // 0.1 pixel in the field 2. Dispersion step 1.5: speed exactly 0.
     const Case cases[] = {{RunSettings{2000, 0, 1499, {}}, "circles on the spot"}, {RunSettings{2000, 0, 1500, {}}, "stands still"}};
     for (const Case& c : cases) {
-        RecordingSurface surface;
+        TraceRecorder surface;
         RunBeams(c.settings, fieldMap, surface);
         ASSERT_EQ(surface.traces.size(), 5u) << c.what;
         const auto& slowest = surface.traces.front();

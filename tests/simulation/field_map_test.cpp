@@ -1,5 +1,5 @@
-#include "field_map.h"
-#include "field_map_picture.h"
+#include "simulation/field_map.h"
+#include "tests/support/field_map_picture.h"
 
 #include <gtest/gtest.h>
 

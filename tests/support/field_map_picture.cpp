@@ -1,20 +1,16 @@
-#include "field_map_picture.h"
+#include "tests/support/field_map_picture.h"
 
-#include "Pictures.h"
-
-#include <stdexcept>
+#include "tools/fieldmap_drawing.h"
 
 namespace bahnwender::testing {
 
-FieldMapPicture::FieldMapPicture() : image_(pictures::FieldMap())
+FieldMapPicture::FieldMapPicture() : rgb_(tools::DrawFieldMap())
 {
-    if (image_.isNull())
-        throw std::runtime_error("the field map picture is missing from the resources");
 }
 
 PictureView FieldMapPicture::view() const
 {
-    return {image_.width(), image_.height(), image_.bytesPerLine(), image_.constBits()};
+    return {tools::fieldMapWidth, tools::fieldMapHeight, 3 * tools::fieldMapWidth, rgb_.data()};
 }
 
 } // namespace bahnwender::testing

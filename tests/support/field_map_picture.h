@@ -1,22 +1,23 @@
 #pragma once
 
-#include "picture_view.h"
+#include "simulation/picture_view.h"
 
-#include <QImage>
+#include <cstdint>
+#include <vector>
 
 namespace bahnwender::testing {
 
-// The field map picture as the program carries it, kept in 24-bit RGB so
-// that a PictureView can point into it.
+// The field map picture, as the generator in tools/ draws it: the same
+// pixels as the committed assets/fieldmap.png (the tools' tests check that),
+// but without decoding a PNG, so that the core's tests need no Qt.
 class FieldMapPicture {
 public:
     FieldMapPicture();
 
-    const QImage& image() const { return image_; }
     PictureView view() const;
 
 private:
-    QImage image_;
+    std::vector<std::uint8_t> rgb_;
 };
 
 } // namespace bahnwender::testing

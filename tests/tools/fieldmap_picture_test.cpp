@@ -1,8 +1,8 @@
 // The committed field map picture: its format, the magnets' geometry, and
 // that the generator in tools/ still makes exactly this picture.
-#include "field_map.h"
-#include "field_map_picture.h"
-#include "fieldmap_drawing.h"
+#include "desktop/Pictures.h"
+#include "simulation/field_map.h"
+#include "tools/fieldmap_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,13 @@
 namespace bahnwender {
 namespace {
 
+// The picture as the program loads it from its resources.
 class CommittedFieldMap : public ::testing::Test {
 protected:
     bool NonWhite(int px, int py) const { return fieldMap.IsFieldPixel(px, py); }
 
-    testing::FieldMapPicture picture;
-    FieldMap fieldMap{picture.view()};
+    QImage picture = pictures::FieldMap();
+    FieldMap fieldMap{PictureView{picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()}};
 };
 
 TEST_F(CommittedFieldMap, Is990By420TwentyFourBitRgb)
@@ -32,11 +33,11 @@ TEST_F(CommittedFieldMap, Is990By420TwentyFourBitRgb)
 
 TEST_F(CommittedFieldMap, LaunchPixelIsTheOnlyRedOne)
 {
-    EXPECT_EQ(picture.image().pixel(8, 160), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(8, 160), qRgb(255, 0, 0));
     int red = 0;
     for (int py = 0; py < 420; ++py)
         for (int px = 0; px < 990; ++px) {
-            const QRgb c = picture.image().pixel(px, py);
+            const QRgb c = picture.pixel(px, py);
             red += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
         }
     EXPECT_EQ(red, 1) << "every other pixel is a grey";
@@ -121,12 +122,12 @@ TEST(FieldMapGenerator, ReproducesTheCommittedPicture)
 {
     const std::vector<std::uint8_t> generated = tools::DrawFieldMap();
     const QImage drawn(generated.data(), tools::fieldMapWidth, tools::fieldMapHeight, tools::fieldMapWidth * 3, QImage::Format_RGB888);
-    const testing::FieldMapPicture committed;
-    ASSERT_EQ(drawn.size(), committed.image().size());
+    const QImage committed = pictures::FieldMap();
+    ASSERT_EQ(drawn.size(), committed.size());
     int differing = 0;
     for (int py = 0; py < drawn.height(); ++py)
         for (int px = 0; px < drawn.width(); ++px)
-            differing += drawn.pixel(px, py) != committed.image().pixel(px, py);
+            differing += drawn.pixel(px, py) != committed.pixel(px, py);
     EXPECT_EQ(differing, 0) << "pixels differ: regenerate assets/fieldmap.png with the fieldmap_png target";
 }
 

@@ -1,6 +1,6 @@
 // The committed info page: its format, and that it carries the diagram of the
 // example run (blue traces) at the bottom right of an otherwise white page.
-#include "Pictures.h"
+#include "desktop/Pictures.h"
 
 #include <gtest/gtest.h>
 

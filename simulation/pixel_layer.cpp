@@ -1,46 +1,52 @@
-#include "TracePaintBox.h"
-
-#include <QPaintEvent>
-#include <QPainter>
+#include "simulation/pixel_layer.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
-using bahnwender::Pixel;
+namespace bahnwender {
 
-TracePaintBox::TracePaintBox(QWidget* parent)
-    : QWidget(parent)
-    , layer_(width, height, QImage::Format_ARGB32_Premultiplied)
+PixelRect United(PixelRect a, PixelRect b)
 {
-    layer_.fill(Qt::transparent);
-    // The layer is never shared, so its pixels stay where they are.
-    pixels_ = reinterpret_cast<QRgb*>(layer_.bits());
-    setPixels_.resize(std::size_t(width) * height);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const int right = std::max(a.left + a.width, b.left + b.width), bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
 }
 
-void TracePaintBox::Repaint()
+PixelLayer::PixelLayer()
+    : pixels_(std::size_t(width) * height, 0)
+    // A pixel is recorded at most once per run, so the list never outgrows the layer.
+    , setPixels_(std::size_t(width) * height)
 {
-    clearedArea_ |= DrawnArea();
+}
+
+void PixelLayer::Repaint()
+{
+    wipedArea_ = United(wipedArea_, DrawnArea());
     for (std::size_t i = 0; i < setCount_; ++i)
-        pixels_[RowOf(setPixels_[i]) * width + ColumnOf(setPixels_[i])] = 0;
+        pixels_[std::size_t(RowOf(setPixels_[i])) * width + ColumnOf(setPixels_[i])] = 0;
     setCount_ = 0;
 }
 
-void TracePaintBox::SetPen(bahnwender::Rgb colour, int width)
+void PixelLayer::SetPen(Rgb colour, int width)
 {
-    penColour_ = qRgb(colour.red, colour.green, colour.blue);
+    const std::uint8_t rgba[4] = {colour.red, colour.green, colour.blue, 0xFF};
+    std::memcpy(&penColour_, rgba, sizeof penColour_); // the bytes in this order, whatever the machine's endianness
     penWidth_ = std::max(1, width);
 }
 
-void TracePaintBox::MoveTo(Pixel to)
+void PixelLayer::MoveTo(Pixel to)
 {
     pen_ = to;
     Plot(to.px, to.py);
 }
 
-inline void TracePaintBox::Plot(int px, int py)
+inline void PixelLayer::Plot(int px, int py)
 {
     if (penWidth_ == 1) {
         SetPixel(px, py);
@@ -53,14 +59,12 @@ inline void TracePaintBox::Plot(int px, int py)
             SetPixel(column, row);
 }
 
-// Lines outside the paint area are clipped.
-inline void TracePaintBox::SetPixel(int px, int py)
+inline void PixelLayer::SetPixel(int px, int py)
 {
     if (px < 0 || py < 0 || px >= width || py >= height)
         return;
-    const int index = py * width + px;
-    // Recorded only when it was still transparent, so at most once per run
-    // and the list never outgrows the layer; counted without a branch.
+    const std::size_t index = std::size_t(py) * width + px;
+    // Recorded only when it was still transparent; counted without a branch.
     setPixels_[setCount_] = Packed(px, py);
     setCount_ += pixels_[index] == 0;
     pixels_[index] = penColour_;
@@ -70,7 +74,7 @@ inline void TracePaintBox::SetPixel(int px, int py)
 // the pen's own or a neighbour, and then setting it is the whole line. Setting
 // it even when it is already set keeps this path free of hard-to-predict
 // branches. Longer lines take Bresenham's way.
-void TracePaintBox::LineTo(Pixel to)
+void PixelLayer::LineTo(Pixel to)
 {
     int x = pen_.px, y = pen_.py;
     const int dx = std::abs(to.px - x), dy = std::abs(to.py - y);
@@ -95,30 +99,33 @@ void TracePaintBox::LineTo(Pixel to)
     }
 }
 
+bool PixelLayer::IsSet(int px, int py) const
+{
+    if (px < 0 || py < 0 || px >= width || py >= height)
+        return false;
+    return pixels_[std::size_t(py) * width + px] != 0;
+}
+
 // Worked out once per run from the set pixels rather than kept up to date
 // at every step.
-QRect TracePaintBox::DrawnArea() const
+PixelRect PixelLayer::DrawnArea() const
 {
+    if (setCount_ == 0)
+        return {};
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (std::size_t i = 0; i < setCount_; ++i) {
         const int column = ColumnOf(setPixels_[i]), row = RowOf(setPixels_[i]);
         left = std::min(left, column), right = std::max(right, column);
         top = std::min(top, row), bottom = std::max(bottom, row);
     }
-    return setCount_ == 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
-void TracePaintBox::ShowRun()
+PixelRect PixelLayer::TakeChangedArea()
 {
-    const QRect changed = clearedArea_ | DrawnArea();
-    clearedArea_ = QRect();
-    if (!changed.isEmpty())
-        repaint(changed);
+    const PixelRect changed = United(wipedArea_, DrawnArea());
+    wipedArea_ = {};
+    return changed;
 }
 
-void TracePaintBox::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), layer_, area);
-}
+} // namespace bahnwender

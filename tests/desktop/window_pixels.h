@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Unit1.h"
-#include "blue_pixels.h"
+#include "desktop/Unit1.h"
+#include "tests/support/blue_pixels.h"
 
 #include <QImage>
 #include <QRect>

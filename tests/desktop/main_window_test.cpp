@@ -1,9 +1,9 @@
 // The main window: its controls at start-up and what each action does,
 // judged from what the window shows.
-#include "TargetShape.h"
-#include "TracePaintBox.h"
-#include "Unit1.h"
-#include "window_pixels.h"
+#include "desktop/TargetShape.h"
+#include "desktop/TracePaintBox.h"
+#include "desktop/Unit1.h"
+#include "tests/desktop/window_pixels.h"
 
 #include <QApplication>
 #include <QFrame>

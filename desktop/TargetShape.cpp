@@ -1,4 +1,4 @@
-#include "TargetShape.h"
+#include "desktop/TargetShape.h"
 
 #include <QPainter>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "field_map.h"
-#include "run_settings.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/run_settings.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,7 +16,8 @@ class TracePaintBox;
 
 // The program's one window: the field map with the traces and the target,
 // the slider panel, the button panel, and the info overlay. Every control has
-// a fixed place and size; nothing follows the window's size.
+// the fixed place and size of the window's layout table; nothing follows the
+// window's size.
 class TForm1 final : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);

@@ -1,5 +1,5 @@
 // What the window tells a screen reader and what its sliders' tooltips say.
-#include "Unit1.h"
+#include "desktop/Unit1.h"
 
 #include <QAccessible>
 #include <QPushButton>

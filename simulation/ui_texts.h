@@ -1,0 +1,63 @@
+#pragma once
+
+#include "simulation/translatable.h"
+
+// The window's texts, in German, the program's own language. Each is marked
+// for the translation catalogue under the scope given; a front end shows the
+// translation for the user's language. "%1" and "%2" stand for numbers that
+// the front end writes with the user's decimal separator.
+namespace bahnwender::texts {
+
+// Captions
+inline constexpr const char* windowTitle = QT_TRANSLATE_NOOP("Window", "Bahnwender");
+inline constexpr const char* fieldB1Caption = QT_TRANSLATE_NOOP("Window", "Magnetfeld B1, B2");
+inline constexpr const char* dispersionCaption = QT_TRANSLATE_NOOP("Window", "Dispersion der Geschwindigkeit");
+inline constexpr const char* fieldB3Caption = QT_TRANSLATE_NOOP("Window", "Magnetfeld B3");
+inline constexpr const char* targetCaption = QT_TRANSLATE_NOOP("Window", "Position des Targets");
+inline constexpr const char* startButton = QT_TRANSLATE_NOOP("Window", "Start");
+inline constexpr const char* exampleButton = QT_TRANSLATE_NOOP("Window", "Beispiel");
+inline constexpr const char* infoButton = QT_TRANSLATE_NOOP("Window", "Info");
+inline constexpr const char* endButton = QT_TRANSLATE_NOOP("Window", "Ende");
+inline constexpr const char* backButton = QT_TRANSLATE_NOOP("Window", "Zurück");
+inline constexpr const char* creditLine = QT_TRANSLATE_NOOP("Window", "Bahnwender, 2026");
+
+// The status label: all five electrons equally fast, or by how much their
+// speeds differ (%1: percent of the base speed, one digit after the separator).
+inline constexpr const char* monoenergetic = QT_TRANSLATE_NOOP("Status", "monoenergetisch");
+inline constexpr const char* speedDispersion = QT_TRANSLATE_NOOP("Status", "Geschwindigkeitsdispersion: %1 %");
+// How many of the run's electrons (%2) reached the target (%1).
+inline constexpr const char* onTarget = QT_TRANSLATE_NOOP("Status", "Im Target: %1 von %2 Elektronen");
+
+// What each slider sets, in words. %1 and %2 with three digits after the
+// separator; B2 is B1 with the opposite sign.
+inline constexpr const char* fieldB1Readout = QT_TRANSLATE_NOOP("Readouts", "B1 = %1, B2 = %2");
+inline constexpr const char* fieldB3Readout = QT_TRANSLATE_NOOP("Readouts", "B3 = %1");
+inline constexpr const char* targetReadout = QT_TRANSLATE_NOOP("Readouts", "Oberkante des Targets: %1 px");
+// The dispersion slider's readout is the status label's dispersion text.
+
+// What a screen reader says of the controls that have no caption of their
+// own, and of every control what it does.
+struct Description {
+    const char* control; // the control's name
+    const char* name;    // nullptr: the control's caption is its name
+    const char* description;
+};
+
+inline constexpr Description descriptions[] = {
+    {"ScrollBar1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stärke der Magnetfelder im ersten und zweiten Magneten; der zweite lenkt mit gleicher Stärke in die Gegenrichtung")},
+    {"ScrollBar2", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden")},
+    {"ScrollBar3", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Höhe des Targets im Bild, von oben nach unten")},
+    {"ScrollBar5", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stärke des Magnetfelds im dritten Magneten")},
+    {"Button1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Berechnet die Bahnen der fünf Elektronen und zeichnet sie")},
+    {"Button4", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen")},
+    {"Button2", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Zeigt eine Erklärung des Magnetsystems")},
+    {"Button3", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Beendet das Programm")},
+    {"Button5", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Erklärung und zeichnet die Bahnen erneut")},
+    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Magnete"), QT_TRANSLATE_NOOP("Accessibility", "Die drei Sektormagnete; grau ist, wo ein Magnetfeld wirkt")},
+    {"PaintBox1", QT_TRANSLATE_NOOP("Accessibility", "Elektronenbahnen"), QT_TRANSLATE_NOOP("Accessibility", "Die Bahnen der fünf Elektronen, blau gezeichnet")},
+    {"Shape1", QT_TRANSLATE_NOOP("Accessibility", "Target"), QT_TRANSLATE_NOOP("Accessibility", "Das Metall-Target, in dem die Röntgenstrahlung entsteht")},
+    {"Label5", QT_TRANSLATE_NOOP("Accessibility", "Status"), QT_TRANSLATE_NOOP("Accessibility", "Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen")},
+    {"Image2", QT_TRANSLATE_NOOP("Accessibility", "Erklärung"), QT_TRANSLATE_NOOP("Accessibility", "Erklärung des achromatischen Umlenksystems mit drei Sektormagneten")},
+};
+
+} // namespace bahnwender::texts

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "simulation/paint_area.h"
+#include "simulation/run_settings.h"
+#include "simulation/ui_texts.h"
+
+#include <string_view>
+
+// The window as designed: every control's place, size, caption, and for the
+// sliders their range and steps, in pixels at 96 pixels per inch. Both front
+// ends build their window from this one table, so they cannot drift apart;
+// a zoomed window multiplies every number by its zoom.
+namespace bahnwender::layout {
+
+// Relative to the parent's client area.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(Box, Box) = default;
+};
+
+enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button };
+
+// Vertical sliders have their minimum at the top end.
+struct Slider {
+    bool vertical = false;
+    int minimum = 0;
+    int maximum = 0;
+    int start = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+};
+
+struct Font {
+    int pixelHeight = 11;
+    bool bold = false;
+};
+
+struct Control {
+    const char* name;
+    const char* parent; // "Form1" or the panel the control lies on
+    Kind kind;
+    Box box;
+    const char* caption = nullptr; // German, marked for translation
+    Slider slider = {};            // sliders only
+    int tabOrder = -1;             // among its parent's controls; -1: not a tab stop
+};
+
+// The window: its restored bounds (it opens maximised), and the area its
+// controls take, with the same margin right and below as left and above.
+inline constexpr Box restoredBounds{45, 228, 1097, 1191};
+inline constexpr int clientWidth = 1009;
+inline constexpr int clientHeight = 681;
+
+inline constexpr Rgb windowColour{65, 65, 65};
+inline constexpr Rgb panelColour{60, 60, 60};
+inline constexpr Rgb targetColour{64, 128, 128};
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb black{0, 0, 0};
+
+// Sizes of the classic Windows sans-serif the layout was made for.
+inline constexpr Font windowFont{11, false};
+inline constexpr Font captionFont{13, true}; // white, on the slider panel
+inline constexpr Font statusFont{13, false}; // black on white
+inline constexpr Font buttonFont{13, true};
+inline constexpr Font creditFont{11, false}; // white, on the info overlay
+
+// In the order the window creates them; the controls that are not windows
+// (picture, paint box, shape, label) are stacked in this order, the picture
+// at the bottom.
+inline constexpr Control controls[] = {
+    {"Image1", "Form1", Kind::Picture, {paintArea::left, paintArea::top, paintArea::width, paintArea::height}},
+    {"PaintBox1", "Form1", Kind::PaintBox, {paintArea::left, paintArea::top, paintArea::width, paintArea::height}},
+    {"Shape1", "Form1", Kind::Shape, {TargetBounds{}.left, TargetBounds{}.top, TargetBounds{}.width, TargetBounds{}.height}},
+    {"Label5", "Form1", Kind::Label, {16, 176, 104, 16}, texts::monoenergetic},
+    {"Panel1", "Form1", Kind::Panel, {8, 432, 993, 137}, nullptr, {}, 0},
+    {"Panel2", "Form1", Kind::Panel, {8, 576, 993, 73}, nullptr, {}, 1},
+    {"Panel3", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 2},
+
+    {"Label1", "Panel1", Kind::Label, {16, 16, 126, 16}, texts::fieldB1Caption},
+    {"ScrollBar1", "Panel1", Kind::Slider, {16, 40, 233, 12}, nullptr, {false, 0, 3600, 2011, 1, 10}, 0},
+    {"Label2", "Panel1", Kind::Label, {312, 56, 220, 16}, texts::dispersionCaption},
+    {"ScrollBar2", "Panel1", Kind::Slider, {312, 80, 233, 12}, nullptr, {false, 0, 180, 0, 3, 3}, 1},
+    {"Label3", "Panel1", Kind::Label, {16, 80, 100, 16}, texts::fieldB3Caption},
+    {"ScrollBar5", "Panel1", Kind::Slider, {16, 104, 233, 12}, nullptr, {false, 0, 8000, 0, 1, 10}, 3},
+    {"Label4", "Panel1", Kind::Label, {776, 16, 145, 16}, texts::targetCaption},
+    {"ScrollBar3", "Panel1", Kind::Slider, {936, 16, 12, 113}, nullptr, {true, 200, 400, 300, 1, 1}, 2},
+
+    {"Button1", "Panel2", Kind::Button, {600, 24, 83, 25}, texts::startButton, {}, 0},
+    {"Button4", "Panel2", Kind::Button, {696, 24, 83, 25}, texts::exampleButton, {}, 3},
+    {"Button2", "Panel2", Kind::Button, {792, 24, 83, 25}, texts::infoButton, {}, 2},
+    {"Button3", "Panel2", Kind::Button, {888, 24, 83, 25}, texts::endButton, {}, 1},
+
+    {"Image2", "Panel3", Kind::Picture, {2, 8, 988, 597}},
+    {"Label6", "Panel3", Kind::Label, {864, 640, 119, 13}, texts::creditLine},
+    {"Button5", "Panel3", Kind::Button, {448, 624, 105, 25}, texts::backButton, {}, 0},
+};
+
+// The control of that name; a name not in the table does not compile.
+consteval const Control& Named(std::string_view name)
+{
+    for (const Control& control : controls)
+        if (name == control.name)
+            return control;
+    throw "no control of that name";
+}
+
+// Each slider's caption, the label above or beside it.
+struct SliderCaption {
+    const char* slider;
+    const char* label;
+};
+inline constexpr SliderCaption sliderCaptions[] = {
+    {"ScrollBar1", "Label1"}, {"ScrollBar2", "Label2"}, {"ScrollBar5", "Label3"}, {"ScrollBar3", "Label4"}};
+
+// The caption that names a control: its own, or for a slider its label's;
+// nullptr for a control without one.
+constexpr const char* CaptionNaming(std::string_view name)
+{
+    for (const SliderCaption& pair : sliderCaptions)
+        if (name == pair.slider)
+            name = pair.label;
+    for (const Control& control : controls)
+        if (name == control.name)
+            return control.caption;
+    return nullptr;
+}
+
+// Keyboard focus moves through the sliders, then the buttons, each group in
+// its tab order; the info overlay's button comes last.
+inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5",
+                                           "Button1",    "Button3",    "Button2",    "Button4", "Button5"};
+
+} // namespace bahnwender::layout

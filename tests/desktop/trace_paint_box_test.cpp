@@ -1,0 +1,60 @@
+// The paint box shows exactly the pixels of its layer, and keeps showing
+// them through repaints of its own until the next run.
+#include "desktop/TracePaintBox.h"
+#include "tests/support/blue_pixels.h"
+
+#include <QTest>
+
+namespace {
+
+using blue_pixels::CountBlue;
+using blue_pixels::traceBlue;
+
+QImage Shown(TracePaintBox& box)
+{
+    box.ShowRun();
+    return box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TracePaintBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsExactlyTheLayersPixels()
+    {
+        TracePaintBox box(nullptr);
+        box.resize(990, 420);
+        bahnwender::PixelLayer& layer = box.Layer();
+        layer.SetPen({0, 0, 255}, 1);
+        layer.MoveTo({10, 10});
+        layer.LineTo({900, 400});
+        layer.MoveTo({989, 0});
+        const QImage shown = Shown(box);
+        int mismatched = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                mismatched += (shown.pixel(x, y) == traceBlue) != layer.IsSet(x, y);
+        QCOMPARE(mismatched, 0);
+        QCOMPARE(CountBlue(shown), int(layer.SetCount()));
+    }
+
+    void keepsTheTracesThroughRepaintsUntilTheNextRun()
+    {
+        TracePaintBox box(nullptr);
+        box.resize(990, 420);
+        bahnwender::PixelLayer& layer = box.Layer();
+        layer.SetPen({0, 0, 255}, 1);
+        layer.MoveTo({500, 200});
+        layer.LineTo({501, 200});
+        QCOMPARE(CountBlue(Shown(box)), 2);
+        box.repaint();
+        QCOMPARE(CountBlue(box.grab().toImage()), 2);
+        layer.Repaint();
+        QCOMPARE(CountBlue(Shown(box)), 0);
+    }
+};
+
+QTEST_MAIN(TracePaintBoxTest)
+#include "trace_paint_box_test.moc"
