@@ -11,7 +11,7 @@ JOBS         ?= 2
 # that drive the real program; the tools that build and check the Debian package.
 DEBIAN_PACKAGES := \
 	g++ cmake make pkg-config \
-	qt6-base-dev libgl-dev \
+	qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libgtest-dev libbenchmark-dev \
 	fonts-liberation fonts-dejavu-core \
 	xvfb xdotool x11-apps imagemagick xauth \

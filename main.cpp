@@ -1,8 +1,10 @@
 // Start-up: the application, the one window, the event loop.
+#include "desktop/Language.h"
 #include "desktop/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Bahnwender"));
     QApplication::setDesktopFileName(QStringLiteral("bahnwender"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bahnwender.png")));
+    InstallTranslations(application, ChooseLanguage(QLocale::system().uiLanguages()));
 
     TForm1 form;
     Form1 = &form;

@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Stärke der Magnetfelder im ersten und zweiten Magneten; der zweite lenkt mit gleicher Stärke in die Gegenrichtung</source>
+        <translation>Strength of the magnetic fields in the first and second magnet; the second turns the beam with the same strength the other way</translation>
+    </message>
+    <message>
+        <source>Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden</source>
+        <translation>How much the speeds of the five electrons differ</translation>
+    </message>
+    <message>
+        <source>Höhe des Targets im Bild, von oben nach unten</source>
+        <translation>Height of the target in the picture, from top to bottom</translation>
+    </message>
+    <message>
+        <source>Stärke des Magnetfelds im dritten Magneten</source>
+        <translation>Strength of the magnetic field in the third magnet</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen der fünf Elektronen und zeichnet sie</source>
+        <translation>Computes the paths of the five electrons and draws them</translation>
+    </message>
+    <message>
+        <source>Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen</source>
+        <translation>Sets field strengths with which all electrons arrive in the target</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Erklärung des Magnetsystems</source>
+        <translation>Shows an explanation of the magnet system</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm</source>
+        <translation>Ends the program</translation>
+    </message>
+    <message>
+        <source>Schließt die Erklärung und zeichnet die Bahnen erneut</source>
+        <translation>Closes the explanation and draws the paths again</translation>
+    </message>
+    <message>
+        <source>Magnete</source>
+        <translation>Magnets</translation>
+    </message>
+    <message>
+        <source>Die drei Sektormagnete; grau ist, wo ein Magnetfeld wirkt</source>
+        <translation>The three sector magnets; grey is where a magnetic field acts</translation>
+    </message>
+    <message>
+        <source>Elektronenbahnen</source>
+        <translation>Electron paths</translation>
+    </message>
+    <message>
+        <source>Die Bahnen der fünf Elektronen, blau gezeichnet</source>
+        <translation>The paths of the five electrons, drawn in blue</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Das Metall-Target, in dem die Röntgenstrahlung entsteht</source>
+        <translation>The metal target in which the X-rays are produced</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen</source>
+        <translation>Whether all electrons are equally fast, or how widely their speeds spread</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Erklärung des achromatischen Umlenksystems mit drei Sektormagneten</source>
+        <translation>Explanation of the achromatic bending system with three sector magnets</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Bahnwender</source>
+        <translation>Bahnwender</translation>
+    </message>
+    <message>
+        <source>Bei medizinischen Linearbeschleunigern liegt das Beschleunigerrohr meist waagerecht oder leicht geneigt. Der Elektronenstrahl muss deshalb um 90&#xa0;Grad oder mehr zur Patientenliege hin umgelenkt werden. Dort wird er entweder direkt genutzt oder auf ein Target gelenkt, das meist aus Wolfram besteht. Im Target entsteht harte Röntgenbremsstrahlung, mit der Tumorgewebe bestrahlt wird.</source>
+        <translation>In medical linear accelerators the accelerating tube usually lies horizontally or slightly inclined. The electron beam therefore has to be turned by 90&#xa0;degrees or more towards the patient couch. There it is either used directly or sent onto a target, mostly made of tungsten. In the target, hard X-ray bremsstrahlung is produced, with which tumour tissue is irradiated.</translation>
+    </message>
+    <message>
+        <source>Die Elektronen verlassen den Beschleuniger jedoch nicht alle gleich schnell: Der Strahl hat eine gewisse Energiebreite. Im Magnetfeld bewegt sich jedes Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst: Schnellere Elektronen werden schwächer abgelenkt als langsamere. Ein einzelner Sektormagnet, der den Strahl um 90&#xa0;Grad umlenkt, würde ihn deshalb stark aufweiten: Unterschiedlich schnelle Elektronen verlassen sein Feld an verschiedenen Stellen und laufen in verschiedene Richtungen auseinander.</source>
+        <translation>The electrons do not all leave the accelerator at the same speed, however: the beam has a certain energy spread. In a magnetic field each electron moves on a circular arc whose radius grows with its momentum: faster electrons are deflected less than slower ones. A single sector magnet that turns the beam by 90&#xa0;degrees would therefore widen it strongly: electrons of different speed leave its field at different places and run apart in different directions.</translation>
+    </message>
+    <message>
+        <source>Drei besondere Sektormagnete lenken den Strahl dagegen achromatisch um: Elektronen verschiedener Energie laufen in den Feldern zwar auf unterschiedlichen Bahnen, finden aber nach dem Verlassen der Felder wieder zu einem engen Strahl zusammen. Der Begriff stammt aus der Optik: Ein Achromat sammelt Licht verschiedener Farben im selben Brennpunkt. Die Polschuhe der ersten beiden Magnete sind Sektoren von 45&#xa0;Grad; ihre Felder sind gleich stark, aber entgegengesetzt gerichtet. Der dritte Magnet, der die Strahlrichtung ändert, umfasst einen Sektor von 112,5&#xa0;Grad. Alle Felder sind homogen; im dritten Magneten ist die magnetische Flussdichte höher als in den ersten beiden. Hinter ihm vereinigen sich die Bahnen in einem Brennpunkt.</source>
+        <translation>Three special sector magnets, in contrast, turn the beam achromatically: electrons of different energy do take different paths in the fields, but after leaving them they come together again in a narrow beam. The term comes from optics: an achromat brings light of different colours to the same focus. The pole shoes of the first two magnets are sectors of 45&#xa0;degrees; their fields are equally strong but point in opposite directions. The third magnet, which changes the beam&apos;s direction, spans a sector of 112.5&#xa0;degrees. All fields are homogeneous; in the third magnet the magnetic flux density is higher than in the first two. Behind it the paths unite in one focus.</translation>
+    </message>
+    <message>
+        <source>Ein Metalltarget in diesem Brennpunkt liefert harte Bremsstrahlung. Weil sich die Elektronen mit relativistischer Geschwindigkeit bewegen, also beinahe mit Lichtgeschwindigkeit, ist diese Strahlung stark in Vorwärtsrichtung gebündelt: Sie tritt vor allem in Flugrichtung der Elektronen aus, zum Patienten hin. Ein kegelförmiger Ausgleichsfilter im Strahlerkopf macht die Intensität anschließend über das ganze Bestrahlungsfeld gleichmäßig.</source>
+        <translation>A metal target in this focus yields hard bremsstrahlung. Because the electrons move at relativistic speed, that is almost at the speed of light, this radiation is strongly concentrated in the forward direction: it leaves mainly in the electrons&apos; direction of flight, towards the patient. A conical flattening filter in the treatment head then makes the intensity even over the whole irradiated field.</translation>
+    </message>
+    <message>
+        <source>Die Abbildung zeigt, mit diesem Programm berechnet, die fokussierende und achromatische Wirkung des Drei-Magnet-Systems. Die Magnete erscheinen grau wie in der Feldkarte des Programms, die Bahnen von fünf unterschiedlich schnellen Elektronen als dünne blaue Linien. Das Bündel tritt links ein, fächert sich hinter dem ersten Magneten auf und durchquert den zweiten in unterschiedlicher Tiefe. Im dritten Magneten läuft es wieder zusammen und verlässt ihn als eine einzige senkrechte Linie nach unten.</source>
+        <translation>The diagram, computed with this program, shows the focusing and achromatic effect of the three-magnet system. The magnets appear grey, as in the program&apos;s field map, and the paths of five electrons of different speed as thin blue lines. The bundle enters from the left, fans out behind the first magnet and crosses the second at different depths. In the third magnet it converges again and leaves it as one single vertical line downwards.</translation>
+    </message>
+    <message>
+        <source>Bahnen von fünf unterschiedlich schnellen Elektronen bei den Beispieleinstellungen des Programms: Alle enden im Target.</source>
+        <translation>Paths of five electrons of different speed with the program&apos;s example settings: all of them end in the target.</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>B1 = %1, B2 = %2</source>
+        <translation>B1 = %1, B2 = %2</translation>
+    </message>
+    <message>
+        <source>B3 = %1</source>
+        <translation>B3 = %1</translation>
+    </message>
+    <message>
+        <source>Oberkante des Targets: %1 px</source>
+        <translation>Top edge of the target: %1 px</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>monoenergetisch</source>
+        <translation>monoenergetic</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsdispersion: %1 %</source>
+        <translation>Speed dispersion: %1 %</translation>
+    </message>
+    <message>
+        <source>Im Target: %1 von %2 Elektronen</source>
+        <translation>On target: %1 of %2 electrons</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Bahnwender</source>
+        <translation>Bahnwender</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B1, B2</source>
+        <translation>Magnetic field B1, B2</translation>
+    </message>
+    <message>
+        <source>Dispersion der Geschwindigkeit</source>
+        <translation>Speed dispersion</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B3</source>
+        <translation>Magnetic field B3</translation>
+    </message>
+    <message>
+        <source>Position des Targets</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Bahnwender, 2026</source>
+        <translation>Bahnwender, 2026</translation>
+    </message>
+</context>
+</TS>
