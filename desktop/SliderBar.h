@@ -2,12 +2,15 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 // A scroll bar used as a slider. Keys move it the way a classic scroll bar
 // moves in either orientation: Left and Up towards the minimum, Right and Down
 // towards the maximum, by the small change; Page Up and Page Down by the large
 // change; Home and End to the ends. (Qt's scroll bars invert the horizontal
-// arrow keys, which makes Right move the thumb left.)
+// arrow keys, which makes Right move the thumb left.) One notch of the mouse
+// wheel moves it by the large change: by small changes a wheel would need
+// more than a thousand notches to cross the field sliders.
 class SliderBar final : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -28,4 +31,26 @@ protected:
         }
         event->accept();
     }
+
+    // Turning the wheel away from the user moves towards the minimum, as it
+    // scrolls a page up. A notch is 120 eighths of a degree; touchpads send
+    // smaller steps, which add up.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (event->modifiers() & Qt::ControlModifier) {
+            event->ignore(); // Ctrl with the wheel zooms the window
+            return;
+        }
+        const QPoint delta = event->angleDelta();
+        wheelTurned_ += std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
+        for (; wheelTurned_ >= notch; wheelTurned_ -= notch)
+            triggerAction(SliderPageStepSub);
+        for (; wheelTurned_ <= -notch; wheelTurned_ += notch)
+            triggerAction(SliderPageStepAdd);
+        event->accept();
+    }
+
+private:
+    static constexpr int notch = 120;
+    int wheelTurned_ = 0;
 };

@@ -2,14 +2,19 @@
 
 #include <QPainter>
 
-TargetShape::TargetShape(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill)
+#include <algorithm>
+#include <cmath>
+
+TargetShape::TargetShape(QColor fill, QWidget* parent) : ZoomedWidget(parent), fill_(fill)
 {
 }
 
 void TargetShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    // The outline is one design pixel wide: as many screen pixels as the zoom
+    // makes of it, at least one.
+    const int outline = std::max(1, static_cast<int>(std::lround(Zoom())));
+    painter.fillRect(rect().adjusted(outline, outline, -outline, -outline), fill_);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "desktop/ZoomedWidget.h"
 
-// The target: a filled rectangle with a one-pixel black outline.
-class TargetShape final : public QWidget {
+#include <QColor>
+
+// The target: a filled rectangle with a one-pixel black outline, both
+// magnified with the window.
+class TargetShape final : public ZoomedWidget {
 public:
     TargetShape(QColor fill, QWidget* parent);
 

@@ -1,12 +1,16 @@
 #include "desktop/TracePaintBox.h"
 
+#include "desktop/ZoomedPainting.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 using bahnwender::PixelLayer;
 
 TracePaintBox::TracePaintBox(QWidget* parent)
-    : QWidget(parent)
+    : ZoomedWidget(parent)
     , view_(layer_.Rgba(), PixelLayer::width, PixelLayer::height, PixelLayer::bytesPerLine,
             QImage::Format_RGBA8888_Premultiplied)
 {
@@ -16,13 +20,19 @@ TracePaintBox::TracePaintBox(QWidget* parent)
 void TracePaintBox::ShowRun()
 {
     const bahnwender::PixelRect changed = layer_.TakeChangedArea();
-    if (!changed.IsEmpty())
-        repaint(changed.left, changed.top, changed.width, changed.height);
+    if (changed.IsEmpty())
+        return;
+    // The design pixels' screen blocks, rounded outwards.
+    const double z = Zoom();
+    const int left = static_cast<int>(std::floor(changed.left * z));
+    const int top = static_cast<int>(std::floor(changed.top * z));
+    const int right = static_cast<int>(std::ceil((changed.left + changed.width) * z));
+    const int bottom = static_cast<int>(std::ceil((changed.top + changed.height) * z));
+    repaint(left, top, right - left, bottom - top);
 }
 
 void TracePaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), view_, area);
+    DrawZoomed(painter, view_, event->rect(), Zoom());
 }

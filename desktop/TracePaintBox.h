@@ -1,19 +1,19 @@
 #pragma once
 
+#include "desktop/ZoomedWidget.h"
 #include "simulation/pixel_layer.h"
 
 #include <QImage>
-#include <QWidget>
 
 // The paint box over the field map picture: a transparent widget that shows
-// the layer a beam run draws into. The traces stay in their layer, so they
-// survive any repaint (uncovering, restoring the window) until the next run
-// replaces them.
-class TracePaintBox final : public QWidget {
+// the layer a beam run draws into, at the window's zoom. The traces stay in
+// their layer, so they survive any repaint (uncovering, restoring the
+// window, zooming) until the next run replaces them.
+class TracePaintBox final : public ZoomedWidget {
 public:
     explicit TracePaintBox(QWidget* parent);
 
-    // Where a beam run draws.
+    // Where a beam run draws, in design pixels.
     bahnwender::PixelLayer& Layer() { return layer_; }
 
     // Puts what the last run drew on the screen now: repaints the area that

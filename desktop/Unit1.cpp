@@ -1,11 +1,13 @@
 #include "desktop/Unit1.h"
 
 #include "desktop/Pictures.h"
+#include "desktop/PixelPicture.h"
 #include "desktop/SliderBar.h"
 #include "desktop/TargetShape.h"
 #include "desktop/TracePaintBox.h"
 #include "desktop/UiFonts.h"
 #include "desktop/ValueTexts.h"
+#include "desktop/Zoom.h"
 #include "simulation/beam_tracer.h"
 #include "simulation/ui_texts.h"
 #include "simulation/window_layout.h"
@@ -13,12 +15,19 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFrame>
-#include <QLocale>
 #include <QLabel>
-#include <QPixmap>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -31,28 +40,9 @@ QColor ToQColor(bahnwender::Rgb colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QFont ToQFont(layout::Font font)
-{
-    return UiFont(font.pixelHeight, font.bold ? QFont::Bold : QFont::Normal);
-}
-
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
     return {picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()};
-}
-
-// Gives the control its name and its place and size from the layout table.
-template <typename Control>
-Control* Place(Control* control, const layout::Control& design)
-{
-    control->setObjectName(QLatin1String(design.name));
-    control->setGeometry(design.box.left, design.box.top, design.box.width, design.box.height);
-    return control;
-}
-
-QString CaptionOf(const layout::Control& design)
-{
-    return Translated("Window", design.caption);
 }
 
 void SetColours(QWidget* widget, QColor background, QColor text)
@@ -64,40 +54,64 @@ void SetColours(QWidget* widget, QColor background, QColor text)
     widget->setAutoFillBackground(true);
 }
 
-QFrame* MakePanel(const layout::Control& design, QWidget* parent)
+QString CaptionOf(const layout::Control& design)
 {
-    auto* panel = Place(new QFrame(parent), design);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    SetColours(panel, ToQColor(layout::panelColour), Qt::black);
-    return panel;
+    return Translated("Window", design.caption);
 }
 
-// The captions on the slider panel: white, bold, 13 pixels high.
-QLabel* MakeCaption(const layout::Control& design, QWidget* parent)
-{
-    auto* caption = Place(new QLabel(CaptionOf(design), parent), design);
-    caption->setFont(ToQFont(layout::captionFont));
-    SetColours(caption, ToQColor(layout::panelColour), Qt::white);
-    return caption;
-}
+// Makes the controls of the layout table and keeps them at their design
+// boxes times the zoom.
+class Builder {
+public:
+    explicit Builder(ZoomedLayout& zoomed) : zoomed_(zoomed) {}
 
-QScrollBar* MakeSlider(const layout::Control& design, QWidget* parent)
-{
-    const layout::Slider& range = design.slider;
-    auto* slider = Place(new SliderBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), design);
-    slider->setRange(range.minimum, range.maximum);
-    slider->setSingleStep(range.smallChange);
-    slider->setPageStep(range.largeChange);
-    slider->setValue(range.start);
-    slider->setFocusPolicy(Qt::StrongFocus); // sliders answer the keyboard when focused
-    return slider;
-}
+    template <typename Control>
+    Control* Place(Control* control, const layout::Control& design, layout::Font font = {0, false})
+    {
+        control->setObjectName(QLatin1String(design.name));
+        if (font.pixelHeight > 0)
+            control->setFont(UiFont(font.pixelHeight, font.bold ? QFont::Bold : QFont::Normal));
+        zoomed_.Add(control, design.box, font.pixelHeight);
+        return control;
+    }
 
-QPushButton* MakeButton(const layout::Control& design, QWidget* parent)
-{
-    return Place(new QPushButton(CaptionOf(design), parent), design);
-}
+    QFrame* Panel(const layout::Control& design, QWidget* parent, layout::Font font = {0, false})
+    {
+        auto* panel = Place(new QFrame(parent), design, font);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        SetColours(panel, ToQColor(layout::panelColour), Qt::black);
+        return panel;
+    }
+
+    // The captions on the slider panel: white, bold, 13 pixels high.
+    QLabel* Caption(const layout::Control& design, QWidget* parent)
+    {
+        auto* caption = Place(new QLabel(CaptionOf(design), parent), design, layout::captionFont);
+        SetColours(caption, ToQColor(layout::panelColour), Qt::white);
+        return caption;
+    }
+
+    QScrollBar* Slider(const layout::Control& design, QWidget* parent)
+    {
+        const layout::Slider& range = design.slider;
+        auto* slider = Place(new SliderBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), design);
+        slider->setRange(range.minimum, range.maximum);
+        slider->setSingleStep(range.smallChange);
+        slider->setPageStep(range.largeChange);
+        slider->setValue(range.start);
+        slider->setFocusPolicy(Qt::StrongFocus); // sliders answer the keyboard when focused
+        return slider;
+    }
+
+    QPushButton* Button(const layout::Control& design, QWidget* parent, layout::Font font = {0, false})
+    {
+        return Place(new QPushButton(CaptionOf(design), parent), design, font);
+    }
+
+private:
+    ZoomedLayout& zoomed_;
+};
 
 } // namespace
 
@@ -106,13 +120,15 @@ TForm1::TForm1(QWidget* parent)
     , fieldMapPicture_(pictures::FieldMap())
     , fieldMap_(ViewOf(fieldMapPicture_))
 {
+    LoadBundledFonts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Translated("Window", bahnwender::texts::windowTitle));
-    setFont(ToQFont(layout::windowFont));
+    setFont(UiFont(layout::windowFont.pixelHeight, QFont::Normal));
+    layout_.AddFont(this, layout::windowFont.pixelHeight);
     SetColours(this, ToQColor(layout::windowColour), Qt::black);
-    const layout::Box bounds = layout::restoredBounds; // the window opens maximised
-    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    KeepRestoredBoundsOnScreen(); // the window opens maximised
 
+    CreateClientArea();
     CreatePaintArea();
     CreateSliderPanel();
     CreateButtonPanel();
@@ -122,6 +138,7 @@ TForm1::TForm1(QWidget* parent)
     // Handlers are bound last: setting the start values runs none of them.
     ConnectHandlers();
     ConnectReadouts();
+    ConnectZoomKeys();
     ScrollBar1->setFocus();
 }
 
@@ -131,58 +148,76 @@ TForm1::~TForm1()
         Form1 = nullptr;
 }
 
+// The controls lie on a client area inside a scroll area without a frame:
+// where the window is large enough the scroll area is invisible and the
+// client area's pixels are the window's.
+void TForm1::CreateClientArea()
+{
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, never to the area itself
+    scrollArea_->setWidgetResizable(false);
+    scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColours(scrollArea_->viewport(), ToQColor(layout::windowColour), Qt::black);
+    ClientArea = new QWidget;
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    SetColours(ClientArea, ToQColor(layout::windowColour), Qt::black);
+    ClientArea->resize(layout::clientWidth, layout::clientHeight);
+    scrollArea_->setWidget(ClientArea);
+    scrollArea_->setGeometry(rect());
+    // A control reached with the keyboard is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && ClientArea->isAncestorOf(now))
+            scrollArea_->ensureWidgetVisible(now, 8, 8);
+    });
+}
+
 // Stacked bottom to top: picture, target, status label, traces.
 void TForm1::CreatePaintArea()
 {
-    Image1 = Place(new QLabel(this), layout::Named("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(fieldMapPicture_));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Shape1 = Place(new TargetShape(ToQColor(layout::targetColour), this), layout::Named("Shape1"));
-
-    Label5 = Place(new QLabel(CaptionOf(layout::Named("Label5")), this), layout::Named("Label5"));
-    Label5->setFont(ToQFont(layout::statusFont));
+    Builder build(layout_);
+    Image1 = build.Place(new PixelPicture(fieldMapPicture_, ClientArea), layout::Named("Image1"));
+    Shape1 = build.Place(new TargetShape(ToQColor(layout::targetColour), ClientArea), layout::Named("Shape1"));
+    Label5 = build.Place(new QLabel(CaptionOf(layout::Named("Label5")), ClientArea), layout::Named("Label5"), layout::statusFont);
     SetColours(Label5, Qt::white, Qt::black);
     Label5->hide();
-
-    PaintBox1 = Place(new TracePaintBox(this), layout::Named("PaintBox1"));
+    PaintBox1 = build.Place(new TracePaintBox(ClientArea), layout::Named("PaintBox1"));
 }
 
 void TForm1::CreateSliderPanel()
 {
-    Panel1 = MakePanel(layout::Named("Panel1"), this);
-    Label1 = MakeCaption(layout::Named("Label1"), Panel1);
-    ScrollBar1 = MakeSlider(layout::Named("ScrollBar1"), Panel1);
-    Label2 = MakeCaption(layout::Named("Label2"), Panel1);
-    ScrollBar2 = MakeSlider(layout::Named("ScrollBar2"), Panel1);
-    Label3 = MakeCaption(layout::Named("Label3"), Panel1);
-    ScrollBar5 = MakeSlider(layout::Named("ScrollBar5"), Panel1);
-    Label4 = MakeCaption(layout::Named("Label4"), Panel1);
-    ScrollBar3 = MakeSlider(layout::Named("ScrollBar3"), Panel1); // vertical: 200 at the top end
+    Builder build(layout_);
+    Panel1 = build.Panel(layout::Named("Panel1"), ClientArea);
+    Label1 = build.Caption(layout::Named("Label1"), Panel1);
+    ScrollBar1 = build.Slider(layout::Named("ScrollBar1"), Panel1);
+    Label2 = build.Caption(layout::Named("Label2"), Panel1);
+    ScrollBar2 = build.Slider(layout::Named("ScrollBar2"), Panel1);
+    Label3 = build.Caption(layout::Named("Label3"), Panel1);
+    ScrollBar5 = build.Slider(layout::Named("ScrollBar5"), Panel1);
+    Label4 = build.Caption(layout::Named("Label4"), Panel1);
+    ScrollBar3 = build.Slider(layout::Named("ScrollBar3"), Panel1); // vertical: 200 at the top end
 }
 
 void TForm1::CreateButtonPanel()
 {
-    Panel2 = MakePanel(layout::Named("Panel2"), this);
-    Panel2->setFont(ToQFont(layout::buttonFont)); // used by its buttons
-    Button1 = MakeButton(layout::Named("Button1"), Panel2);
-    Button4 = MakeButton(layout::Named("Button4"), Panel2);
-    Button2 = MakeButton(layout::Named("Button2"), Panel2);
-    Button3 = MakeButton(layout::Named("Button3"), Panel2);
+    Builder build(layout_);
+    Panel2 = build.Panel(layout::Named("Panel2"), ClientArea, layout::buttonFont); // its buttons' font
+    Button1 = build.Button(layout::Named("Button1"), Panel2);
+    Button4 = build.Button(layout::Named("Button4"), Panel2);
+    Button2 = build.Button(layout::Named("Button2"), Panel2);
+    Button3 = build.Button(layout::Named("Button3"), Panel2);
 }
 
 // The explanatory page, laid over the whole working area while it is shown.
 void TForm1::CreateInfoOverlay()
 {
-    Panel3 = MakePanel(layout::Named("Panel3"), this);
-    Image2 = Place(new QLabel(Panel3), layout::Named("Image2"));
-    Image2->setPixmap(QPixmap::fromImage(pictures::Info()));
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label6 = Place(new QLabel(CaptionOf(layout::Named("Label6")), Panel3), layout::Named("Label6"));
-    Label6->setFont(ToQFont(layout::creditFont));
+    Builder build(layout_);
+    Panel3 = build.Panel(layout::Named("Panel3"), ClientArea);
+    Image2 = build.Place(new PixelPicture(pictures::Info(), Panel3), layout::Named("Image2"));
+    Label6 = build.Place(new QLabel(CaptionOf(layout::Named("Label6")), Panel3), layout::Named("Label6"), layout::creditFont);
     SetColours(Label6, ToQColor(layout::panelColour), Qt::white);
-    Button5 = MakeButton(layout::Named("Button5"), Panel3);
-    Button5->setFont(ToQFont(layout::buttonFont));
+    Button5 = build.Button(layout::Named("Button5"), Panel3, layout::buttonFont);
     Panel3->hide();
 }
 
@@ -245,13 +280,113 @@ void TForm1::ConnectReadouts()
     }
 }
 
+// Ctrl+Plus and Ctrl+Minus step the zoom, Ctrl+0 fits it to the window
+// again; Ctrl with the wheel steps it too (see eventFilter).
+void TForm1::ConnectZoomKeys()
+{
+    const auto bind = [this](QKeySequence keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence::ZoomIn, [this] { SetZoom(zoom::Step(Zoom(), +1)); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { SetZoom(zoom::Step(Zoom(), +1)); }); // "+" without Shift
+    bind(QKeySequence::ZoomOut, [this] { SetZoom(zoom::Step(Zoom(), -1)); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { SetZoom(std::nullopt); });
+    qApp->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((wheel->modifiers() & Qt::ControlModifier) && widget && widget->window() == this) {
+            // One notch is 120; touchpads send smaller steps, which add up.
+            wheelZoom_ += wheel->angleDelta().y();
+            for (; wheelZoom_ >= 120; wheelZoom_ -= 120)
+                SetZoom(zoom::Step(Zoom(), +1));
+            for (; wheelZoom_ <= -120; wheelZoom_ += 120)
+                SetZoom(zoom::Step(Zoom(), -1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SetZoom(std::optional<double> zoom)
+{
+    fixedZoom_ = zoom;
+    if (zoom)
+        ApplyZoom(*zoom);
+    else
+        FitZoomToWindow();
+}
+
+void TForm1::ApplyZoom(double zoom)
+{
+    if (zoom == layout_.Zoom())
+        return;
+    layout_.Apply(zoom);
+    ClientArea->resize(zoom::Scaled(layout::clientWidth, zoom), zoom::Scaled(layout::clientHeight, zoom));
+}
+
+void TForm1::FitZoomToWindow()
+{
+    // The scroll area's size without scroll bars: the fit must not depend on
+    // whether the current zoom needed them.
+    ApplyZoom(zoom::Fit({layout::clientWidth, layout::clientHeight}, scrollArea_->maximumViewportSize()));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scrollArea_->setGeometry(rect());
+    if (!fixedZoom_)
+        FitZoomToWindow();
+}
+
+// Un-maximised, the window gets its restored bounds back once this event is
+// through; they are checked against the screen, frame included, after that.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        QTimer::singleShot(0, this, &TForm1::KeepRestoredBoundsOnScreen);
+}
+
+// The restored bounds as designed, but never larger than the available area
+// of the screen the window is on, and moved onto it, so that un-maximising
+// never puts a control off the screen. The window frame's size is known once
+// the window is shown; before that, room is left for a title bar and borders
+// of the usual size.
+void TForm1::KeepRestoredBoundsOnScreen()
+{
+    const layout::Box designed = layout::restoredBounds;
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        setGeometry(designed.left, designed.top, designed.width, designed.height);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins(8, 48, 8, 16);
+    const int width = std::min(designed.width, available.width() - frame.left() - frame.right());
+    const int height = std::min(designed.height, available.height() - frame.top() - frame.bottom());
+    const int left = std::clamp(designed.left, available.left() + frame.left(), available.right() + 1 - frame.right() - width);
+    const int top = std::clamp(designed.top, available.top() + frame.top(), available.bottom() + 1 - frame.bottom() - height);
+    const QRect bounds(left, top, width, height);
+    if (geometry() != bounds)
+        setGeometry(bounds);
+}
+
 bahnwender::RunSettings TForm1::ReadRunSettings() const
 {
+    const layout::Box target = layout_.DesignBox(Shape1);
     bahnwender::RunSettings settings;
     settings.fieldB1Position = ScrollBar1->value();
     settings.fieldB3Position = ScrollBar5->value();
     settings.dispersionPosition = ScrollBar2->value();
-    settings.target = {Shape1->x(), Shape1->y(), Shape1->width(), Shape1->height()};
+    settings.target = {target.left, target.top, target.width, target.height};
     return settings;
 }
 
@@ -307,12 +442,12 @@ void TForm1::ScrollBar2Change()
 {
     Button1->click();
     Label5->setText(DispersionText(ScrollBar2->value(), QLocale()));
-    Label5->adjustSize();
+    layout_.SizeToText(Label5);
 }
 
 void TForm1::ScrollBar3Change()
 {
-    Shape1->move(Shape1->x(), ScrollBar3->value());
+    layout_.MoveTo(Shape1, layout_.DesignBox(Shape1).left, ScrollBar3->value());
     Button1->click();
 }
 

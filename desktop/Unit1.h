@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/ZoomedLayout.h"
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/run_settings.h"
@@ -7,24 +8,32 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
+class PixelPicture;
 class TargetShape;
 class TracePaintBox;
 
 // The program's one window: the field map with the traces and the target,
 // the slider panel, the button panel, and the info overlay. Every control has
-// the fixed place and size of the window's layout table; nothing follows the
-// window's size.
+// the fixed place and size of the window's layout table, times the window's
+// zoom; nothing follows the window's size. Where the window is smaller than
+// its content, the content scrolls.
 class TForm1 final : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The window's client area, which holds the controls and scrolls.
+    QWidget* ClientArea;
+
     // Paint area: picture, target, status label, and the traces over them.
-    QLabel* Image1;
+    PixelPicture* Image1;
     TargetShape* Shape1;
     QLabel* Label5;
     TracePaintBox* PaintBox1;
@@ -49,7 +58,7 @@ public:
 
     // Info overlay, over the paint area and both panels
     QFrame* Panel3;
-    QLabel* Image2;
+    PixelPicture* Image2;
     QLabel* Label6;
     QPushButton* Button5;
 
@@ -64,10 +73,22 @@ public:
     void ScrollBar3Change();
     void ScrollBar5Change();
 
-    // What a beam run is given: the sliders' positions and the target's place.
+    // What a beam run is given: the sliders' positions and the target's
+    // place, in design pixels whatever the zoom.
     bahnwender::RunSettings ReadRunSettings() const;
 
+    // A fixed zoom, or none: then the window picks the largest zoom step at
+    // which its whole content fits, and keeps doing so as it is resized.
+    void SetZoom(std::optional<double> zoom);
+    double Zoom() const { return layout_.Zoom(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void CreateClientArea();
     void CreatePaintArea();
     void CreateSliderPanel();
     void CreateButtonPanel();
@@ -76,9 +97,18 @@ private:
     void DescribeForScreenReaders();
     void ConnectHandlers();
     void ConnectReadouts();
+    void ConnectZoomKeys();
+
+    void ApplyZoom(double zoom);
+    void FitZoomToWindow();
+    void KeepRestoredBoundsOnScreen();
 
     QImage fieldMapPicture_; // 24-bit RGB, read by the field map at every step
     bahnwender::FieldMap fieldMap_;
+    QScrollArea* scrollArea_ = nullptr;
+    ZoomedLayout layout_;
+    std::optional<double> fixedZoom_; // none: fit to the window
+    int wheelZoom_ = 0;               // Ctrl+wheel turns not yet taken, in eighths of a degree
 };
 
 // The one instance of the window, made at start-up.

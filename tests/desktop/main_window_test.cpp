@@ -57,7 +57,7 @@ private:
     {
         const QImage page = QImage(QStringLiteral(":/info.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(page.size(), QSize(988, 597));
-        const QImage shown = form->grab(QRect(10, 16, 988, 597)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->ClientArea->grab(QRect(10, 16, 988, 597)).toImage().convertToFormat(QImage::Format_RGB32);
         int differing = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
@@ -79,6 +79,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form = std::make_unique<TForm1>();
+        form->SetZoom(1.0); // the window as designed, pixel for pixel
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -95,9 +96,10 @@ private slots:
             const char* parent;
             QRect geometry;
         } table[] = {
-            {"Image1", "Form1", {8, 8, 990, 420}},       {"PaintBox1", "Form1", {8, 8, 990, 420}},
-            {"Shape1", "Form1", {875, 300, 97, 12}},     {"Label5", "Form1", {16, 176, 104, 16}},
-            {"Panel1", "Form1", {8, 432, 993, 137}},     {"Panel2", "Form1", {8, 576, 993, 73}},
+            // The window's own controls lie on its client area.
+            {"Image1", "ClientArea", {8, 8, 990, 420}},       {"PaintBox1", "ClientArea", {8, 8, 990, 420}},
+            {"Shape1", "ClientArea", {875, 300, 97, 12}},     {"Label5", "ClientArea", {16, 176, 104, 16}},
+            {"Panel1", "ClientArea", {8, 432, 993, 137}},     {"Panel2", "ClientArea", {8, 576, 993, 73}},
             {"Label1", "Panel1", {16, 16, 126, 16}},     {"ScrollBar1", "Panel1", {16, 40, 233, 12}},
             {"Label2", "Panel1", {312, 56, 220, 16}},    {"ScrollBar2", "Panel1", {312, 80, 233, 12}},
             {"Label3", "Panel1", {16, 80, 100, 16}},     {"ScrollBar5", "Panel1", {16, 104, 233, 12}},
@@ -117,7 +119,7 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parentName);
         QCOMPARE(control->geometry(), geometry);
-        // Nothing follows the window's size.
+        // At a fixed zoom nothing follows the window's size.
         form->resize(1400, 900);
         QCOMPARE(control->geometry(), geometry);
     }
@@ -409,7 +411,7 @@ private slots:
         auto* overlay = Control<QFrame>("Panel3");
         QVERIFY(!overlay->isVisible());
         QCOMPARE(overlay->geometry(), QRect(8, 8, 993, 665));
-        QCOMPARE(Control<QLabel>("Image2")->geometry(), QRect(2, 8, 988, 597));
+        QCOMPARE(Control<QWidget>("Image2")->geometry(), QRect(2, 8, 988, 597));
         QCOMPARE(Control<QLabel>("Label6")->geometry(), QRect(864, 640, 119, 13));
         QCOMPARE(Control<QPushButton>("Button5")->geometry(), QRect(448, 624, 105, 25));
         QCOMPARE(Control<QPushButton>("Button5")->text(), QStringLiteral("Zurück"));

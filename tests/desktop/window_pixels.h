@@ -13,10 +13,13 @@ using blue_pixels::CountBlue;
 using blue_pixels::traceBlue;
 
 // The paint area as the window draws it now: picture, target, status label
-// and traces, in paint-area pixels.
+// and traces, in screen pixels of the client area (paint-area pixels at
+// zoom 1), whether or not it is scrolled into view.
 inline QImage PaintArea(TForm1& form)
 {
-    return form.grab(QRect(8, 8, 990, 420)).toImage().convertToFormat(QImage::Format_RGB32);
+    const double zoom = form.Zoom();
+    const QRect area(qRound(8 * zoom), qRound(8 * zoom), qRound(998 * zoom) - qRound(8 * zoom), qRound(428 * zoom) - qRound(8 * zoom));
+    return form.ClientArea->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Blue pixels on the paint area's border, away from the launch pixel: a trace

@@ -1,0 +1,18 @@
+#include "desktop/PixelPicture.h"
+
+#include "desktop/ZoomedPainting.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+PixelPicture::PixelPicture(const QImage& picture, QWidget* parent)
+    : ZoomedWidget(parent)
+    , picture_(picture.convertToFormat(QImage::Format_RGB32))
+{
+}
+
+void PixelPicture::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    DrawZoomed(painter, picture_, event->rect(), Zoom());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "desktop/ZoomedWidget.h"
+
+#include <QImage>
+
+// A picture at its natural size times the zoom, every picture pixel a crisp
+// block of screen pixels (nearest neighbour, never smoothed), so that the
+// field map's pixels and the traces' pixels over them stay in register.
+class PixelPicture final : public ZoomedWidget {
+public:
+    PixelPicture(const QImage& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_; // 32-bit, the format the painter scales fastest
+};
