@@ -18,6 +18,8 @@ Language ChooseLanguage(const QStringList& uiLanguages)
 
 namespace {
 
+Language current = Language::German;
+
 void Install(QCoreApplication& application, const QString& file, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
@@ -29,8 +31,14 @@ void Install(QCoreApplication& application, const QString& file, const QString& 
 
 } // namespace
 
+Language CurrentLanguage()
+{
+    return current;
+}
+
 void InstallTranslations(QCoreApplication& application, Language language)
 {
+    current = language;
     // German is the program's source language, English Qt's: each side
     // needs a catalogue only for the other language.
     if (language == Language::English)

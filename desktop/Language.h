@@ -17,3 +17,6 @@ Language ChooseLanguage(const QStringList& uiLanguages);
 // that a scroll bar's context menu speaks the same language as the window).
 // The translators live as long as the application.
 void InstallTranslations(QCoreApplication& application, Language language);
+
+// The language last installed; German until then.
+Language CurrentLanguage();

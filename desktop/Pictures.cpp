@@ -7,9 +7,9 @@ QImage FieldMap()
     return QImage(QStringLiteral(":/fieldmap.png")).convertToFormat(QImage::Format_RGB888);
 }
 
-QImage Info()
+QImage Info(Language language)
 {
-    return QImage(QStringLiteral(":/info.png"));
+    return QImage(language == Language::English ? QStringLiteral(":/info_en.png") : QStringLiteral(":/info.png"));
 }
 
 } // namespace pictures

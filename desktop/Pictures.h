@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/Language.h"
+
 #include <QImage>
 
 // The pictures the program carries as resources.
@@ -9,7 +11,7 @@ namespace pictures {
 // map lookup can read it directly.
 QImage FieldMap();
 
-// The explanatory page of the info overlay: 988 x 597.
-QImage Info();
+// The explanatory page of the info overlay, in the language: 988 x 597.
+QImage Info(Language language);
 
 } // namespace pictures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QString>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -14,6 +15,11 @@
 class SliderBar final : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
+
+    // The value in words, as the readout beside the slider shows it; what a
+    // screen reader says instead of the bare position.
+    const QString& ValueText() const { return valueText_; }
+    void SetValueText(const QString& text) { valueText_ = text; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -53,4 +59,5 @@ protected:
 private:
     static constexpr int notch = 120;
     int wheelTurned_ = 0;
+    QString valueText_;
 };

@@ -1,5 +1,8 @@
 #include "desktop/Unit1.h"
 
+#include "desktop/Accessibility.h"
+#include "desktop/FocusRing.h"
+#include "desktop/Language.h"
 #include "desktop/Pictures.h"
 #include "desktop/PixelPicture.h"
 #include "desktop/SliderBar.h"
@@ -9,6 +12,7 @@
 #include "desktop/ValueTexts.h"
 #include "desktop/Zoom.h"
 #include "simulation/beam_tracer.h"
+#include "simulation/info_page_text.h"
 #include "simulation/ui_texts.h"
 #include "simulation/window_layout.h"
 
@@ -24,6 +28,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -104,6 +109,15 @@ public:
         return slider;
     }
 
+    // A white label on a panel whose text the program sets: the readouts
+    // and the result.
+    QLabel* PanelText(const layout::Control& design, QWidget* parent, layout::Font font)
+    {
+        auto* label = Place(new QLabel(parent), design, font);
+        SetColours(label, ToQColor(layout::panelColour), Qt::white);
+        return label;
+    }
+
     QPushButton* Button(const layout::Control& design, QWidget* parent, layout::Font font = {0, false})
     {
         return Place(new QPushButton(CaptionOf(design), parent), design, font);
@@ -121,6 +135,7 @@ TForm1::TForm1(QWidget* parent)
     , fieldMap_(ViewOf(fieldMapPicture_))
 {
     LoadBundledFonts();
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Translated("Window", bahnwender::texts::windowTitle));
     setFont(UiFont(layout::windowFont.pixelHeight, QFont::Normal));
@@ -139,6 +154,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     ConnectReadouts();
     ConnectZoomKeys();
+    ConnectKeyboard();
     ScrollBar1->setFocus();
 }
 
@@ -179,7 +195,8 @@ void TForm1::CreatePaintArea()
     Builder build(layout_);
     Image1 = build.Place(new PixelPicture(fieldMapPicture_, ClientArea), layout::Named("Image1"));
     Shape1 = build.Place(new TargetShape(ToQColor(layout::targetColour), ClientArea), layout::Named("Shape1"));
-    Label5 = build.Place(new QLabel(CaptionOf(layout::Named("Label5")), ClientArea), layout::Named("Label5"), layout::statusFont);
+    Label5 = build.Place(new AnnouncedLabel(ClientArea), layout::Named("Label5"), layout::statusFont);
+    Label5->setText(CaptionOf(layout::Named("Label5")));
     SetColours(Label5, Qt::white, Qt::black);
     Label5->hide();
     PaintBox1 = build.Place(new TracePaintBox(ClientArea), layout::Named("PaintBox1"));
@@ -197,12 +214,22 @@ void TForm1::CreateSliderPanel()
     ScrollBar5 = build.Slider(layout::Named("ScrollBar5"), Panel1);
     Label4 = build.Caption(layout::Named("Label4"), Panel1);
     ScrollBar3 = build.Slider(layout::Named("ScrollBar3"), Panel1); // vertical: 200 at the top end
+    Label8 = build.PanelText(layout::Named("Label8"), Panel1, layout::readoutFont);
+    Label9 = build.PanelText(layout::Named("Label9"), Panel1, layout::readoutFont);
+    Label10 = build.PanelText(layout::Named("Label10"), Panel1, layout::readoutFont);
+    Label11 = build.PanelText(layout::Named("Label11"), Panel1, layout::readoutFont);
+    Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // against its vertical slider
+    // A caption is the label for its slider: screen readers name the slider by it.
+    for (const auto& pair : layout::sliderCaptions)
+        findChild<QLabel*>(QLatin1String(pair.label))->setBuddy(findChild<QWidget*>(QLatin1String(pair.slider)));
 }
 
 void TForm1::CreateButtonPanel()
 {
     Builder build(layout_);
     Panel2 = build.Panel(layout::Named("Panel2"), ClientArea, layout::buttonFont); // its buttons' font
+    Label7 = build.Place(new AnnouncedLabel(Panel2), layout::Named("Label7"), layout::resultFont);
+    SetColours(Label7, ToQColor(layout::panelColour), Qt::white);
     Button1 = build.Button(layout::Named("Button1"), Panel2);
     Button4 = build.Button(layout::Named("Button4"), Panel2);
     Button2 = build.Button(layout::Named("Button2"), Panel2);
@@ -214,7 +241,8 @@ void TForm1::CreateInfoOverlay()
 {
     Builder build(layout_);
     Panel3 = build.Panel(layout::Named("Panel3"), ClientArea);
-    Image2 = build.Place(new PixelPicture(pictures::Info(), Panel3), layout::Named("Image2"));
+    Image2 = build.Place(new PixelPicture(pictures::Info(CurrentLanguage()), Panel3), layout::Named("Image2"));
+    Image2->setFocusPolicy(Qt::TabFocus); // so that a screen reader reaches the page's text
     Label6 = build.Place(new QLabel(CaptionOf(layout::Named("Label6")), Panel3), layout::Named("Label6"), layout::creditFont);
     SetColours(Label6, ToQColor(layout::panelColour), Qt::white);
     Button5 = build.Button(layout::Named("Button5"), Panel3, layout::buttonFont);
@@ -249,35 +277,115 @@ void TForm1::DescribeForScreenReaders()
 {
     for (const auto& d : bahnwender::texts::descriptions) {
         auto* control = findChild<QWidget*>(QLatin1String(d.control));
-        const QString name = d.name ? Translated("Accessibility", d.name) : Translated("Window", layout::CaptionNaming(d.control));
-        control->setAccessibleName(name);
+        // A label whose text is news keeps its text as its name.
+        if (!dynamic_cast<AnnouncedLabel*>(control)) {
+            const char* name = d.name ? d.name : layout::CaptionNaming(d.control);
+            control->setAccessibleName(Translated(d.name ? "Accessibility" : "Window", name));
+        }
         control->setAccessibleDescription(Translated("Accessibility", d.description));
     }
+    // A slider's description is its value in words (see TellScreenReaders);
+    // what it sets is said by its caption.
+    for (const auto& pair : layout::sliderCaptions) {
+        auto* slider = findChild<QWidget*>(QLatin1String(pair.slider));
+        findChild<QWidget*>(QLatin1String(pair.label))->setAccessibleDescription(slider->accessibleDescription());
+    }
+    for (QPushButton* button : {Button1, Button4, Button2, Button3})
+        purposes_.insert(button, button->accessibleDescription());
+    // The page's text, for those who cannot read it off the picture.
+    QStringList page{Translated("InfoPage", bahnwender::infoPage::heading)};
+    for (const char* paragraph : bahnwender::infoPage::paragraphs)
+        page << Translated("InfoPage", paragraph);
+    page << Translated("InfoPage", bahnwender::infoPage::diagramCaption);
+    Image2->setAccessibleDescription(page.join(QLatin1Char('\n')));
 }
 
-// Each slider's tooltip tells the value it sets, and follows it. While a
-// thumb is dragged the tooltip shows at once.
+// Each slider's value in words shows beside it, as its tooltip and as its
+// value for screen readers, and follows it. While a thumb is dragged the
+// tooltip shows at once.
 void TForm1::ConnectReadouts()
 {
     const struct {
         QScrollBar* slider;
+        QLabel* readout;
         QString (*text)(int position);
     } readouts[] = {
-        {ScrollBar1, [](int position) { return FieldB1Readout(position, QLocale()); }},
-        {ScrollBar5, [](int position) { return FieldB3Readout(position, QLocale()); }},
-        {ScrollBar2, [](int position) { return DispersionReadout(position, QLocale()); }},
-        {ScrollBar3, [](int position) { return TargetReadout(position); }},
+        {ScrollBar1, Label8, [](int position) { return FieldB1Readout(position, QLocale()); }},
+        {ScrollBar5, Label10, [](int position) { return FieldB3Readout(position, QLocale()); }},
+        {ScrollBar2, Label9, [](int position) { return DispersionReadout(position, QLocale()); }},
+        {ScrollBar3, Label11, [](int position) { return TargetReadout(position); }},
     };
-    for (const auto& readout : readouts) {
-        QScrollBar* slider = readout.slider;
-        const auto text = readout.text;
-        slider->setToolTip(text(slider->value()));
-        connect(slider, &QScrollBar::valueChanged, this, [slider, text](int position) {
-            slider->setToolTip(text(position));
+    for (const auto& r : readouts) {
+        auto* slider = static_cast<SliderBar*>(r.slider);
+        QLabel* readout = r.readout;
+        const auto text = r.text;
+        const auto show = [this, slider, readout, text](int position) {
+            const QString words = text(position);
+            readout->setText(words);
+            slider->SetValueText(words);
+            slider->setToolTip(words);
+            TellScreenReaders();
+        };
+        show(slider->value());
+        connect(slider, &QScrollBar::valueChanged, this, [slider, show](int position) {
+            show(position);
             if (slider->isSliderDown())
                 QToolTip::showText(QCursor::pos(), slider->toolTip(), slider);
         });
     }
+}
+
+// The keyboard: Escape closes the info page as "Zurück" does; Return and
+// Enter press the focused button as the space bar does; the focused control
+// wears a ring that shows on every background.
+void TForm1::ConnectKeyboard()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (Panel3->isVisible())
+            Button5->click();
+    });
+    for (QPushButton* button : {Button1, Button4, Button2, Button3, Button5})
+        button->installEventFilter(this);
+    focusRing_ = new FocusRing(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusRing_->Surround(now); });
+}
+
+// While the info page is shown, Tab and Shift+Tab stay on what it shows:
+// the controls it covers are out of reach.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    if (!Panel3->isVisible())
+        return QWidget::focusNextPrevChild(next);
+    // The page's picture and its button: either way, Tab goes to the other.
+    QWidget* other = QApplication::focusWidget() == Image2 ? static_cast<QWidget*>(Button5) : Image2;
+    other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// How many of the run's electrons reached the target, in words.
+void TForm1::ShowResult(const bahnwender::RunOutcome& outcome)
+{
+    Label7->setText(Translated("Status", bahnwender::texts::onTarget).arg(outcome.OnTarget()).arg(bahnwender::particlesPerRun));
+    TellScreenReaders();
+}
+
+// A screen reader presents a change of the focused control's description
+// (and not much else that changes elsewhere in a window). So the controls
+// that a run follows carry in their description what changes while they are
+// used: a slider its value in words, every control the last run's result.
+void TForm1::TellScreenReaders()
+{
+    const QString result = Label7->text();
+    const auto describe = [&result](QWidget* control, const QString& what) {
+        const QString description = result.isEmpty() ? what : what + QLatin1String(". ") + result;
+        if (control->accessibleDescription() != description)
+            control->setAccessibleDescription(description);
+    };
+    for (QScrollBar* slider : {ScrollBar1, ScrollBar2, ScrollBar5, ScrollBar3})
+        describe(slider, static_cast<SliderBar*>(slider)->ValueText());
+    for (auto purpose = purposes_.cbegin(); purpose != purposes_.cend(); ++purpose)
+        describe(purpose.key(), purpose.value());
 }
 
 // Ctrl+Plus and Ctrl+Minus step the zoom, Ctrl+0 fits it to the window
@@ -298,6 +406,14 @@ void TForm1::ConnectZoomKeys()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key == Qt::Key_Return || key == Qt::Key_Enter) && button->hasFocus()) {
+            button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -328,6 +444,8 @@ void TForm1::ApplyZoom(double zoom)
     if (zoom == layout_.Zoom())
         return;
     layout_.Apply(zoom);
+    if (focusRing_)
+        focusRing_->SetZoom(zoom);
     ClientArea->resize(zoom::Scaled(layout::clientWidth, zoom), zoom::Scaled(layout::clientHeight, zoom));
 }
 
@@ -341,6 +459,8 @@ void TForm1::FitZoomToWindow()
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (!scrollArea_)
+        return;
     scrollArea_->setGeometry(rect());
     if (!fixedZoom_)
         FitZoomToWindow();
@@ -395,8 +515,9 @@ bahnwender::RunSettings TForm1::ReadRunSettings() const
 void TForm1::Button1Click()
 {
     Label5->show();
-    bahnwender::RunBeams(ReadRunSettings(), fieldMap_, PaintBox1->Layer());
+    const bahnwender::RunOutcome outcome = bahnwender::RunBeams(ReadRunSettings(), fieldMap_, PaintBox1->Layer());
     PaintBox1->ShowRun();
+    ShowResult(outcome);
 }
 
 // Shows the explanatory page. Keyboard users land on its "Zurück" button,

@@ -5,6 +5,7 @@
 #include "simulation/field_map.h"
 #include "simulation/run_settings.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
+class FocusRing;
 class PixelPicture;
 class TargetShape;
 class TracePaintBox;
@@ -48,9 +50,16 @@ public:
     QScrollBar* ScrollBar5;
     QLabel* Label4;
     QScrollBar* ScrollBar3;
+    // Each slider's value in words, beside it: B1 and B2, dispersion, B3,
+    // the target's top.
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
 
-    // Button panel
+    // Button panel, with the last run's result left of the buttons
     QFrame* Panel2;
+    QLabel* Label7;
     QPushButton* Button1;
     QPushButton* Button4;
     QPushButton* Button2;
@@ -84,6 +93,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -98,6 +108,9 @@ private:
     void ConnectHandlers();
     void ConnectReadouts();
     void ConnectZoomKeys();
+    void ConnectKeyboard();
+    void ShowResult(const bahnwender::RunOutcome& outcome);
+    void TellScreenReaders();
 
     void ApplyZoom(double zoom);
     void FitZoomToWindow();
@@ -107,6 +120,8 @@ private:
     bahnwender::FieldMap fieldMap_;
     QScrollArea* scrollArea_ = nullptr;
     ZoomedLayout layout_;
+    FocusRing* focusRing_ = nullptr;
+    QHash<QWidget*, QString> purposes_; // what each button does, for screen readers
     std::optional<double> fixedZoom_; // none: fit to the window
     int wheelZoom_ = 0;               // Ctrl+wheel turns not yet taken, in eighths of a degree
 };

@@ -36,7 +36,8 @@ inline constexpr const char* targetReadout = QT_TRANSLATE_NOOP("Readouts", "Ober
 // The dispersion slider's readout is the status label's dispersion text.
 
 // What a screen reader says of the controls that have no caption of their
-// own, and of every control what it does.
+// own, and of every control what it does. The status label and the result
+// have their text as their name.
 struct Description {
     const char* control; // the control's name
     const char* name;    // nullptr: the control's caption is its name
@@ -57,6 +58,7 @@ inline constexpr Description descriptions[] = {
     {"PaintBox1", QT_TRANSLATE_NOOP("Accessibility", "Elektronenbahnen"), QT_TRANSLATE_NOOP("Accessibility", "Die Bahnen der fünf Elektronen, blau gezeichnet")},
     {"Shape1", QT_TRANSLATE_NOOP("Accessibility", "Target"), QT_TRANSLATE_NOOP("Accessibility", "Das Metall-Target, in dem die Röntgenstrahlung entsteht")},
     {"Label5", QT_TRANSLATE_NOOP("Accessibility", "Status"), QT_TRANSLATE_NOOP("Accessibility", "Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen")},
+    {"Label7", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind")},
     {"Image2", QT_TRANSLATE_NOOP("Accessibility", "Erklärung"), QT_TRANSLATE_NOOP("Accessibility", "Erklärung des achromatischen Umlenksystems mit drei Sektormagneten")},
 };
 

@@ -66,6 +66,8 @@ inline constexpr Font captionFont{13, true}; // white, on the slider panel
 inline constexpr Font statusFont{13, false}; // black on white
 inline constexpr Font buttonFont{13, true};
 inline constexpr Font creditFont{11, false}; // white, on the info overlay
+inline constexpr Font readoutFont{13, false}; // white, on the slider panel
+inline constexpr Font resultFont{13, true};   // white, on the button panel
 
 // In the order the window creates them; the controls that are not windows
 // (picture, paint box, shape, label) are stacked in this order, the picture
@@ -88,6 +90,15 @@ inline constexpr Control controls[] = {
     {"Label4", "Panel1", Kind::Label, {776, 16, 145, 16}, texts::targetCaption},
     {"ScrollBar3", "Panel1", Kind::Slider, {936, 16, 12, 113}, nullptr, {true, 200, 400, 300, 1, 1}, 2},
 
+    // Beside each slider, in free space of the panel, the value it sets, in
+    // words; the target's right-aligned against its vertical slider.
+    {"Label8", "Panel1", Kind::Label, {257, 38, 150, 16}},
+    {"Label9", "Panel1", Kind::Label, {553, 78, 210, 16}},
+    {"Label10", "Panel1", Kind::Label, {257, 102, 150, 16}},
+    {"Label11", "Panel1", Kind::Label, {740, 40, 188, 16}},
+
+    // Left of the buttons, how many electrons the last run brought into the target.
+    {"Label7", "Panel2", Kind::Label, {16, 28, 560, 17}},
     {"Button1", "Panel2", Kind::Button, {600, 24, 83, 25}, texts::startButton, {}, 0},
     {"Button4", "Panel2", Kind::Button, {696, 24, 83, 25}, texts::exampleButton, {}, 3},
     {"Button2", "Panel2", Kind::Button, {792, 24, 83, 25}, texts::infoButton, {}, 2},
@@ -114,6 +125,18 @@ struct SliderCaption {
 };
 inline constexpr SliderCaption sliderCaptions[] = {
     {"ScrollBar1", "Label1"}, {"ScrollBar2", "Label2"}, {"ScrollBar5", "Label3"}, {"ScrollBar3", "Label4"}};
+
+// The readout that shows each slider's value in words.
+struct SliderReadout {
+    const char* slider;
+    const char* readout;
+};
+inline constexpr SliderReadout sliderReadouts[] = {
+    {"ScrollBar1", "Label8"}, {"ScrollBar2", "Label9"}, {"ScrollBar5", "Label10"}, {"ScrollBar3", "Label11"}};
+
+// Labels whose text is news: the status label and the result. Their text is
+// their name for screen readers, which are told of every change.
+inline constexpr const char* announcedLabels[] = {"Label5", "Label7"};
 
 // The caption that names a control: its own, or for a slider its label's;
 // nullptr for a control without one.

@@ -5,6 +5,7 @@
 #include "simulation/info_page_text.h"
 #include "simulation/trace_recorder.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -151,9 +152,10 @@ std::vector<PlacedLine> FlowIntoColumns(const QFontMetricsF& metrics, const std:
     qreal y = columns[0].top();
     int linesLeftOver = 0; // counted on, so that the message says how much to cut
     for (const char* text : infoPage::paragraphs) {
+        const QString paragraph = QCoreApplication::translate("InfoPage", text);
         if (column < columns.size() && y > columns[column].top())
             y += paragraphGap;
-        for (const TextLine& line : BreakIntoLines(QString::fromUtf8(text), metrics)) {
+        for (const TextLine& line : BreakIntoLines(paragraph, metrics)) {
             if (column < columns.size() && y + metrics.height() > columns[column].bottom()) {
                 ++column;
                 y = column < columns.size() ? columns[column].top() : y;
@@ -192,7 +194,7 @@ void DrawHeading(QPainter& painter)
     painter.setFont(InstalledFont(headingPixelSize, true, false));
     painter.setPen(ink);
     painter.drawText(QRect(0, headingTop, infoPageWidth, ruleY - headingTop), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromUtf8(infoPage::heading));
+                     QCoreApplication::translate("InfoPage", infoPage::heading));
     // A crisp one-pixel rule: without smoothing it covers exactly row ruleY.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawLine(pageMargin, ruleY, infoPageWidth - pageMargin - 1, ruleY);
@@ -250,7 +252,7 @@ QImage DrawInfoPage(const QImage& fieldMapPicture)
     // The right column from the bottom up: caption, diagram, then the text.
     const QFont captionFont = InstalledFont(captionPixelSize, false, true);
     const int captionFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
-    const QString caption = QString::fromUtf8(infoPage::diagramCaption);
+    const QString caption = QCoreApplication::translate("InfoPage", infoPage::diagramCaption);
     const QRectF captionBox(rightColumnLeft, columnsTop, columnWidth, columnsBottom - columnsTop);
     const qreal captionTop = QFontMetricsF(captionFont).boundingRect(captionBox, captionFlags, caption).top();
     const int diagramHeight = qRound(columnWidth * qreal(fieldMapCrop.height()) / fieldMapCrop.width());

@@ -1,25 +1,30 @@
-// Writes the info page picture: make_info <fieldmap.png> <output.png>
+// Writes the info page picture in one of the program's languages:
+//   make_info <fieldmap.png> <output.png> [de|en]
+#include "desktop/Language.h"
 #include "tools/info_page_drawing.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <fieldmap.png> <output.png>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <fieldmap.png> <output.png> [de|en]\n", argv[0]);
         return 2;
     }
     const QString fieldMapFile = QString::fromLocal8Bit(argv[1]);
     const QString outputFile = QString::fromLocal8Bit(argv[2]);
+    const bool english = argc == 4 && std::strcmp(argv[3], "en") == 0;
 
     // The fonts need a GUI application, but the picture is made in builds on
     // machines without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    InstallTranslations(application, english ? Language::English : Language::German);
 
     const QImage fieldMap(fieldMapFile);
     if (fieldMap.isNull()) {

@@ -79,6 +79,10 @@
         <source>Erklärung des achromatischen Umlenksystems mit drei Sektormagneten</source>
         <translation>Explanation of the achromatic bending system with three sector magnets</translation>
     </message>
+    <message>
+        <source>Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind</source>
+        <translation>How many of the five electrons arrived in the target in the last run</translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
@@ -88,7 +92,7 @@
     </message>
     <message>
         <source>Bei medizinischen Linearbeschleunigern liegt das Beschleunigerrohr meist waagerecht oder leicht geneigt. Der Elektronenstrahl muss deshalb um 90&#xa0;Grad oder mehr zur Patientenliege hin umgelenkt werden. Dort wird er entweder direkt genutzt oder auf ein Target gelenkt, das meist aus Wolfram besteht. Im Target entsteht harte Röntgenbremsstrahlung, mit der Tumorgewebe bestrahlt wird.</source>
-        <translation>In medical linear accelerators the accelerating tube usually lies horizontally or slightly inclined. The electron beam therefore has to be turned by 90&#xa0;degrees or more towards the patient couch. There it is either used directly or sent onto a target, mostly made of tungsten. In the target, hard X-ray bremsstrahlung is produced, with which tumour tissue is irradiated.</translation>
+        <translation>In a medical linear accelerator, the accelerating tube usually lies horizontally or is slightly inclined. The electron beam therefore has to be turned by 90&#xa0;degrees or more towards the patient couch. There it is either used directly or sent onto a target, mostly made of tungsten. In the target, hard X-ray bremsstrahlung is produced, with which tumour tissue is irradiated.</translation>
     </message>
     <message>
         <source>Die Elektronen verlassen den Beschleuniger jedoch nicht alle gleich schnell: Der Strahl hat eine gewisse Energiebreite. Im Magnetfeld bewegt sich jedes Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst: Schnellere Elektronen werden schwächer abgelenkt als langsamere. Ein einzelner Sektormagnet, der den Strahl um 90&#xa0;Grad umlenkt, würde ihn deshalb stark aufweiten: Unterschiedlich schnelle Elektronen verlassen sein Feld an verschiedenen Stellen und laufen in verschiedene Richtungen auseinander.</source>
@@ -149,7 +153,7 @@
     </message>
     <message>
         <source>Magnetfeld B1, B2</source>
-        <translation>Magnetic field B1, B2</translation>
+        <translation>Field B1, B2</translation>
     </message>
     <message>
         <source>Dispersion der Geschwindigkeit</source>
@@ -157,7 +161,7 @@
     </message>
     <message>
         <source>Magnetfeld B3</source>
-        <translation>Magnetic field B3</translation>
+        <translation>Field B3</translation>
     </message>
     <message>
         <source>Position des Targets</source>

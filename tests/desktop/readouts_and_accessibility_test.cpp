@@ -1,7 +1,11 @@
-// What the window tells a screen reader and what its sliders' tooltips say.
+// What the window tells a screen reader, and the readouts that show each
+// slider's value in words beside it.
+#include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
+#include "simulation/window_layout.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -15,12 +19,14 @@ private:
     std::unique_ptr<TForm1> form;
 
     QScrollBar* Slider(const char* name) const { return form->findChild<QScrollBar*>(QLatin1String(name)); }
+    static QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form = std::make_unique<TForm1>();
+        form->SetZoom(1.0);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -36,7 +42,9 @@ private slots:
         } table[] = {{"ScrollBar1", "Magnetfeld B1, B2"}, {"ScrollBar2", "Dispersion der Geschwindigkeit"},
                      {"ScrollBar3", "Position des Targets"}, {"ScrollBar5", "Magnetfeld B3"},
                      {"Button1", "Start"}, {"Button4", "Beispiel"}, {"Button2", "Info"}, {"Button3", "Ende"},
-                     {"Button5", "Zurück"}, {"Shape1", "Target"}, {"Label5", "Status"}};
+                     {"Button5", "Zurück"}, {"Shape1", "Target"}, {"Image1", "Magnete"}, {"Image2", "Erklärung"},
+                     // The status label's name is its text.
+                     {"Label5", "monoenergetisch"}};
         for (const auto& row : table)
             QTest::newRow(row.control) << QString::fromUtf8(row.control) << QString::fromUtf8(row.name);
     }
@@ -46,26 +54,56 @@ private slots:
         QFETCH(QString, name);
         QWidget* widget = form->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleInterface* accessible = Accessible(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        QVERIFY2(accessible->text(QAccessible::Description).size() > 10, "says what the control does");
+        // What a slider does, its caption says; its own description is its value.
+        QWidget* describer = widget;
+        for (const auto& pair : bahnwender::layout::sliderCaptions)
+            if (control == QLatin1String(pair.slider))
+                describer = form->findChild<QWidget*>(QLatin1String(pair.label));
+        QVERIFY2(Accessible(describer)->text(QAccessible::Description).size() > 15, "says what the control does");
     }
 
-    void slidersReportTheirValueToAssistiveTechnology()
+    // A screen reader takes the outermost frame for the window: only the
+    // window may be one, and it carries the program's name.
+    void theWindowIsTheOnlyFrame()
     {
-        Slider("ScrollBar1")->setValue(1363);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Slider("ScrollBar1"));
-        QVERIFY(accessible->valueInterface());
-        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), 1363);
+        QAccessibleInterface* window = Accessible(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Bahnwender"));
+        for (const char* panel : {"Panel1", "Panel2", "Panel3"})
+            QVERIFY2(Accessible(form->findChild<QWidget*>(QLatin1String(panel)))->role() == QAccessible::Grouping, panel);
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            QAccessibleInterface* accessible = Accessible(widget);
+            QVERIFY2(!accessible || (accessible->role() != QAccessible::Window && accessible->role() != QAccessible::Border),
+                     qPrintable(widget->objectName()));
+        }
     }
 
-    void tooltipsTellTheValues_data()
+    void slidersAreNamedByTheirCaptionWhichIsTheirLabel()
+    {
+        for (const auto& pair : bahnwender::layout::sliderCaptions) {
+            auto* slider = form->findChild<QWidget*>(QLatin1String(pair.slider));
+            auto* caption = form->findChild<QLabel*>(QLatin1String(pair.label));
+            QAccessibleInterface* accessible = Accessible(slider);
+            QCOMPARE(accessible->role(), QAccessible::Slider);
+            QCOMPARE(accessible->text(QAccessible::Name), caption->text());
+            bool labelled = false;
+            for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
+                labelled |= other->object() == caption;
+            QVERIFY2(labelled, pair.slider);
+        }
+    }
+
+    // The readout beside each slider, its tooltip and what a screen reader
+    // hears as its value are one text, and follow the slider.
+    void readoutsTellTheValues_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("slider");
         QTest::addColumn<int>("position");
-        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("text");
         const QLocale german(QLocale::German, QLocale::Germany), english(QLocale::English, QLocale::UnitedStates);
         const QString minus = QStringLiteral("\u2212");
         QTest::newRow("de B1") << german << "ScrollBar1" << 1363 << "B1 = 1,363, B2 = " + minus + "1,363";
@@ -78,26 +116,83 @@ private slots:
         QTest::newRow("en dispersion") << english << "ScrollBar2" << 3 << "Geschwindigkeitsdispersion: 0.1 %";
         QTest::newRow("target top") << german << "ScrollBar3" << 200 << "Oberkante des Targets: 200 px";
     }
-    void tooltipsTellTheValues()
+    void readoutsTellTheValues()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, slider);
         QFETCH(int, position);
-        QFETCH(QString, tooltip);
+        QFETCH(QString, text);
         QLocale::setDefault(locale);
         QScrollBar* bar = form->findChild<QScrollBar*>(slider);
         const QString before = bar->toolTip();
         bar->setValue(position);
-        QCOMPARE(bar->toolTip(), tooltip);
-        QVERIFY2(before != tooltip, "the tooltip follows the slider");
+        QString readoutName;
+        for (const auto& pair : bahnwender::layout::sliderReadouts)
+            if (slider == QLatin1String(pair.slider))
+                readoutName = QLatin1String(pair.readout);
+        auto* readout = form->findChild<QLabel*>(readoutName);
+        QCOMPARE(readout->text(), text);
+        QVERIFY(readout->isVisible());
+        QCOMPARE(bar->toolTip(), text);
+        QCOMPARE(Accessible(bar)->text(QAccessible::Value), text);
+        QVERIFY(Accessible(bar)->text(QAccessible::Description).startsWith(text)); // what screen readers present as it changes
+        QCOMPARE(Accessible(bar)->valueInterface()->currentValue().toInt(), position);
+        QVERIFY2(before != text, "the texts follow the slider");
     }
 
-    void tooltipsStartWithTheStartValues()
+    void readoutsStartWithTheStartValues()
     {
-        QCOMPARE(Slider("ScrollBar1")->toolTip(), QStringLiteral("B1 = 2,011, B2 = \u22122,011"));
-        QCOMPARE(Slider("ScrollBar5")->toolTip(), QStringLiteral("B3 = 0,000"));
-        QCOMPARE(Slider("ScrollBar2")->toolTip(), QStringLiteral("Geschwindigkeitsdispersion: 0,0 %"));
-        QCOMPARE(Slider("ScrollBar3")->toolTip(), QStringLiteral("Oberkante des Targets: 300 px"));
+        QCOMPARE(form->Label8->text(), QStringLiteral("B1 = 2,011, B2 = \u22122,011"));
+        QCOMPARE(form->Label10->text(), QStringLiteral("B3 = 0,000"));
+        QCOMPARE(form->Label9->text(), QStringLiteral("Geschwindigkeitsdispersion: 0,0 %"));
+        QCOMPARE(form->Label11->text(), QStringLiteral("Oberkante des Targets: 300 px"));
+        QCOMPARE(Slider("ScrollBar1")->toolTip(), form->Label8->text());
+    }
+
+    // Texts that change are status bars whose name is their text, so that a
+    // change of the text reaches the screen reader as a change of the name
+    // (the end-to-end test listens for it on the real bus).
+    void statusAndResultAreNamedByTheirText()
+    {
+        form->Button4->click();
+        QAccessibleInterface* status = Accessible(form->Label5);
+        QAccessibleInterface* result = Accessible(form->Label7);
+        QCOMPARE(status->role(), QAccessible::StatusBar);
+        QCOMPARE(result->role(), QAccessible::StatusBar);
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Geschwindigkeitsdispersion: 4,0 %"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 5 von 5 Elektronen"));
+        QVERIFY2(form->Label5->accessibleName().isEmpty() && form->Label7->accessibleName().isEmpty(),
+                 "a fixed name would keep Qt from reporting changes of the text");
+        // The focused control's description changes with the result, so that a
+        // screen reader presents it.
+        QCOMPARE(Accessible(form->Button4)->text(QAccessible::Description),
+                 QStringLiteral("Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen. Im Target: 5 von 5 Elektronen"));
+        Slider("ScrollBar1")->setValue(0);
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 0 von 5 Elektronen"));
+        QCOMPARE(Accessible(Slider("ScrollBar1"))->text(QAccessible::Description), QStringLiteral("B1 = 0,000, B2 = 0,000. Im Target: 0 von 5 Elektronen"));
+    }
+
+    void theInfoPagesTextIsReadable()
+    {
+        const QString text = Accessible(form->Image2)->text(QAccessible::Description);
+        QVERIFY(text.startsWith(QLatin1String("Bahnwender\n")));
+        QVERIFY(text.contains(QLatin1String("achromatisch")));
+        QVERIFY(text.contains(QStringLiteral("112,5\u00A0Grad")));
+        QVERIFY(text.endsWith(QLatin1String("Alle enden im Target.")));
+    }
+
+    // Every caption and readout fits its box, so none is cut off, in either
+    // language.
+    void textsFitTheirBoxes()
+    {
+        Slider("ScrollBar1")->setValue(3600); // the longest values
+        Slider("ScrollBar2")->setValue(180);
+        Slider("ScrollBar5")->setValue(8000);
+        Slider("ScrollBar3")->setValue(400);
+        form->Button4->click();
+        for (QLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label7, form->Label8, form->Label9,
+                              form->Label10, form->Label11, form->Label6})
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
     }
 };
 

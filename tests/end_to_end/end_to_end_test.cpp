@@ -138,7 +138,7 @@ private slots:
         const QImage screenshot = session.Screenshot();
         KeepScreenshot(screenshot, session, QStringLiteral("info-page.png"));
         const QImage shown = screenshot.copy(Scaled(infoPicture, session));
-        const QImage page = pictures::Info().convertToFormat(QImage::Format_RGB32);
+        const QImage page = pictures::Info(Language::German).convertToFormat(QImage::Format_RGB32);
         int differing = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,6 +41,20 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
         EXPECT_LE(box.left + box.width, parent->box.width) << control.name;
         EXPECT_LE(box.top + box.height, parent->box.height) << control.name;
     }
+}
+
+// What was added to the panels lies in their free space: no two controls
+// on a panel overlap.
+TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
+{
+    for (const Control& a : controls)
+        for (const Control& b : controls) {
+            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1")
+                continue;
+            const bool apart = a.box.left + a.box.width <= b.box.left || b.box.left + b.box.width <= a.box.left
+                || a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;
+            EXPECT_TRUE(apart) << a.name << " and " << b.name << " on " << a.parent;
+        }
 }
 
 TEST(WindowLayout, SlidersStartInsideTheirRange)
@@ -83,6 +98,9 @@ TEST(WindowLayout, EveryDescribedControlExistsAndHasAName)
 {
     for (const texts::Description& d : texts::descriptions) {
         EXPECT_NE(Find(d.control), nullptr) << d.control;
+        if (std::find_if(std::begin(announcedLabels), std::end(announcedLabels), [&](const char* n) { return std::string_view(n) == d.control; })
+            != std::end(announcedLabels))
+            continue; // named by their text
         const char* name = d.name ? d.name : CaptionNaming(d.control);
         ASSERT_NE(name, nullptr) << d.control;
         EXPECT_GT(std::string_view(name).size(), 2u) << d.control;

@@ -1,0 +1,99 @@
+#include "desktop/Accessibility.h"
+
+#include "desktop/FocusRing.h"
+#include "desktop/SliderBar.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+
+namespace {
+
+// A slider that tells its value as a number and in words.
+class SliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(SliderBar* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Slider()->ValueText();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { Slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return Slider()->maximum(); }
+    QVariant minimumValue() const override { return Slider()->minimum(); }
+    QVariant minimumStepSize() const override { return Slider()->singleStep(); }
+
+private:
+    SliderBar* Slider() const { return static_cast<SliderBar*>(widget()); }
+};
+
+// A label whose text is news: its name is its text, so a change of the text
+// is a change of the name that the bridge passes on.
+class StatusAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The focus ring is a mark for the eye; a screen reader has the focus itself.
+class HiddenAccessible final : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Indicator) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const QString name = widget->objectName();
+    // Asked for each class from the most derived up; answer once, for the
+    // most derived, so that Qt's own interfaces never come first.
+    if (className != QLatin1String(widget->metaObject()->className()))
+        return nullptr;
+    if (widget->isWindow() && name == QLatin1String("Form1"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (qobject_cast<QFrame*>(widget) && name.startsWith(QLatin1String("Panel")))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (auto* slider = dynamic_cast<SliderBar*>(widget))
+        return new SliderAccessible(slider);
+    if (dynamic_cast<FocusRing*>(widget))
+        return new HiddenAccessible(widget);
+    if (auto* label = dynamic_cast<AnnouncedLabel*>(widget))
+        return new StatusAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}

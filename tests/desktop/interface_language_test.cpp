@@ -1,0 +1,99 @@
+// The window in the language the user's environment asks for, chosen as the
+// program does at start-up: run with BAHNWENDER_EXPECTED_LANGUAGE=en under
+// an English locale, and =de under the C locale.
+#include "desktop/Language.h"
+#include "desktop/PixelPicture.h"
+#include "desktop/Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+class InterfaceLanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    bool english = qEnvironmentVariable("BAHNWENDER_EXPECTED_LANGUAGE") == QLatin1String("en");
+    std::unique_ptr<TForm1> form;
+
+    QString Expected(const char* german, const char* inEnglish) const
+    {
+        return QString::fromUtf8(english ? inEnglish : german);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InstallTranslations(*qApp, ChooseLanguage(QLocale::system().uiLanguages()));
+        QCOMPARE(CurrentLanguage(), english ? Language::English : Language::German);
+    }
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->SetZoom(1.0);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void captionsAndButtons()
+    {
+        QCOMPARE(form->Label1->text(), Expected("Magnetfeld B1, B2", "Field B1, B2"));
+        QCOMPARE(form->Label2->text(), Expected("Dispersion der Geschwindigkeit", "Speed dispersion"));
+        QCOMPARE(form->Button4->text(), Expected("Beispiel", "Example"));
+        QCOMPARE(form->Button3->text(), Expected("Ende", "Quit"));
+        QCOMPARE(form->Button5->text(), Expected("Zurück", "Back"));
+        QCOMPARE(form->Label3->accessibleDescription(),
+                 Expected("Stärke des Magnetfelds im dritten Magneten", "Strength of the magnetic field in the third magnet"));
+    }
+
+    // The numbers take the locale's separator: "." in English, and under C.
+    void statusResultAndReadouts()
+    {
+        form->Button4->click();
+        QCOMPARE(form->Label5->text(), Expected("Geschwindigkeitsdispersion: 4.0 %", "Speed dispersion: 4.0 %"));
+        QCOMPARE(form->Label7->text(), Expected("Im Target: 5 von 5 Elektronen", "On target: 5 of 5 electrons"));
+        QCOMPARE(form->Label10->text(), QStringLiteral("B3 = 5.355"));
+        QCOMPARE(form->Label11->text(), Expected("Oberkante des Targets: 300 px", "Top edge of the target: 300 px"));
+        form->ScrollBar2->setValue(0);
+        QCOMPARE(form->Label5->text(), Expected("monoenergetisch", "monoenergetic"));
+    }
+
+    void theInfoPageSpeaksTheLanguage()
+    {
+        const QString text = form->Image2->accessibleDescription();
+        QVERIFY(text.contains(Expected("achromatisch", "achromatic")));
+        // The picture is the language's own: its top left corner holds text
+        // in one and not the other.
+        const QImage german = QImage(QStringLiteral(":/info.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage translated = QImage(QStringLiteral(":/info_en.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, english ? translated : german);
+    }
+
+    // Qt's own texts, such as a scroll bar's context menu, in the same language.
+    void qtsOwnTextsToo()
+    {
+        QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), Expected("Hierher scrollen", "Scroll here"));
+    }
+
+    void textsFitTheirBoxes()
+    {
+        form->ScrollBar1->setValue(3600);
+        form->ScrollBar2->setValue(180);
+        form->ScrollBar5->setValue(8000);
+        form->ScrollBar3->setValue(400);
+        for (QLabel* label : form->findChildren<QLabel*>())
+            if (label->isVisible())
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(), qPrintable(button->text()));
+    }
+};
+
+QTEST_MAIN(InterfaceLanguageTest)
+#include "interface_language_test.moc"
