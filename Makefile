@@ -14,7 +14,8 @@ DEBIAN_PACKAGES := \
 	qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
 	libgtest-dev libbenchmark-dev \
 	fonts-liberation fonts-dejavu-core \
-	xvfb xdotool x11-apps imagemagick xauth \
+	xvfb xdotool x11-apps x11-utils imagemagick xauth openbox \
+	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
 	dpkg-dev file desktop-file-utils
 
 .PHONY: all deps build run test bench package screenshots sanitize-test clean

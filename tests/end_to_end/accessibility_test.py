@@ -1,0 +1,104 @@
+"""The real program as a screen reader meets it, over AT-SPI on a private
+D-Bus session, under a window manager: the window, the sliders' names and
+values, the result after "Beispiel", and the info page from the keyboard.
+
+Run under dbus-run-session with BAHNWENDER_PROGRAM naming the program.
+"""
+
+import unittest
+
+from desktop_session import DesktopSession, EventLog
+
+SLIDERS = {  # caption: value in words at the start
+    "Magnetfeld B1, B2": "B1 = 2,011, B2 = \u22122,011",
+    "Dispersion der Geschwindigkeit": "Geschwindigkeitsdispersion: 0,0 %",
+    "Magnetfeld B3": "B3 = 0,000",
+    "Position des Targets": "Oberkante des Targets: 300 px",
+}
+
+
+class AccessibilityTest(unittest.TestCase):
+    def setUp(self):
+        self.session = DesktopSession(1366, 768).__enter__()
+
+    def tearDown(self):
+        self.session.__exit__(None, None, None)
+
+    # A screen reader takes the outermost frame for the window and speaks
+    # focus changes only from the active window: the window must be the one
+    # frame, named, and every control must lie in it.
+    def test_the_window_is_the_one_frame(self):
+        window = self.session.window()
+        self.assertEqual(window.name, "Bahnwender")
+        frames = [c.name for c in self.session.all_controls() if c.role == "frame"]
+        self.assertEqual(frames, ["Bahnwender"], "panels must not be frames")
+        for name in ("Start", "Beispiel", "Info", "Ende"):
+            ancestors = self.session.find("push button", name).ancestors()
+            self.assertEqual([a.role for a in ancestors].count("frame"), 1, name)
+            self.assertIn("panel", [a.role for a in ancestors], name)
+
+    def test_sliders_have_their_caption_as_name_and_their_value_in_words(self):
+        for caption, words in SLIDERS.items():
+            with self.subTest(slider=caption):
+                slider = self.session.find("slider", caption)
+                self.assertEqual(slider.labelled_by(), [caption])
+                self.assertTrue(slider.description.startswith(words), slider.description)
+                readout = self.session.find("label", words)
+                self.assertTrue(readout.showing(), "the value shows beside the slider")
+        self.assertEqual(self.session.find("slider", "Magnetfeld B3").value(), 0)
+
+    def test_a_moved_slider_says_its_new_value(self):
+        session = self.session
+        slider = session.find("slider", "Magnetfeld B3")
+        slider.grab_focus()
+        session.settle()
+        with EventLog("object:property-change:accessible-description") as log:
+            session.key("Right", "Right")
+            log.pump()
+        self.assertEqual(slider.value(), 2)
+        said = [e[3] for e in log.events if e[1] == "slider" and e[2] == "Magnetfeld B3"]
+        self.assertTrue(any(text.startswith("B3 = 0,002") for text in said), said)
+        session.key("Home")
+
+    def test_example_gives_the_status_and_the_result_and_says_so(self):
+        session = self.session
+        example = session.find("push button", "Beispiel")
+        example.grab_focus()
+        session.settle()
+        with EventLog("object:property-change:accessible-name", "object:property-change:accessible-description") as log:
+            session.key("Return")
+            log.pump()
+        status = [c for c in session.all_controls() if c.role == "status bar"]
+        names = [c.name for c in status]
+        self.assertIn("Geschwindigkeitsdispersion: 4,0 %", names)
+        self.assertIn("Im Target: 5 von 5 Elektronen", names)
+        # The change reaches the screen reader: as the result's new name, and
+        # in the description of the button that has the focus.
+        self.assertIn(("object:property-change:accessible-name", "status bar", "Im Target: 5 von 5 Elektronen"),
+                      [e[:3] for e in log.events])
+        focused_descriptions = [e[3] for e in log.events if e[1] == "push button" and e[2] == "Beispiel"]
+        self.assertTrue(any(d.endswith("Im Target: 5 von 5 Elektronen") for d in focused_descriptions), focused_descriptions)
+
+    def test_the_info_page_keeps_the_focus_and_closes_with_escape(self):
+        session = self.session
+        info = session.find("push button", "Info")
+        info.grab_focus()
+        session.key("Return")
+        back = session.find("push button", "Zurück")
+        self.assertTrue(back.showing())
+        page = session.find("filler", "Erklärung")
+        self.assertIn("achromatisch", page.description)
+        self.assertIn("Wolfram", page.description)
+        visited = []
+        for key in ["Tab"] * 4 + ["shift+Tab"] * 4:
+            session.key(key)
+            focused = session.focused()
+            visited.append(focused.name if focused else None)
+        self.assertEqual(set(visited), {"Zurück", "Erklärung"}, visited)
+        session.key("Escape")
+        self.assertFalse(back.showing())
+        self.assertTrue(info.focused())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
