@@ -1,6 +1,7 @@
 #include "desktop/Unit1.h"
 
 #include "desktop/Accessibility.h"
+#include "desktop/ControlBuilder.h"
 #include "desktop/FocusRing.h"
 #include "desktop/Language.h"
 #include "desktop/Pictures.h"
@@ -40,92 +41,10 @@ namespace {
 
 namespace layout = bahnwender::layout;
 
-QColor ToQColor(bahnwender::Rgb colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
     return {picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()};
 }
-
-void SetColours(QWidget* widget, QColor background, QColor text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QString CaptionOf(const layout::Control& design)
-{
-    return Translated("Window", design.caption);
-}
-
-// Makes the controls of the layout table and keeps them at their design
-// boxes times the zoom.
-class Builder {
-public:
-    explicit Builder(ZoomedLayout& zoomed) : zoomed_(zoomed) {}
-
-    template <typename Control>
-    Control* Place(Control* control, const layout::Control& design, layout::Font font = {0, false})
-    {
-        control->setObjectName(QLatin1String(design.name));
-        if (font.pixelHeight > 0)
-            control->setFont(UiFont(font.pixelHeight, font.bold ? QFont::Bold : QFont::Normal));
-        zoomed_.Add(control, design.box, font.pixelHeight);
-        return control;
-    }
-
-    QFrame* Panel(const layout::Control& design, QWidget* parent, layout::Font font = {0, false})
-    {
-        auto* panel = Place(new QFrame(parent), design, font);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(1);
-        SetColours(panel, ToQColor(layout::panelColour), Qt::black);
-        return panel;
-    }
-
-    // The captions on the slider panel: white, bold, 13 pixels high.
-    QLabel* Caption(const layout::Control& design, QWidget* parent)
-    {
-        auto* caption = Place(new QLabel(CaptionOf(design), parent), design, layout::captionFont);
-        SetColours(caption, ToQColor(layout::panelColour), Qt::white);
-        return caption;
-    }
-
-    QScrollBar* Slider(const layout::Control& design, QWidget* parent)
-    {
-        const layout::Slider& range = design.slider;
-        auto* slider = Place(new SliderBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), design);
-        slider->setRange(range.minimum, range.maximum);
-        slider->setSingleStep(range.smallChange);
-        slider->setPageStep(range.largeChange);
-        slider->setValue(range.start);
-        slider->setFocusPolicy(Qt::StrongFocus); // sliders answer the keyboard when focused
-        return slider;
-    }
-
-    // A white label on a panel whose text the program sets: the readouts
-    // and the result.
-    QLabel* PanelText(const layout::Control& design, QWidget* parent, layout::Font font)
-    {
-        auto* label = Place(new QLabel(parent), design, font);
-        SetColours(label, ToQColor(layout::panelColour), Qt::white);
-        return label;
-    }
-
-    QPushButton* Button(const layout::Control& design, QWidget* parent, layout::Font font = {0, false})
-    {
-        return Place(new QPushButton(CaptionOf(design), parent), design, font);
-    }
-
-private:
-    ZoomedLayout& zoomed_;
-};
 
 } // namespace
 
@@ -192,7 +111,7 @@ void TForm1::CreateClientArea()
 // Stacked bottom to top: picture, target, status label, traces.
 void TForm1::CreatePaintArea()
 {
-    Builder build(layout_);
+    ControlBuilder build(layout_);
     Image1 = build.Place(new PixelPicture(fieldMapPicture_, ClientArea), layout::Named("Image1"));
     Shape1 = build.Place(new TargetShape(ToQColor(layout::targetColour), ClientArea), layout::Named("Shape1"));
     Label5 = build.Place(new AnnouncedLabel(ClientArea), layout::Named("Label5"), layout::statusFont);
@@ -204,7 +123,7 @@ void TForm1::CreatePaintArea()
 
 void TForm1::CreateSliderPanel()
 {
-    Builder build(layout_);
+    ControlBuilder build(layout_);
     Panel1 = build.Panel(layout::Named("Panel1"), ClientArea);
     Label1 = build.Caption(layout::Named("Label1"), Panel1);
     ScrollBar1 = build.Slider(layout::Named("ScrollBar1"), Panel1);
@@ -226,7 +145,7 @@ void TForm1::CreateSliderPanel()
 
 void TForm1::CreateButtonPanel()
 {
-    Builder build(layout_);
+    ControlBuilder build(layout_);
     Panel2 = build.Panel(layout::Named("Panel2"), ClientArea, layout::buttonFont); // its buttons' font
     Label7 = build.Place(new AnnouncedLabel(Panel2), layout::Named("Label7"), layout::resultFont);
     SetColours(Label7, ToQColor(layout::panelColour), Qt::white);
@@ -239,7 +158,7 @@ void TForm1::CreateButtonPanel()
 // The explanatory page, laid over the whole working area while it is shown.
 void TForm1::CreateInfoOverlay()
 {
-    Builder build(layout_);
+    ControlBuilder build(layout_);
     Panel3 = build.Panel(layout::Named("Panel3"), ClientArea);
     Image2 = build.Place(new PixelPicture(pictures::Info(CurrentLanguage()), Panel3), layout::Named("Image2"));
     Image2->setFocusPolicy(Qt::TabFocus); // so that a screen reader reaches the page's text

@@ -96,6 +96,30 @@ private slots:
         QCOMPARE(CountBlue(shown, QRect(0, 419, 990, 1)) + CountBlue(shown, QRect(989, 0, 1, 420)) + CountBlue(shown, QRect(0, 0, 990, 1)), 0);
     }
 
+    // In English the window is the same, and draws the same traces.
+    void inEnglishTheExampleDrawsTheSameTraces()
+    {
+        XSession german(1.0, QStringLiteral("de_DE.UTF-8"));
+        QString problem = german.Start(ProgramPath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        german.Click(exampleButton);
+        const QImage inGerman = PaintAreaOf(german.Screenshot(), german);
+
+        XSession english(1.0, QStringLiteral("en_GB.UTF-8"));
+        problem = english.Start(ProgramPath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        english.Click(exampleButton);
+        const QImage screenshot = english.Screenshot();
+        KeepScreenshot(screenshot, english, QStringLiteral("main-window-en.png"));
+        const QImage inEnglish = PaintAreaOf(screenshot, english);
+        int mismatched = 0;
+        for (int y = 0; y < inGerman.height(); ++y)
+            for (int x = 0; x < inGerman.width(); ++x)
+                mismatched += (inGerman.pixel(x, y) == traceBlue) != (inEnglish.pixel(x, y) == traceBlue);
+        QVERIFY(CountBlue(inEnglish) > 1000);
+        QCOMPARE(mismatched, 0);
+    }
+
     // Enlarged for a projector, the window shows the same traces, each pixel
     // as a 2 x 2 block.
     void atScaleTwoTheTracesAreWhereTheyAreAtScaleOne()

@@ -11,7 +11,7 @@ const QString screenSize = QStringLiteral("2400x2900x24");
 
 } // namespace
 
-XSession::XSession(double scale) : scale_(scale) {}
+XSession::XSession(double scale, const QString& locale) : scale_(scale), locale_(locale) {}
 
 XSession::~XSession()
 {
@@ -47,6 +47,11 @@ QString XSession::Start(const QString& program)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale_));
+    if (!locale_.isEmpty()) {
+        environment.insert(QStringLiteral("LANG"), locale_);
+        environment.insert(QStringLiteral("LC_ALL"), locale_);
+        environment.insert(QStringLiteral("LANGUAGE"), QString());
+    }
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_.start(program, {});

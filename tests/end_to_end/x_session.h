@@ -11,8 +11,9 @@
 // screenshots. Everything is stopped by process id when the session ends.
 class XSession {
 public:
-    // scale: Qt's scale factor for the program (QT_SCALE_FACTOR).
-    explicit XSession(double scale = 1.0);
+    // scale: Qt's scale factor for the program (QT_SCALE_FACTOR); locale:
+    // the program's LANG and LC_ALL, or empty for those of the test.
+    explicit XSession(double scale = 1.0, const QString& locale = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -36,6 +37,7 @@ private:
     QString Tool(const QString& tool, const QStringList& arguments, int timeoutMs = 20000) const;
 
     double scale_;
+    QString locale_;
     QString display_;
     QProcess server_;
     QProcess program_;

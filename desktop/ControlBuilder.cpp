@@ -1,0 +1,78 @@
+#include "desktop/ControlBuilder.h"
+
+#include "desktop/SliderBar.h"
+#include "desktop/UiFonts.h"
+#include "desktop/ValueTexts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace layout = bahnwender::layout;
+
+QColor ToQColor(bahnwender::Rgb colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+void SetColours(QWidget* widget, QColor background, QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QString CaptionOf(const layout::Control& design)
+{
+    return Translated("Window", design.caption);
+}
+
+void ControlBuilder::Name(QWidget* control, const Design& design, Font font)
+{
+    control->setObjectName(QLatin1String(design.name));
+    if (font.pixelHeight > 0)
+        control->setFont(UiFont(font.pixelHeight, font.bold ? QFont::Bold : QFont::Normal));
+    zoomed_.Add(control, design.box, font.pixelHeight);
+}
+
+QFrame* ControlBuilder::Panel(const Design& design, QWidget* parent, Font font)
+{
+    auto* panel = Place(new QFrame(parent), design, font);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    SetColours(panel, ToQColor(layout::panelColour), Qt::black);
+    return panel;
+}
+
+QLabel* ControlBuilder::Caption(const Design& design, QWidget* parent)
+{
+    auto* caption = Place(new QLabel(CaptionOf(design), parent), design, layout::captionFont);
+    SetColours(caption, ToQColor(layout::panelColour), Qt::white);
+    return caption;
+}
+
+QScrollBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
+{
+    const layout::Slider& range = design.slider;
+    auto* slider = Place(new SliderBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), design);
+    slider->setRange(range.minimum, range.maximum);
+    slider->setSingleStep(range.smallChange);
+    slider->setPageStep(range.largeChange);
+    slider->setValue(range.start);
+    slider->setFocusPolicy(Qt::StrongFocus); // sliders answer the keyboard when focused
+    return slider;
+}
+
+QLabel* ControlBuilder::PanelText(const Design& design, QWidget* parent, Font font)
+{
+    auto* label = Place(new QLabel(parent), design, font);
+    SetColours(label, ToQColor(layout::panelColour), Qt::white);
+    return label;
+}
+
+QPushButton* ControlBuilder::Button(const Design& design, QWidget* parent, Font font)
+{
+    return Place(new QPushButton(CaptionOf(design), parent), design, font);
+}

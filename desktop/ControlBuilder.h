@@ -1,0 +1,49 @@
+#pragma once
+
+#include "desktop/ZoomedLayout.h"
+#include "simulation/paint_area.h"
+#include "simulation/window_layout.h"
+
+#include <QColor>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+QColor ToQColor(bahnwender::Rgb colour);
+void SetColours(QWidget* widget, QColor background, QColor text);
+// A control's caption in the user's language.
+QString CaptionOf(const bahnwender::layout::Control& design);
+
+// Makes the controls of the window's layout table: each gets its name, its
+// font, and its place at its design box times the zoom from now on.
+class ControlBuilder {
+public:
+    using Design = bahnwender::layout::Control;
+    using Font = bahnwender::layout::Font;
+
+    explicit ControlBuilder(ZoomedLayout& zoomed) : zoomed_(zoomed) {}
+
+    template <typename Control>
+    Control* Place(Control* control, const Design& design, Font font = {0, false})
+    {
+        Name(control, design, font);
+        return control;
+    }
+
+    QFrame* Panel(const Design& design, QWidget* parent, Font font = {0, false});
+    // The captions on the slider panel: white, bold, 13 pixels high.
+    QLabel* Caption(const Design& design, QWidget* parent);
+    QScrollBar* Slider(const Design& design, QWidget* parent);
+    // A white text on a panel that the program sets: the readouts.
+    QLabel* PanelText(const Design& design, QWidget* parent, Font font);
+    QPushButton* Button(const Design& design, QWidget* parent, Font font = {0, false});
+
+private:
+    void Name(QWidget* control, const Design& design, Font font);
+
+    ZoomedLayout& zoomed_;
+};
