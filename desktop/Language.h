@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 // The program speaks German, its own language, or English.
 enum class Language { German, English };
@@ -17,3 +19,9 @@ Language ChooseLanguage(const QStringList& uiLanguages);
 // that a scroll bar's context menu speaks the same language as the window).
 // The translators live as long as the application.
 void InstallTranslations(QCoreApplication& application, Language language);
+
+// Loads the program's own catalogue for the language into the translator;
+// false for German, the language the texts are written in, which needs none.
+// For the texts printed before the application exists (the command line's),
+// which there is no application yet to install a translator into.
+bool LoadProgramCatalogue(QTranslator& translator, Language language);
