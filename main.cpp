@@ -5,7 +5,7 @@
 #include "desktop/NoDisplayGuard.h"
 #include "desktop/StartTexts.h"
 #include "desktop/Unit1.h"
-#include "desktop/Version.h"
+#include "desktop/ProgramInfo.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
 
     QApplication::setApplicationName(QStringLiteral("Bahnwender"));
     QApplication::setApplicationVersion(QLatin1String(bahnwenderVersion));
-    QApplication::setDesktopFileName(QStringLiteral("bahnwender"));
+    QApplication::setDesktopFileName(QLatin1String(bahnwenderAppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bahnwender.png")));
     InstallTranslations(application, language);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/StartTexts.h"
 
-#include "desktop/Version.h"
+#include "desktop/ProgramInfo.h"
 
 #include <QCoreApplication>
 

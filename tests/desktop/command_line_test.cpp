@@ -3,7 +3,7 @@
 // printed then, in both languages.
 #include "desktop/CommandLine.h"
 #include "desktop/StartTexts.h"
-#include "desktop/Version.h"
+#include "desktop/ProgramInfo.h"
 
 #include <QRegularExpression>
 #include <QTest>

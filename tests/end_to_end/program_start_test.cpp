@@ -2,7 +2,7 @@
 // The real program started from a command line without any display: help,
 // version and mistakes on the command line need none; without a display
 // that answers it says so in one line; Qt's offscreen platform needs none.
-#include "desktop/Version.h"
+#include "desktop/ProgramInfo.h"
 
 #include <QFile>
 #include <QProcess>
