@@ -88,8 +88,8 @@ int main(int argc, char** argv)
 
     TForm1 form;
     Form1 = &form;
-    // --zoom FACTOR: to be handed to the window once it shows other zooms,
-    // e.g. if (commandLine.zoom) form.SetZoom(*commandLine.zoom);
+    // TODO(zoom): hand --zoom FACTOR (commandLine.zoom; none: fit to the
+    // window) to the window once it shows other zooms: form.SetZoom(commandLine.zoom);
     form.showMaximized();
     return QApplication::exec();
 }

@@ -30,22 +30,18 @@ void Install(QCoreApplication& application, const QString& file, const QString& 
 
 } // namespace
 
-bool LoadProgramCatalogue(QTranslator& translator, Language language)
-{
-    return language == Language::English && translator.load(QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
-}
-
 void InstallTranslations(QCoreApplication& application, Language language)
 {
     // German is the program's source language, English Qt's: each side
     // needs a catalogue only for the other language.
-    if (language == Language::English) {
-        auto* translator = new QTranslator(&application);
-        if (LoadProgramCatalogue(*translator, language))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator; // missing: the texts stay as written in the source
-    } else {
+    if (language == Language::English)
+        Install(application, QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
+    else
         Install(application, QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
+}
+
+bool LoadProgramCatalogue(QTranslator& translator, Language language)
+{
+    // The catalogue InstallTranslations installs for English.
+    return language == Language::English && translator.load(QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
 }

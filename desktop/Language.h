@@ -15,13 +15,13 @@ enum class Language { German, English };
 // or POSIX locale.
 Language ChooseLanguage(const QStringList& uiLanguages);
 
+// Loads the program's own catalogue for the language into the translator;
+// false for German, the language the texts are written in, which needs none.
+// For the texts printed before the application exists (the command line's),
+// when there is no application yet to install a translator into.
+bool LoadProgramCatalogue(QTranslator& translator, Language language);
+
 // Installs the program's translation for the language, and Qt's own (so
 // that a scroll bar's context menu speaks the same language as the window).
 // The translators live as long as the application.
 void InstallTranslations(QCoreApplication& application, Language language);
-
-// Loads the program's own catalogue for the language into the translator;
-// false for German, the language the texts are written in, which needs none.
-// For the texts printed before the application exists (the command line's),
-// which there is no application yet to install a translator into.
-bool LoadProgramCatalogue(QTranslator& translator, Language language);
