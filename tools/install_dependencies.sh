@@ -17,7 +17,7 @@ for package in "$@"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]} (once any other package manager has finished)"
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
 elif command -v sudo >/dev/null; then
@@ -34,14 +34,20 @@ trap 'rm -f "$log"' EXIT
 # not for the locks of the package lists and of the download folder, which
 # the automatic updates hold while they fetch: there it stops at once with
 # "Could not get lock". So apt-get is also tried again until the time is up.
+# Its complaints about a lock are kept out of sight unless it gives up.
 apt_get() {
     local waited=0 pause=5
     while true; do
         if "${as_root[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
-            apt-get -o DPkg::Lock::Timeout="$lock_timeout" "$@" 2>&1 | tee "$log"; then
+            apt-get -o DPkg::Lock::Timeout="$lock_timeout" "$@" 2>&1 | tee "$log" | sed '/^E: Could not get lock/d; /^E: Unable to lock/d'; then
             return 0
         fi
-        if ! grep -q 'Could not get lock' "$log" || ((waited >= lock_timeout)); then
+        if ! grep -q 'Could not get lock' "$log"; then
+            return 1
+        fi
+        if ((waited >= lock_timeout)); then
+            grep '^E: ' "$log" >&2
+            echo "Gave up waiting after $waited s." >&2
             return 1
         fi
         ((waited == 0)) && echo "Another package manager is at work; waiting for it to finish ..."
