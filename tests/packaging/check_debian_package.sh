@@ -6,9 +6,10 @@
 # desktop entry, AppStream metadata, manual pages and icons where the desktop,
 # software centres and man look for them, valid; one version everywhere; a
 # hardened, stripped executable whose dependencies dpkg-shlibdeps worked out.
-#   check_debian_package.sh <build folder>
+#   check_debian_package.sh <build folder> <source folder>
 set -euo pipefail
 build=$1
+source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -73,9 +74,22 @@ for needed in "<id>$app_id</id>" "<launchable type=\"desktop-id\">$app_id.deskto
     grep -qF "$needed" "$metainfo" || fail "the AppStream metadata lacks $needed"
 done
 
+# Once the screenshots have a web address, the metadata lists them; the
+# address here is only for the check, a name that belongs to nobody.
+cmake -S "$source" -B "$work/screenshots" -DBUILD_TESTING=OFF -DBAHNWENDER_SCREENSHOT_URL=https://bahnwender.invalid/docs/ >/dev/null
+with_screenshots=$work/screenshots/packaging/$app_id.metainfo.xml
+appstreamcli validate --no-net "$with_screenshots" >/dev/null || fail "the AppStream metadata with screenshots does not validate"
+for picture in main-window info-page; do
+    grep -qF "<image type=\"source\">https://bahnwender.invalid/docs/$picture.png</image>" "$with_screenshots" \
+        || fail "the AppStream metadata does not list docs/$picture.png"
+    [[ -f $source/docs/$picture.png ]] || fail "the metadata lists docs/$picture.png, which is not there"
+done
+
 # --- Manual pages: man finds the page for each language and renders it
-# without a warning from groff.
-export MANPATH=$root/usr/share/man
+# without a warning from groff. The language comes from -L alone, and a
+# locale that always exists keeps man from warning about the environment's.
+export MANPATH=$root/usr/share/man LC_ALL=C.UTF-8
+unset LANGUAGE
 while read -r language page heading; do
     [[ $(man -L "$language" -w bahnwender) == "$MANPATH/$page" ]] || fail "man -L $language finds no $page"
     man -L "$language" --warnings -E UTF-8 -P cat bahnwender >"$work/page" 2>"$work/warnings"
