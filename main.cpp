@@ -49,34 +49,38 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = ParseCommandLine(arguments);
     const Language language = ChooseLanguage(QLocale::system().uiLanguages());
-    const StartTexts texts(language);
 
-    switch (commandLine.request) {
-    case CommandLine::Request::Help:
-        Print(stdout, texts.Usage());
-        return EXIT_SUCCESS;
-    case CommandLine::Request::Version:
-        Print(stdout, StartTexts::Version());
-        return EXIT_SUCCESS;
-    case CommandLine::Request::Error:
-        Print(stderr, texts.Problem(commandLine));
-        return EXIT_FAILURE;
-    case CommandLine::Request::Run:
-        break;
-    }
-
-    // Without a display Qt would abort with a long message; say in one line
-    // what is missing instead. A platform chosen explicitly (offscreen, vnc,
-    // ...) is left to Qt, failures and all.
-    const bool platformChosen = commandLine.platformChosen || !Env("QT_QPA_PLATFORM").isEmpty();
-    const QString display = NamedDisplay(commandLine);
-    if (!platformChosen && display.isEmpty()) {
-        Print(stderr, texts.NoDisplaySet());
-        return EXIT_FAILURE;
-    }
+    // What is printed before the window exists; its catalogue is not needed
+    // once the application has its own translators.
     std::optional<NoDisplayGuard> guard;
-    if (!platformChosen)
-        guard.emplace(texts.NoDisplayAnswers(display));
+    {
+        const StartTexts texts(language);
+        switch (commandLine.request) {
+        case CommandLine::Request::Help:
+            Print(stdout, texts.Usage());
+            return EXIT_SUCCESS;
+        case CommandLine::Request::Version:
+            Print(stdout, StartTexts::Version());
+            return EXIT_SUCCESS;
+        case CommandLine::Request::Error:
+            Print(stderr, texts.Problem(commandLine));
+            return EXIT_FAILURE;
+        case CommandLine::Request::Run:
+            break;
+        }
+
+        // Without a display Qt would abort with a long message; say in one
+        // line what is missing instead. A platform chosen explicitly
+        // (offscreen, vnc, ...) is left to Qt, failures and all.
+        const bool platformChosen = commandLine.platformChosen || !Env("QT_QPA_PLATFORM").isEmpty();
+        const QString display = NamedDisplay(commandLine);
+        if (!platformChosen && display.isEmpty()) {
+            Print(stderr, texts.NoDisplaySet());
+            return EXIT_FAILURE;
+        }
+        if (!platformChosen)
+            guard.emplace(texts.NoDisplayAnswers(display));
+    }
     QApplication application(argc, argv);
     guard.reset();
 
