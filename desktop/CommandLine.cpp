@@ -82,11 +82,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             result.request = CommandLine::Request::Version;
             return result;
         }
-        if (argument == QLatin1String("--zoom") || argument.startsWith(QLatin1String("--zoom="))) {
+        const QLatin1String zoomWithValue("--zoom=");
+        if (argument == QLatin1String("--zoom") || argument.startsWith(zoomWithValue)) {
             const bool attached = argument != QLatin1String("--zoom");
             if (!attached && !hasNext)
                 return Failed(CommandLine::Problem::MissingValue, argument);
-            const QString value = attached ? argument.mid(7) : arguments[++i];
+            const QString value = attached ? argument.mid(zoomWithValue.size()) : arguments[++i];
             result.zoom = ReadZoom(value);
             if (!result.zoom)
                 return Failed(CommandLine::Problem::BadZoom, value);
