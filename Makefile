@@ -1,33 +1,54 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up and everyday commands. `make run` and `make test` install what is
 # missing (Debian packages, as root or through sudo), build, and then open the
 # window or run every test.
 
-BUILD_DIR    ?= build
-SANITIZE_DIR ?= build-sanitize
+# The build folders of the presets "normal" and "sanitize" in CMakePresets.json.
+BUILD_DIR    := build
+SANITIZE_DIR := build-sanitize
 JOBS         ?= 2
 
-# Compiler and build tools; Qt 6 Widgets; test and benchmark libraries; the
-# fonts the window uses; an X server, input and screenshot tools for the tests
-# that drive the real program; the tools that build and check the Debian package.
-DEBIAN_PACKAGES := \
+# Building and running the program: compiler and build tools; Qt 6 Widgets
+# with its translation tools and its own German texts; a fallback font for
+# Qt's own texts (the window's font is in the program); dpkg-buildflags (Debian's hardening flags); the converter of the
+# manual page; the tools CPack needs for the Debian package.
+RUN_PACKAGES := \
 	g++ cmake make pkg-config \
 	qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-	libgtest-dev libbenchmark-dev \
-	fonts-liberation fonts-dejavu-core \
+	fonts-dejavu-core \
+	dpkg-dev scdoc file
+
+# What the tests add, one group a line: test and benchmark libraries, and the
+# serif font the info page's generator sets its text in; an X
+# server, input and screenshot tools and a window manager for the tests that
+# drive the real program; a D-Bus session with the accessibility bus and its
+# Python client, to read the program as a screen reader does; the checkers of
+# the package, its desktop entry, manual pages and AppStream metadata.
+TEST_PACKAGES := \
+	libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xdotool x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
-	dpkg-dev file desktop-file-utils
+	lintian desktop-file-utils man-db appstream
 
-.PHONY: all deps build run test bench package screenshots sanitize-test clean
+.PHONY: all deps test-deps build build-tests run test bench package screenshots sanitize-test clean
 
 all: build
 
 deps:
-	@tools/install_dependencies.sh $(DEBIAN_PACKAGES)
+	@tools/install_dependencies.sh $(RUN_PACKAGES)
 
+test-deps:
+	@tools/install_dependencies.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+
+# The program alone needs no test library: a new build folder starts without
+# the tests. Once `make test` has turned them on, they stay on.
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_DIR) -j$(JOBS)
+	@cmake --preset normal $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF) >/dev/null
+	@cmake --build --preset normal -j$(JOBS)
+
+build-tests: test-deps
+	@cmake --preset normal -DBUILD_TESTING=ON >/dev/null
+	@cmake --build --preset normal -j$(JOBS)
 
 # Without a display the program says so in one line and exits non-zero.
 run: build
@@ -35,17 +56,16 @@ run: build
 
 # Every test, then every test again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+test: build-tests
+	@ctest --preset normal -j$(JOBS)
 	@$(MAKE) --no-print-directory sanitize-test
 
-sanitize-test: deps
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DBAHNWENDER_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
-	@cd $(SANITIZE_DIR) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-		ctest --output-on-failure -j$(JOBS)
+sanitize-test: test-deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j$(JOBS)
+	@ctest --preset sanitize -j$(JOBS)
 
-bench: build
+bench: build-tests
 	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
 	@$(BUILD_DIR)/bench/start_action_bench --benchmark_min_time=0.2
 
@@ -54,7 +74,7 @@ package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 # The README's screenshots, taken of the program under Xvfb in a German locale.
-screenshots: build
+screenshots: build-tests
 	@mkdir -p docs
 	@cd $(BUILD_DIR) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 BAHNWENDER_SCREENSHOT_DIR=$(CURDIR)/docs \
 		ctest -R end_to_end_test --output-on-failure

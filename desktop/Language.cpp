@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/Language.h"
 
 #include <QCoreApplication>
@@ -45,4 +46,10 @@ void InstallTranslations(QCoreApplication& application, Language language)
         Install(application, QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
     else
         Install(application, QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool LoadProgramCatalogue(QTranslator& translator, Language language)
+{
+    // The catalogue InstallTranslations installs for English.
+    return language == Language::English && translator.load(QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
 }

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 // The program speaks German, its own language, or English.
 enum class Language { German, English };
@@ -12,6 +14,12 @@ enum class Language { German, English };
 // ...); otherwise German, also when neither is among them, as under the C
 // or POSIX locale.
 Language ChooseLanguage(const QStringList& uiLanguages);
+
+// Loads the program's own catalogue for the language into the translator;
+// false for German, the language the texts are written in, which needs none.
+// For the texts printed before the application exists (the command line's),
+// when there is no application yet to install a translator into.
+bool LoadProgramCatalogue(QTranslator& translator, Language language);
 
 // Installs the program's translation for the language, and Qt's own (so
 // that a scroll bar's context menu speaks the same language as the window).

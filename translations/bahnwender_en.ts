@@ -85,6 +85,59 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [OPTION …]
+Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
+wieder auf ein Target bündeln.
+
+  --zoom FAKTOR   zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4
+                  (mit Dezimalpunkt, zum Beispiel 1.5); ohne die Option
+                  passt sich das Fenster dem Bildschirm an
+  -h, --help      zeigt diese Hilfe
+  --version       zeigt die Versionsnummer
+
+Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
+-reverse. Mehr dazu: man %1</source>
+        <translation>Usage: %1 [OPTION …]
+Shows how three sector magnets bring electrons of different speed
+back onto one target.
+
+  --zoom FACTOR   shows the whole window at this size, from 0.5 to 4
+                  (with a decimal point, for example 1.5); without the
+                  option the window fits itself to the screen
+  -h, --help      shows this help
+  --version       shows the version number
+
+Also Qt&apos;s own options, for example -platform NAME, -style NAME,
+-reverse. More: man %1</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Option „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: unknown option &apos;%2&apos; (%1 --help lists all options)</translation>
+    </message>
+    <message>
+        <source>%1: Option „%2“ braucht einen Wert</source>
+        <translation>%1: option &apos;%2&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4 mit Dezimalpunkt, zum Beispiel 1.5, nicht „%2“</source>
+        <translation>%1: --zoom needs a number from 0.5 to 4 with a decimal point, for example 1.5, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: unexpected argument &apos;%2&apos; (%1 --help lists all options)</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
+        <translation>Bahnwender: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
+        <translation>Bahnwender: no graphical display found (no answer from %1).</translation>
+    </message>
+</context>
+<context>
     <name>InfoPage</name>
     <message>
         <source>Bahnwender</source>

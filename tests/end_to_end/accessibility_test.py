@@ -2,12 +2,12 @@
 D-Bus session, under a window manager: the window, the sliders' names and
 values, the result after "Beispiel", and the info page from the keyboard.
 
-Run under dbus-run-session with BAHNWENDER_PROGRAM naming the program.
+Run with BAHNWENDER_PROGRAM naming the program.
 """
 
 import unittest
 
-from desktop_session import DesktopSession, EventLog
+from desktop_session import DesktopSession, run_tests, EventLog, wait_for
 
 SLIDERS = {  # caption: value in words at the start
     "Magnetfeld B1, B2": "B1 = 2,011, B2 = \u22122,011",
@@ -51,54 +51,63 @@ class AccessibilityTest(unittest.TestCase):
         session = self.session
         slider = session.find("slider", "Magnetfeld B3")
         slider.grab_focus()
-        session.settle()
+        wait_for(slider.focused, 15, "the focus on the slider")
+        def said(events):
+            return [e[3] for e in events if e[1] == "slider" and e[2] == "Magnetfeld B3"]
+
         with EventLog("object:property-change:accessible-description") as log:
             session.key("Right", "Right")
-            log.pump()
+            arrived = log.wait_for(lambda events: any(text.startswith("B3 = 0,002") for text in said(events)))
+        self.assertTrue(arrived, said(log.events))
         self.assertEqual(slider.value(), 2)
-        said = [e[3] for e in log.events if e[1] == "slider" and e[2] == "Magnetfeld B3"]
-        self.assertTrue(any(text.startswith("B3 = 0,002") for text in said), said)
-        session.key("Home")
 
     def test_example_gives_the_status_and_the_result_and_says_so(self):
         session = self.session
         example = session.find("push button", "Beispiel")
         example.grab_focus()
-        session.settle()
+        wait_for(example.focused, 15, "the focus on Beispiel")
+        result_renamed = ("object:property-change:accessible-name", "status bar", "Im Target: 5 von 5 Elektronen")
+
+        def button_said(events):
+            return [e[3] for e in events if e[1] == "push button" and e[2] == "Beispiel"]
+
         with EventLog("object:property-change:accessible-name", "object:property-change:accessible-description") as log:
             session.key("Return")
-            log.pump()
-        status = [c for c in session.all_controls() if c.role == "status bar"]
-        names = [c.name for c in status]
+            # The change reaches the screen reader: as the result's new name,
+            # and in the description of the button that has the focus.
+            log.wait_for(lambda events: result_renamed in [e[:3] for e in events]
+                         and any(d.endswith("Im Target: 5 von 5 Elektronen") for d in button_said(events)))
+        self.assertIn(result_renamed, [e[:3] for e in log.events])
+        self.assertTrue(any(d.endswith("Im Target: 5 von 5 Elektronen") for d in button_said(log.events)), button_said(log.events))
+        names = [c.name for c in session.all_controls() if c.role == "status bar"]
         self.assertIn("Geschwindigkeitsdispersion: 4,0 %", names)
         self.assertIn("Im Target: 5 von 5 Elektronen", names)
-        # The change reaches the screen reader: as the result's new name, and
-        # in the description of the button that has the focus.
-        self.assertIn(("object:property-change:accessible-name", "status bar", "Im Target: 5 von 5 Elektronen"),
-                      [e[:3] for e in log.events])
-        focused_descriptions = [e[3] for e in log.events if e[1] == "push button" and e[2] == "Beispiel"]
-        self.assertTrue(any(d.endswith("Im Target: 5 von 5 Elektronen") for d in focused_descriptions), focused_descriptions)
 
     def test_the_info_page_keeps_the_focus_and_closes_with_escape(self):
         session = self.session
         info = session.find("push button", "Info")
         info.grab_focus()
+        wait_for(info.focused, 15, "the focus on Info")
         session.key("Return")
         back = session.find("push button", "Zurück")
-        self.assertTrue(back.showing())
+        wait_for(back.focused, 15, "the focus on Zurück")
         page = session.find("filler", "Erklärung")
         self.assertIn("achromatisch", page.description)
         self.assertIn("Wolfram", page.description)
         visited = []
+        expected = "Zurück"
         for key in ["Tab"] * 4 + ["shift+Tab"] * 4:
             session.key(key)
-            focused = session.focused()
-            visited.append(focused.name if focused else None)
-        self.assertEqual(set(visited), {"Zurück", "Erklärung"}, visited)
+            # With two controls on the page, each key moves to the other one.
+            expected = "Erklärung" if expected == "Zurück" else "Zurück"
+            focused = wait_for(lambda: session.focused() if session.focused() and session.focused().name == expected else None,
+                               10, "the focus on " + expected)
+            visited.append(focused.name)
+        self.assertEqual(visited, ["Erklärung", "Zurück"] * 4)
         session.key("Escape")
+        wait_for(info.focused, 15, "the focus back on Info")
         self.assertFalse(back.showing())
-        self.assertTrue(info.focused())
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    run_tests()

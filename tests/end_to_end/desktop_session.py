@@ -1,9 +1,9 @@
 """The real program on a desktop of its own, seen as a screen reader sees it.
 
 A session starts an X server (Xvfb, on a display number it picks itself),
-switches accessibility on on the session's D-Bus (run the tests under
-dbus-run-session, so that the bus and its accessibility bus are private),
-optionally starts a window manager (openbox), then the program. Controls are
+switches accessibility on on the session's D-Bus (the tests run in a D-Bus
+session of their own, see run_tests), optionally starts a window manager
+(openbox), then the program. Controls are
 found and read through AT-SPI, the interface screen readers use; clicks and
 keys go through xdotool, screenshots through ImageMagick's import.
 Everything is stopped by its process id when the session ends.
@@ -11,12 +11,29 @@ Everything is stopped by its process id when the session ends.
 
 import os
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 import pyatspi
 
 PROGRAM = os.environ.get("BAHNWENDER_PROGRAM", "")
+
+
+def run_tests():
+    """Runs the calling script's tests in a D-Bus session of their own, with
+    a runtime folder of their own: the accessibility bus keeps its socket
+    there, and two test scripts at once must not share it."""
+    if os.environ.get("BAHNWENDER_PRIVATE_SESSION"):
+        unittest.main(verbosity=2)
+        return
+    with tempfile.TemporaryDirectory(prefix="bahnwender-session-") as runtime:
+        os.chmod(runtime, 0o700)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, BAHNWENDER_PRIVATE_SESSION="1")
+        completed = subprocess.run(["dbus-run-session", "--", sys.executable, "-W", "ignore::DeprecationWarning"] + sys.argv,
+                                   env=environment)
+    sys.exit(completed.returncode)
 
 
 def wait_for(condition, seconds, what):
@@ -286,12 +303,16 @@ class EventLog:
         except Exception:  # the source may be gone already
             pass
 
-    def pump(self, seconds=1.0):
-        """Lets the events arrive: pyatspi delivers them from its main loop."""
+    def wait_for(self, condition, seconds=15):
+        """Lets events arrive (pyatspi delivers them from its main loop)
+        until the condition on them holds; returns whether it did."""
         from gi.repository import GLib
         context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             while context.pending():
                 context.iteration(False)
+            if condition(self.events):
+                return True
             time.sleep(0.05)
+        return False

@@ -3,12 +3,12 @@ manager: every button and slider lies on the screen or can be scrolled onto
 it, "Beispiel" brings the traces into the target, and un-maximising keeps
 every control on the screen.
 
-Run under dbus-run-session with BAHNWENDER_PROGRAM naming the program.
+Run with BAHNWENDER_PROGRAM naming the program.
 """
 
 import unittest
 
-from desktop_session import DesktopSession
+from desktop_session import DesktopSession, run_tests, wait_for
 
 BLUE = (0, 0, 255)
 SCREENS = [  # width, height, Qt's scale factor
@@ -37,19 +37,25 @@ class ScreensTest(unittest.TestCase):
     def test_every_control_can_be_reached_and_the_example_works(self):
         for width, height, scale in SCREENS:
             with self.subTest(screen="%dx%d" % (width, height), scale=scale), DesktopSession(width, height, scale) as session:
+                def brought_into_view(control):
+                    control.grab_focus()  # the window scrolls what has the focus into view
+                    try:
+                        wait_for(lambda: control.focused() and inside(control.extents(), width, height), 10, control.name)
+                    except TimeoutError:
+                        pass
+
                 for control in self.reachable_controls(session):
                     if not inside(control.extents(), width, height):
-                        control.grab_focus()  # the window scrolls what has the focus into view
-                        session.settle()
+                        brought_into_view(control)
                     self.assertTrue(inside(control.extents(), width, height), "%s at %s" % (control.name, control.extents()))
 
                 example = session.find("push button", "Beispiel")
-                example.grab_focus()
-                session.settle()
+                brought_into_view(example)
                 example.click()
+                wait_for(lambda: any(c.name == "Im Target: 5 von 5 Elektronen" for c in session.all_controls()), 15, "the result")
                 # The target's slider lies near the target: with it in view,
                 # so is the target.
-                session.find("slider", "Position des Targets").grab_focus()
+                brought_into_view(session.find("slider", "Position des Targets"))
                 session.settle()
                 x, y, w, h = session.find("filler", "Target").extents()
                 self.assertTrue(inside((x, y, w, h), width, height), "the target at %s" % ((x, y, w, h),))
@@ -69,7 +75,11 @@ class ScreensTest(unittest.TestCase):
             wx, wy, ww, wh = window.extents()
             self.assertGreaterEqual(ww, width - 10, "opens maximised")
             session.click(wx + ww // 2, max(2, wy // 2), repeat=2)  # the title bar lies above the client area
-            session.settle()
+            try:
+                wait_for(lambda: window.extents() != (wx, wy, ww, wh), 10, "the window restored")
+            except TimeoutError:
+                pass
+            session.settle()  # the restored bounds are checked against the screen once restored
             restored = window.extents()
             self.assertNotEqual(restored, (wx, wy, ww, wh), "the window was restored")
             self.assertTrue(inside(restored, width, height), "restored window at %s" % (restored,))
@@ -78,4 +88,4 @@ class ScreensTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    run_tests()

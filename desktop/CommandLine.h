@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "desktop/Zoom.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <iterator>
+#include <optional>
+
+// What the command line asks for. It is read before QApplication exists:
+// --help and --version must work without a display, and QApplication cannot
+// be made without one. Qt's own options (-platform, -style, ...) are only
+// recognised, so that they are not taken for unknown ones; they stay on the
+// command line for QApplication.
+struct CommandLine {
+    enum class Request { Run, Help, Version, Error };
+    enum class Problem { None, UnknownOption, MissingValue, BadZoom, UnexpectedArgument };
+
+    Request request = Request::Run;
+
+    // --zoom FACTOR: the whole window at this zoom. None: the window chooses.
+    std::optional<double> zoom;
+
+    // -platform NAME: Qt is told which platform to start on, so finding a
+    // display is left to it.
+    bool platformChosen = false;
+    // -display NAME: the X display is named on the command line, not by DISPLAY.
+    QString display;
+
+    // For Request::Error: what is wrong, and with which argument.
+    Problem problem = Problem::None;
+    QString argument;
+};
+
+// The zoom factors --zoom accepts: from the smallest step to the largest.
+inline constexpr double smallestZoom = zoom::steps[0];
+inline constexpr double largestZoom = zoom::steps[std::size(zoom::steps) - 1];
+
+// Reads the arguments after the program's name, from left to right; the
+// first request for help or the version, or the first error, ends the reading.
+CommandLine ParseCommandLine(const QStringList& arguments);

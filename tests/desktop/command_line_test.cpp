@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line as read before the application exists, and the texts
+// printed then, in both languages.
+#include "desktop/CommandLine.h"
+#include "desktop/StartTexts.h"
+#include "desktop/ProgramInfo.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(CommandLine::Request)
+Q_DECLARE_METATYPE(CommandLine::Problem)
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+using Request = CommandLine::Request;
+using Problem = CommandLine::Problem;
+
+// No zoom given, in the table's zoom column.
+constexpr double noZoom = 0;
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("platformChosen");
+        QTest::addColumn<QString>("display");
+
+        QTest::newRow("nothing") << QStringList{} << Request::Run << noZoom << false << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << Request::Help << noZoom << false << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << Request::Help << noZoom << false << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << Request::Version << noZoom << false << QString();
+        QTest::newRow("help after Qt's options") << QStringList{"-platform", "xcb", "-reverse", "--help"} << Request::Help << noZoom << true << QString();
+        QTest::newRow("help before an unknown option") << QStringList{"--help", "--bogus"} << Request::Help << noZoom << false << QString();
+
+        QTest::newRow("--zoom 2") << QStringList{"--zoom", "2"} << Request::Run << 2.0 << false << QString();
+        QTest::newRow("--zoom=1.5") << QStringList{"--zoom=1.5"} << Request::Run << 1.5 << false << QString();
+        QTest::newRow("smallest") << QStringList{"--zoom", "0.5"} << Request::Run << 0.5 << false << QString();
+        QTest::newRow("largest") << QStringList{"--zoom=4"} << Request::Run << 4.0 << false << QString();
+        QTest::newRow("the last zoom counts") << QStringList{"--zoom=2", "--zoom", "1.25"} << Request::Run << 1.25 << false << QString();
+
+        // Qt's own options stay for QApplication, with their values.
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << Request::Run << noZoom << true << QString();
+        QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << Request::Run << noZoom << true << QString();
+        QTest::newRow("-display") << QStringList{"-display", ":3"} << Request::Run << noZoom << false << QStringLiteral(":3");
+        QTest::newRow("style, both forms") << QStringList{"-style", "Fusion", "-style=Windows", "--style", "Fusion"} << Request::Run << noZoom << false << QString();
+        QTest::newRow("style sheet, both forms") << QStringList{"-stylesheet", "a.qss", "-stylesheet=b.qss"} << Request::Run << noZoom << false << QString();
+        QTest::newRow("window options") << QStringList{"-qwindowgeometry", "640x480+0+0", "-qwindowtitle", "T", "-qwindowicon", "i.png", "-geometry", "800x600"}
+                                        << Request::Run << noZoom << false << QString();
+        QTest::newRow("options without a value") << QStringList{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability"} << Request::Run << noZoom
+                                                 << false << QString();
+        QTest::newRow("platform details") << QStringList{"-platformtheme", "gtk3", "-platformpluginpath", "/p", "-plugin", "evdevtouch", "-name", "n", "-visual", "33"}
+                                          << Request::Run << noZoom << false << QString();
+        QTest::newRow("a value that looks like an option") << QStringList{"-qwindowtitle", "--version", "--zoom", "3"} << Request::Run << 3.0 << false << QString();
+        QTest::newRow("zoom among Qt's options") << QStringList{"-platform", "offscreen", "--zoom=2.5", "-reverse"} << Request::Run << 2.5 << true << QString();
+    }
+    void parsed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(double, zoom);
+        QFETCH(bool, platformChosen);
+        QFETCH(QString, display);
+
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        QCOMPARE(commandLine.request, request);
+        QCOMPARE(commandLine.problem, Problem::None);
+        QCOMPARE(commandLine.zoom, zoom == noZoom ? std::nullopt : std::optional<double>(zoom));
+        QCOMPARE(commandLine.platformChosen, platformChosen);
+        QCOMPARE(commandLine.display, display);
+    }
+
+    void rejected_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<QString>("named"); // the argument the message names
+
+        QTest::newRow("unknown long option") << QStringList{"--bogus"} << Problem::UnknownOption << "--bogus";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << Problem::UnknownOption << "-x";
+        QTest::newRow("unknown after good ones") << QStringList{"--zoom", "2", "-reverse", "--full-screen"} << Problem::UnknownOption << "--full-screen";
+        QTest::newRow("unknown before --help") << QStringList{"--bogus", "--help"} << Problem::UnknownOption << "--bogus";
+        QTest::newRow("Qt option with '=' Qt does not read") << QStringList{"-platform=offscreen"} << Problem::UnknownOption << "-platform=offscreen";
+        QTest::newRow("single-dash zoom") << QStringList{"-zoom", "2"} << Problem::UnknownOption << "-zoom";
+        QTest::newRow("-help is not -h") << QStringList{"-help"} << Problem::UnknownOption << "-help";
+        QTest::newRow("a file") << QStringList{"beam.txt"} << Problem::UnexpectedArgument << "beam.txt";
+        QTest::newRow("a lone dash") << QStringList{"-"} << Problem::UnexpectedArgument << "-";
+        QTest::newRow("a lone double dash") << QStringList{"--"} << Problem::UnexpectedArgument << "--";
+
+        QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << Problem::MissingValue << "--zoom";
+        QTest::newRow("-platform without a value") << QStringList{"-platform"} << Problem::MissingValue << "-platform";
+        QTest::newRow("-style without a value") << QStringList{"-reverse", "-style"} << Problem::MissingValue << "-style";
+
+        QTest::newRow("zoom too large") << QStringList{"--zoom", "4.01"} << Problem::BadZoom << "4.01";
+        QTest::newRow("zoom too small") << QStringList{"--zoom=0.49"} << Problem::BadZoom << "0.49";
+        QTest::newRow("zoom zero") << QStringList{"--zoom=0"} << Problem::BadZoom << "0";
+        QTest::newRow("zoom negative") << QStringList{"--zoom", "-2"} << Problem::BadZoom << "-2";
+        QTest::newRow("decimal comma") << QStringList{"--zoom", "1,5"} << Problem::BadZoom << "1,5";
+        QTest::newRow("a word") << QStringList{"--zoom", "groß"} << Problem::BadZoom << "groß";
+        QTest::newRow("a unit after it") << QStringList{"--zoom=2x"} << Problem::BadZoom << "2x";
+        QTest::newRow("a space before it") << QStringList{"--zoom", " 2"} << Problem::BadZoom << " 2";
+        QTest::newRow("empty after '='") << QStringList{"--zoom="} << Problem::BadZoom << "";
+        QTest::newRow("not a number") << QStringList{"--zoom", "nan"} << Problem::BadZoom << "nan";
+        QTest::newRow("infinite") << QStringList{"--zoom", "inf"} << Problem::BadZoom << "inf";
+    }
+    void rejected()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Problem, problem);
+        QFETCH(QString, named);
+
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        QCOMPARE(commandLine.request, Request::Error);
+        QCOMPARE(commandLine.problem, problem);
+        QCOMPARE(commandLine.argument, named);
+
+        // One line, in either language, naming what is wrong.
+        for (Language language : {Language::German, Language::English}) {
+            const QString line = StartTexts(language).Problem(commandLine);
+            QVERIFY2(line.startsWith(QLatin1String("bahnwender: ")), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+            QVERIFY2(line.contains(named), qPrintable(line));
+        }
+    }
+
+    // Each text in the user's language: the German source, or the English
+    // catalogue's translation of it.
+    void textsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("usageStart");
+        QTest::addColumn<QString>("unknownOption");
+        QTest::addColumn<QString>("noDisplaySet");
+        QTest::addColumn<QString>("noAnswer");
+
+        QTest::newRow("German") << Language::German << "Aufruf: bahnwender [OPTION …]\n"
+                                << "bahnwender: unbekannte Option „--bogus“ (bahnwender --help zeigt alle Optionen)"
+                                << "Bahnwender: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)."
+                                << "Bahnwender: keine grafische Anzeige gefunden (keine Antwort von DISPLAY=:987).";
+        QTest::newRow("English") << Language::English << "Usage: bahnwender [OPTION …]\n"
+                                 << "bahnwender: unknown option '--bogus' (bahnwender --help lists all options)"
+                                 << "Bahnwender: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+                                 << "Bahnwender: no graphical display found (no answer from DISPLAY=:987).";
+    }
+    void textsInTheUsersLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, usageStart);
+        QFETCH(QString, unknownOption);
+        QFETCH(QString, noDisplaySet);
+        QFETCH(QString, noAnswer);
+
+        const StartTexts texts(language);
+        const QString usage = texts.Usage();
+        QVERIFY2(usage.startsWith(usageStart), qPrintable(usage));
+        for (const char* option : {"--zoom", "--help", "--version", "-platform"})
+            QVERIFY2(usage.contains(QLatin1String(option)), option);
+        QVERIFY2(!usage.endsWith(QLatin1Char('\n')), "the printer adds the last line break");
+        QCOMPARE(texts.Problem(ParseCommandLine({"--bogus"})), unknownOption);
+        QCOMPARE(texts.NoDisplaySet(), noDisplaySet);
+        QCOMPARE(texts.NoDisplayAnswers(QStringLiteral("DISPLAY=:987")), noAnswer);
+    }
+
+    void versionComesFromTheProject()
+    {
+        QCOMPARE(StartTexts::Version(), QStringLiteral("bahnwender ") + QLatin1String(bahnwenderVersion));
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+\\.[0-9]+$")).match(QLatin1String(bahnwenderVersion)).hasMatch(), bahnwenderVersion);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
