@@ -188,4 +188,15 @@
         <translation>Bahnwender, 2026</translation>
     </message>
 </context>
+<context>
+    <name>end_screen</name>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translation>The program has ended.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+</context>
 </TS>

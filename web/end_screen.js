@@ -20,6 +20,7 @@ function ShowEndScreen(form) {
     message.textContent = qsTr("Das Programm ist beendet.");
     const again = document.createElement("button");
     again.type = "button";
+    again.id = "Restart";
     again.className = "button";
     again.textContent = qsTr("Neu starten");
     again.addEventListener("click", () => {
