@@ -116,7 +116,10 @@ class ScrollBar {
             return;
         event.preventDefault(); // no text selection, no scrolling, but focus below
         this.element.focus({ preventScroll: true });
-        this.element.setPointerCapture(event.pointerId);
+        // The bar keeps the pointer while the button is held, also when the
+        // pointer leaves it.
+        if (event.isTrusted)
+            this.element.setPointerCapture(event.pointerId);
         if (event.target === this.decrease)
             this.Repeat(() => this.SetPosition(this.position - this.smallChange), () => true);
         else if (event.target === this.increase)

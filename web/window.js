@@ -89,6 +89,8 @@ class TForm1 {
         this.Label5.hidden = true;
         // The label sizes itself to its text.
         this.Label5.style.width = "auto";
+        // Screen readers say its text when it changes.
+        this.Label5.setAttribute("role", "status");
         this.Label5.setAttribute("aria-live", "polite");
 
         const [, , width, height] = this.design.PaintBox1.box;
