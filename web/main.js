@@ -45,8 +45,7 @@ class Core {
 
     // The layer's RGBA bytes, as a canvas's image data takes them; a view,
     // not a copy (the core's memory never grows, so the view stays valid).
-    LayerPixels() {
-        const width = 990, height = 420;
+    LayerPixels(width, height) {
         return new Uint8ClampedArray(this.module.HEAPU8.buffer, this.module._bahnwender_layer_pixels(), 4 * width * height);
     }
 

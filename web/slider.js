@@ -19,9 +19,9 @@ class ScrollBar {
     static repeatDelay = 300; // ms
     static repeatInterval = 50; // ms
 
-    // design: the slider's row of the layout table; onChange(scrollBar)
-    // runs after every change of position.
-    constructor(design, onChange) {
+    // design: the slider's row of the layout table. The window sets
+    // onChange, which runs after every change of position.
+    constructor(design) {
         const s = design.slider;
         this.vertical = s.vertical;
         this.minimum = s.minimum;
@@ -29,14 +29,13 @@ class ScrollBar {
         this.smallChange = s.smallChange;
         this.largeChange = s.largeChange;
         this.position = s.start;
-        this.onChange = onChange;
+        this.onChange = () => {};
         this.thickness = this.vertical ? design.box[2] : design.box[3];
         this.length = this.vertical ? design.box[3] : design.box[2];
         this.repeat = null;
 
         const element = document.createElement("div");
-        element.id = design.name;
-        element.className = "control scrollbar " + (this.vertical ? "vertical" : "horizontal");
+        element.className = "scrollbar " + (this.vertical ? "vertical" : "horizontal");
         element.tabIndex = 0;
         element.setAttribute("role", "slider");
         element.setAttribute("aria-orientation", this.vertical ? "vertical" : "horizontal");

@@ -9,13 +9,18 @@ function Css(colour) {
     return `rgb(${colour.join(",")})`;
 }
 
+// Puts the element at a box of the layout: [left, top, width, height] in
+// its parent's pixels.
+function SetBox(element, [left, top, width, height]) {
+    element.classList.add("control");
+    Object.assign(element.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
+    return element;
+}
+
 // Gives the element its name and its place and size from the layout table.
 function Place(element, design) {
     element.id = design.name;
-    element.classList.add("control");
-    const [left, top, width, height] = design.box;
-    Object.assign(element.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
-    return element;
+    return SetBox(element, design.box);
 }
 
 function Make(tag, className = "") {
@@ -100,7 +105,7 @@ class TForm1 {
         this.paintBoxContext = this.PaintBox1.getContext("2d");
         // The core's layer as it lies in the WebAssembly memory; showing a run
         // copies just the area it changed onto the canvas.
-        this.layerImage = new ImageData(this.core.LayerPixels(), width, height);
+        this.layerImage = new ImageData(this.core.LayerPixels(width, height), width, height);
 
         this.element.append(this.Image1, this.Shape1, this.Label5, this.PaintBox1);
     }
@@ -122,14 +127,11 @@ class TForm1 {
     }
 
     MakeSlider(name, valueText) {
-        const slider = new ScrollBar(this.design[name], () => this.ShowValue(slider));
+        const slider = new ScrollBar(this.design[name]);
         slider.valueText = valueText;
-        const [left, top, width, height] = this.design[name].box;
-        Object.assign(slider.element.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
-        slider.readout = Make("div", "control readout");
+        Place(slider.element, this.design[name]);
+        slider.readout = SetBox(Make("div", "readout"), readoutBoxes[name]);
         slider.readout.id = name + "Readout";
-        const [rLeft, rTop, rWidth, rHeight] = readoutBoxes[name];
-        Object.assign(slider.readout.style, { left: rLeft + "px", top: rTop + "px", width: rWidth + "px", height: rHeight + "px" });
         if (this.design[name].slider.vertical)
             slider.readout.classList.add("beside-vertical");
         // The readout repeats the slider's value text, which screen readers
@@ -180,10 +182,8 @@ class TForm1 {
         this.Button3 = this.MakeButton("Button3");
         // The result of every run, in words; screen readers announce it when
         // it changes.
-        this.result = Make("div", "control result");
+        this.result = SetBox(Make("div", "result"), resultBox);
         this.result.id = "Result";
-        const [left, top, width, height] = resultBox;
-        Object.assign(this.result.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
         this.result.setAttribute("role", "status");
         this.result.setAttribute("aria-live", "polite");
         SetFont(this.result, this.layout.fonts.button);
