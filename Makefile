@@ -10,8 +10,9 @@ JOBS         ?= 2
 
 # Building and running the program: compiler and build tools; Qt 6 Widgets
 # with its translation tools and its own German texts; a fallback font for
-# Qt's own texts (the window's font is in the program); dpkg-buildflags (Debian's hardening flags); the converter of the
-# manual page; the tools CPack needs for the Debian package.
+# Qt's own texts (the window's font is in the program); dpkg-buildflags
+# (Debian's hardening flags); the converter of the manual page; the tools
+# CPack needs for the Debian package.
 RUN_PACKAGES := \
 	g++ cmake make pkg-config \
 	qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
@@ -19,9 +20,9 @@ RUN_PACKAGES := \
 	dpkg-dev scdoc file
 
 # What the tests add, one group a line: test and benchmark libraries, and the
-# serif font the info page's generator sets its text in; an X
-# server, input and screenshot tools and a window manager for the tests that
-# drive the real program; a D-Bus session with the accessibility bus and its
+# serif font the info page's generator sets its text in; an X server, input
+# and screenshot tools and a window manager for the tests that drive the real
+# program; a D-Bus session with the accessibility bus and its
 # Python client, to read the program as a screen reader does; the checkers of
 # the package, its desktop entry, manual pages and AppStream metadata.
 TEST_PACKAGES := \
@@ -30,7 +31,15 @@ TEST_PACKAGES := \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
 	lintian desktop-file-utils man-db appstream
 
-.PHONY: all deps test-deps build build-tests run test bench package screenshots sanitize-test clean
+# The web edition and its browser tests, which `make run` does not need:
+# Debian's emscripten builds the page (make web); Debian's chromium, driven
+# by node and the npm package playwright-core, tests and times it.
+WEB_BUILD_DIR     ?= build-web
+WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
+WEB_BUILD_PACKAGES := emscripten nodejs
+WEB_TEST_PACKAGES  := chromium
+
+.PHONY: all deps test-deps build build-tests run test bench package screenshots sanitize-test clean web web-test-setup
 
 all: build
 
@@ -38,7 +47,7 @@ deps:
 	@tools/install_dependencies.sh $(RUN_PACKAGES)
 
 test-deps:
-	@tools/install_dependencies.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+	@tools/install_dependencies.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(WEB_BUILD_PACKAGES) $(WEB_TEST_PACKAGES)
 
 # The program alone needs no test library: a new build folder starts without
 # the tests. Once `make test` has turned them on, they stay on.
@@ -56,7 +65,7 @@ run: build
 
 # Every test, then every test again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test: build-tests
+test: web-test-setup build-tests
 	@ctest --preset normal -j$(JOBS)
 	@$(MAKE) --no-print-directory sanitize-test
 
@@ -65,19 +74,34 @@ sanitize-test: test-deps
 	@cmake --build --preset sanitize -j$(JOBS)
 	@ctest --preset sanitize -j$(JOBS)
 
-bench: build-tests
+bench: web-test-setup build-tests
 	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
 	@$(BUILD_DIR)/bench/start_action_bench --benchmark_min_time=0.2
+	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) BAHNWENDER_NATIVE_BENCH=$(CURDIR)/$(BUILD_DIR)/bench/bahnwender_bench \
+		node bench/web/start_action_bench.mjs
 
 # A Debian package of the program: $(BUILD_DIR)/bahnwender_<version>_<arch>.deb
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
-# The README's screenshots, taken of the program under Xvfb in a German locale.
-screenshots: build-tests
+# The README's screenshots, taken of the program under Xvfb in a German locale,
+# and of the web page by its browser tests.
+screenshots: web-test-setup build-tests
 	@mkdir -p docs
 	@cd $(BUILD_DIR) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 BAHNWENDER_SCREENSHOT_DIR=$(CURDIR)/docs \
-		ctest -R end_to_end_test --output-on-failure
+		ctest -R '^(end_to_end_test|web_page_test)$$' --output-on-failure
+
+# One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html
+web:
+	@tools/install_dependencies.sh $(WEB_BUILD_PACKAGES)
+	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DBAHNWENDER_DESKTOP=OFF -DBUILD_TESTING=OFF \
+		-DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WEB_BUILD_DIR) -j$(JOBS)
+
+# The browser tests join the main build's tests, with the page they test.
+web-test-setup: test-deps web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cmake --preset normal -DBUILD_TESTING=ON -DBAHNWENDER_WEB_PAGE=$(WEB_PAGE) >/dev/null
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_BUILD_DIR)

@@ -245,4 +245,15 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>Bahnwender, 2026</translation>
     </message>
 </context>
+<context>
+    <name>end_screen</name>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translation>The program has ended.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+</context>
 </TS>

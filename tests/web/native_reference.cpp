@@ -1,0 +1,105 @@
+// What the native core says, for the browser tests to hold the web page
+// against: the pixels of a run's layer, a checksum of the field map picture,
+// and the layout document the page is built from.
+//
+//   web_native_reference run B1 B3 DISPERSION TARGET_TOP
+//       {"onTarget": n, "pixels": {"rrggbbaa": [index, ...], ...}}
+//       every pixel of the layer that is not transparent, by colour, as
+//       indices row * 990 + column
+//   web_native_reference field-map
+//       {"width": 990, "height": 420, "rgbChecksum": "xxxxxxxx"}
+//   web_native_reference layout
+//       the page's layout document (web/page_data.h)
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/pixel_layer.h"
+#include "simulation/run_settings.h"
+#include "tests/support/field_map_picture.h"
+#include "web/page_data.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace bahnwender;
+
+// FNV-1a over the picture's RGB bytes, row by row; the page computes the
+// same over its canvas.
+std::uint32_t RgbChecksum(const PictureView& picture)
+{
+    std::uint32_t hash = 2166136261u;
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px)
+            for (int channel = 0; channel < 3; ++channel) {
+                hash ^= picture.PixelAt(px, py)[channel];
+                hash *= 16777619u;
+            }
+    return hash;
+}
+
+int PrintRun(const RunSettings& settings)
+{
+    const testing::FieldMapPicture picture;
+    const FieldMap fieldMap(picture.view());
+    PixelLayer layer;
+    const int onTarget = RunBeams(settings, fieldMap, layer).OnTarget();
+
+    std::map<std::string, std::vector<int>> pixelsByColour;
+    const std::uint8_t* rgba = layer.Rgba();
+    for (int index = 0; index < PixelLayer::width * PixelLayer::height; ++index, rgba += 4) {
+        if ((rgba[0] | rgba[1] | rgba[2] | rgba[3]) == 0)
+            continue;
+        char colour[9];
+        std::snprintf(colour, sizeof colour, "%02x%02x%02x%02x", rgba[0], rgba[1], rgba[2], rgba[3]);
+        pixelsByColour[colour].push_back(index);
+    }
+    std::printf("{\"onTarget\":%d,\"pixels\":{", onTarget);
+    const char* colourSeparator = "";
+    for (const auto& [colour, indices] : pixelsByColour) {
+        std::printf("%s\"%s\":[", colourSeparator, colour.c_str());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            std::printf(i ? ",%d" : "%d", indices[i]);
+        std::printf("]");
+        colourSeparator = ",";
+    }
+    std::printf("}}\n");
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: web_native_reference run B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 6 && std::strcmp(argv[1], "run") == 0) {
+        RunSettings settings;
+        settings.fieldB1Position = std::atoi(argv[2]);
+        settings.fieldB3Position = std::atoi(argv[3]);
+        settings.dispersionPosition = std::atoi(argv[4]);
+        settings.target.top = std::atoi(argv[5]);
+        return PrintRun(settings);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "field-map") == 0) {
+        const testing::FieldMapPicture picture;
+        const PictureView view = picture.view();
+        std::printf("{\"width\":%d,\"height\":%d,\"rgbChecksum\":\"%08x\"}\n", view.width, view.height,
+                    static_cast<unsigned>(RgbChecksum(view)));
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "layout") == 0) {
+        std::printf("%s\n", web::LayoutJson().c_str());
+        return 0;
+    }
+    return Usage();
+}
