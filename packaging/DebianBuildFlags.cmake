@@ -6,9 +6,11 @@
 #
 # The optimisation and debug flags stay the build type's. The sanitizer
 # build goes without: AddressSanitizer replaces the checked string
-# functions, and _FORTIFY_SOURCE needs optimisation, which Debug lacks.
+# functions, and _FORTIFY_SOURCE needs optimisation, which Debug lacks. So
+# does the web page: WebAssembly has no stack protector's guard to link to,
+# and no ELF relocations to make read-only.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(DPKG_BUILDFLAGS AND NOT BAHNWENDER_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(DPKG_BUILDFLAGS AND NOT BAHNWENDER_SANITIZE AND NOT EMSCRIPTEN AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(hardening_default ON)
 else()
   set(hardening_default OFF)

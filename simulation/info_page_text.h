@@ -70,6 +70,16 @@ inline constexpr const char* paragraphs[] = {
                       "verlässt ihn als eine einzige senkrechte Linie nach unten."),
 };
 
+// The part of the field map the diagram of the example run shows: the
+// launch point, all three magnets and the target, with a little white
+// around them. The traces' fan is only some 40 pixels wide where it is
+// widest, between the first and the second magnet; scaled to the info
+// picture's column it still spreads over about 18 pixels.
+struct DiagramCrop {
+    int left, top, width, height; // field map pixels
+};
+inline constexpr DiagramCrop diagramCrop{0, 17, 990, 296};
+
 // Below the diagram of the example run.
 inline constexpr const char* diagramCaption = QT_TRANSLATE_NOOP("InfoPage",
                                                             "Bahnen von fünf unterschiedlich schnellen Elektronen bei den "

@@ -50,12 +50,8 @@ constexpr int textToDiagram = 14;
 // generator warns about the line.
 constexpr double looseGapStretch = 1.8;
 
-// The part of the field map the diagram shows: the launch point, all three
-// magnets and the target, with a little white around them. The traces' fan
-// is only some 40 pixels wide where it is widest, between the first and the
-// second magnet; scaled to the column's width it still spreads over about
-// 18 pixels.
-constexpr QRect fieldMapCrop(0, 17, 990, 296);
+constexpr QRect fieldMapCrop(infoPage::diagramCrop.left, infoPage::diagramCrop.top, infoPage::diagramCrop.width,
+                              infoPage::diagramCrop.height);
 
 const QColor ink(0, 0, 0);
 const QColor targetFill(64, 128, 128);

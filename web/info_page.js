@@ -4,11 +4,6 @@
 // diagram is the core's example run over the field map, drawn as vectors.
 "use strict";
 
-// The part of the field map the diagram shows: the launch point, all three
-// magnets and the target, with a little white around them (as on the
-// desktop's info picture).
-const diagramCrop = { left: 0, top: 17, width: 990, height: 296 };
-
 function FillInfoPage(article, layout, catalogue, fieldMap, traces) {
     const page = layout.infoPage;
     const heading = document.createElement("h1");
@@ -35,6 +30,9 @@ function FillInfoPage(article, layout, catalogue, fieldMap, traces) {
 // whole, under the target and the traces as lines through the pixels'
 // centres.
 function DrawDiagram(layout, fieldMap, traces) {
+    // The part of the field map the diagram shows, as on the desktop's info picture.
+    const [cropLeft, cropTop, cropWidth, cropHeight] = layout.infoPage.diagramCrop;
+    const diagramCrop = { left: cropLeft, top: cropTop, width: cropWidth, height: cropHeight };
     const box = document.createElement("div");
     box.className = "diagram";
     box.setAttribute("role", "img");

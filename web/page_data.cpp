@@ -134,6 +134,8 @@ void WriteWindow(Json& json)
     json.Raw(",").Key("status").Font(layout::statusFont);
     json.Raw(",").Key("button").Font(layout::buttonFont);
     json.Raw(",").Key("credit").Font(layout::creditFont);
+    json.Raw(",").Key("readout").Font(layout::readoutFont);
+    json.Raw(",").Key("result").Font(layout::resultFont);
     json.Raw("}");
 
     json.Raw(",").Key("paintArea").Box(paintArea::left, paintArea::top, paintArea::width, paintArea::height);
@@ -162,6 +164,14 @@ void WriteControls(Json& json)
     first = true;
     for (const layout::SliderCaption& pair : layout::sliderCaptions) {
         json.Raw(first ? "" : ",").Key(pair.slider).String(pair.label);
+        first = false;
+    }
+    json.Raw("}");
+
+    json.Raw(",").Key("sliderReadouts").Raw("{");
+    first = true;
+    for (const layout::SliderReadout& pair : layout::sliderReadouts) {
+        json.Raw(first ? "" : ",").Key(pair.slider).String(pair.readout);
         first = false;
     }
     json.Raw("}");
@@ -198,6 +208,8 @@ void WriteTexts(Json& json)
     }
     json.Raw("]");
     json.Raw(",").Key("diagramCaption").Text("InfoPage", infoPage::diagramCaption);
+    const infoPage::DiagramCrop& crop = infoPage::diagramCrop;
+    json.Raw(",").Key("diagramCrop").Box(crop.left, crop.top, crop.width, crop.height);
     json.Raw("}");
 }
 

@@ -35,18 +35,6 @@ function SetFont(element, font) {
     element.style.fontWeight = font.bold ? "bold" : "normal";
 }
 
-// What the page adds to the desktop's layout, in free space of the panels:
-// each slider's value beside it (12 pixels right of a horizontal slider, on
-// its row; left of the vertical one, below its caption) and the result of
-// the run left of the buttons. Boxes in the panel's pixels.
-const readoutBoxes = {
-    ScrollBar1: [261, 40, 180, 16],
-    ScrollBar2: [557, 80, 200, 16],
-    ScrollBar5: [261, 104, 180, 16],
-    ScrollBar3: [760, 40, 164, 16],
-};
-const resultBox = [16, 28, 560, 16];
-
 class TForm1 {
     // core: the WebAssembly core (main.js); layout: its layout table.
     constructor(core, layout, catalogue, valueTexts, fieldMap) {
@@ -130,8 +118,9 @@ class TForm1 {
         const slider = new ScrollBar(this.design[name]);
         slider.valueText = valueText;
         Place(slider.element, this.design[name]);
-        slider.readout = SetBox(Make("div", "readout"), readoutBoxes[name]);
-        slider.readout.id = name + "Readout";
+        // Beside the slider, in free space of the panel, its value in words.
+        slider.readout = Place(Make("div", "readout"), this.design[this.layout.sliderReadouts[name]]);
+        SetFont(slider.readout, this.layout.fonts.readout);
         if (this.design[name].slider.vertical)
             slider.readout.classList.add("beside-vertical");
         // The readout repeats the slider's value text, which screen readers
@@ -182,12 +171,11 @@ class TForm1 {
         this.Button3 = this.MakeButton("Button3");
         // The result of every run, in words; screen readers announce it when
         // it changes.
-        this.result = SetBox(Make("div", "result"), resultBox);
-        this.result.id = "Result";
-        this.result.setAttribute("role", "status");
-        this.result.setAttribute("aria-live", "polite");
-        SetFont(this.result, this.layout.fonts.button);
-        this.Panel2.append(this.result, this.Button1, this.Button4, this.Button2, this.Button3);
+        this.Label7 = Place(Make("div", "result"), this.design.Label7);
+        this.Label7.setAttribute("role", "status");
+        this.Label7.setAttribute("aria-live", "polite");
+        SetFont(this.Label7, this.layout.fonts.result);
+        this.Panel2.append(this.Label7, this.Button1, this.Button4, this.Button2, this.Button3);
     }
 
     // The explanatory page, laid over the whole working area while it is
@@ -215,7 +203,7 @@ class TForm1 {
             const control = this.ControlNamed(name);
             control.parentElement.append(control);
         }
-        this.Panel2.prepend(this.result);
+        this.Panel2.prepend(this.Label7);
     }
 
     ControlNamed(name) {
@@ -301,7 +289,7 @@ class TForm1 {
         this.Label5.hidden = false;
         const onTarget = this.core.Run(this.ReadRunSettings());
         this.ShowRun();
-        this.result.textContent = this.valueTexts.ResultText(onTarget);
+        this.Label7.textContent = this.valueTexts.ResultText(onTarget);
     }
 
     // Shows the explanatory page. Keyboard users land on its "Zurück" button,

@@ -156,7 +156,7 @@ describe("start state", () => {
             assert.equal(await IsShown(page, "Label5"), false, "status label hidden");
             assert.equal(await IsShown(page, "Panel3"), false, "info page hidden");
             assert.deepEqual(await PaintBoxPixels(page), {}, "no trace");
-            assert.equal(await Text(page, "Result"), "", "no result before the first run");
+            assert.equal(await Text(page, "Label7"), "", "no result before the first run");
             assert.equal(await FocusedId(page), "ScrollBar1", "the first control in the tab order has the focus");
 
             await page.click("#Button2");
@@ -251,7 +251,7 @@ describe("the traces are the native core's pixels", () => {
                              { ScrollBar1: s.fieldB1, ScrollBar2: s.dispersion, ScrollBar3: s.targetTop, ScrollBar5: s.fieldB3 });
             const expected = ExpectPixelsOfNativeRun(await PaintBoxPixels(page), s, c.name);
             assert.equal(expected.onTarget, c.onTarget, `${c.name}: electrons in the target, natively`);
-            assert.equal(await Text(page, "Result"), `Im Target: ${c.onTarget} von 5 Elektronen`);
+            assert.equal(await Text(page, "Label7"), `Im Target: ${c.onTarget} von 5 Elektronen`);
             assert.equal(await IsShown(page, "Label5"), true, "status label shown after a run");
             const top = await page.evaluate(() => document.getElementById("Shape1").offsetTop);
             assert.equal(top, s.targetTop, "the target stands where its slider says");
@@ -294,7 +294,7 @@ describe("controls", () => {
                 window.positionsDrawn = [];
                 const slider = document.getElementById("ScrollBar5");
                 new MutationObserver(() => window.positionsDrawn.push(Number(slider.getAttribute("aria-valuenow"))))
-                    .observe(document.getElementById("Result"), { childList: true, characterData: true, subtree: true });
+                    .observe(document.getElementById("Label7"), { childList: true, characterData: true, subtree: true });
             });
             const thumb = await CentreOf(page, "#ScrollBar5 .thumb");
             await page.mouse.move(thumb.x, thumb.y);
@@ -417,8 +417,8 @@ const languageCases = [
       target: "Oberkante des Targets: 300 px", result: "Im Target: 5 von 5 Elektronen", start: "Start", b3Caption: "Magnetfeld B3",
       firstWords: "Bei medizinischen" },
     { locale: "en-US", status: "Speed dispersion: 4.0 %", b1: "B1 = 1.363, B2 = \u22121.363", b3: "B3 = 5.355",
-      target: "Top edge of the target: 300 px", result: "On target: 5 of 5 electrons", start: "Start", b3Caption: "Magnetic field B3",
-      firstWords: "In medical linear accelerators" },
+      target: "Top edge of the target: 300 px", result: "On target: 5 of 5 electrons", start: "Start", b3Caption: "Field B3",
+      firstWords: "In a medical linear accelerator" },
     { locale: "fr-FR", status: "Geschwindigkeitsdispersion: 4,0 %", b1: "B1 = 1,363, B2 = \u22121,363", b3: "B3 = 5,355",
       target: "Oberkante des Targets: 300 px", result: "Im Target: 5 von 5 Elektronen", start: "Start", b3Caption: "Magnetfeld B3",
       firstWords: "Bei medizinischen" },
@@ -429,14 +429,14 @@ describe("languages and screen readers", () => {
         it(`speaks the language of a ${c.locale} browser`, () => WithProgram(c.locale, async page => {
             await page.click("#Button4");
             assert.equal(await Text(page, "Label5"), c.status);
-            assert.equal(await Text(page, "Result"), c.result);
+            assert.equal(await Text(page, "Label7"), c.result);
             for (const [slider, text] of [["ScrollBar1", c.b1], ["ScrollBar5", c.b3], ["ScrollBar2", c.status], ["ScrollBar3", c.target]]) {
                 assert.equal(await page.getAttribute(`#${slider}`, "aria-valuetext"), text, `${slider}: value text`);
-                assert.equal(await Text(page, `${slider}Readout`), text, `${slider}: readout`);
+                assert.equal(await Text(page, layout.sliderReadouts[slider]), text, `${slider}: readout`);
             }
             await page.getByRole("slider", { name: c.b3Caption, exact: true }).focus();
             assert.equal(await FocusedId(page), "ScrollBar5", "the slider is named by its caption");
-            assert.equal(await page.getAttribute("#Result", "aria-live"), "polite");
+            assert.equal(await page.getAttribute("#Label7", "aria-live"), "polite");
             assert.equal(await page.getByRole("status").filter({ hasText: c.result }).count(), 1, "the result is a live status");
             await page.click("#Button2");
             assert.ok((await Text(page, "Image2")).includes(c.firstWords), "info page");
