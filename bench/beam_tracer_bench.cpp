@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one beam run, and a sweep over the sliders that shows how long
 // traces get and whether any of them needs the step limit.
 #include "simulation/beam_tracer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Start action as the user gets it: a beam run onto the window's paint
 // box plus the repaint that puts it on the screen, on Qt's offscreen platform.
 // Beside it the same run onto the paint box's layer without the repaint, so

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // A ring around the control that has the keyboard focus, drawn just outside
@@ -24,6 +26,6 @@ private:
     void Follow();
 
     QWidget* window_;
-    QWidget* control_ = nullptr;
+    QPointer<QWidget> control_; // cleared should the control go first
     int band_ = 2; // the amber band; the black line is half as wide, at least 1
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/Unit1.h"
 
 #include "desktop/Accessibility.h"
@@ -81,6 +82,10 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+    // The controls go when QWidget's destructor runs, after this one: focus
+    // changes and events on the way must no longer reach the window.
+    disconnect(qApp, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
 }
 
 // The controls lie on a client area inside a scroll area without a frame:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/info_page_drawing.h"
 
 #include "simulation/beam_tracer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the field map picture: make_fieldmap <output.png>
 #include "tools/fieldmap_drawing.h"
 

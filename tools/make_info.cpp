@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the info page picture in one of the program's languages:
 //   make_info <fieldmap.png> <output.png> [de|en]
 #include "desktop/Language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's languages: German, the program's own, and English from the
 // translation catalogue the page carries (translations/bahnwender_en.ts,
 // read when the page is built). The same texts and the same choice as the

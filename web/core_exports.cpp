@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core as the web page calls it: plain C functions over the WebAssembly
 // memory. This is the one file that knows it is compiled by emscripten; the
 // page reads the layer's pixels and the JSON texts straight out of memory.

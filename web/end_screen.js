@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ende" in a browser. A page may close itself only when the browser lets it
 // (when a script opened it, or it has no history to go back to); otherwise
 // the page shows that the program has ended, with a way to start it again

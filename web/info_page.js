@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info page as real text: selectable, read by screen readers, sharp at
 // any zoom. The text is the core's (simulation/info_page_text.h, the same
 // the desktop's info picture is set from) in the page's language; the

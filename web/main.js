@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: load the core, let the browser decode the field map picture and
 // hand its pixels to the core, then build the window from the core's layout
 // table. Nothing is traced until the first action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the web edition into one HTML file: styles, the core (its
 // WebAssembly inside the script as base64), the field map picture, the
 // English catalogue and the page's scripts. One file, so that a teacher can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/page_data.h"
 
 #include "simulation/beam_tracer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scroll bar used as a slider, as on the desktop: an arrow button at each
 // end (small change), the track (large change towards the pointer) and the
 // thumb, which follows mouse, pen and touch. Keys move it the way a classic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that put the sliders' positions into words, in the page's language
 // and with the browser locale's decimal separator; the same texts as the
 // desktop program's readouts. Each physical value is position / 1000.

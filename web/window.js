@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window, TForm1, built from the core's layout table: the
 // paint area with the field map, the traces and the target, the slider
 // panel, the button panel and the info overlay, every control with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Start action of the web edition in headless chromium, opened from
 // file:// with the example settings: the WebAssembly run plus putting the
 // changed area on the canvas. Beside it the run alone in WebAssembly and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the language the user's environment asks for, chosen as the
 // program does at start-up: run with BAHNWENDER_EXPECTED_LANGUAGE=en under
 // an English locale, and =de under the C locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard alone: the info page keeps Tab to itself and
 // closes with Escape, Return and Enter press buttons, and the focused
 // control always wears a mark that stands out from what lies around it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the program speaks, chosen from the user's interface
 // languages, and that the English catalogue is compiled in.
 #include "desktop/Language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls at start-up and what each action does,
 // judged from what the window shows.
 #include "desktop/TargetShape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells a screen reader, and the readouts that show each
 // slider's value in words beside it.
 #include "desktop/PixelPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After every run the window says in words how many of the five electrons
 // reached the target.
 #include "desktop/Unit1.h"

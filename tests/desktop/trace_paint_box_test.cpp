@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box shows exactly the pixels of its layer, and keeps showing
 // them through repaints of its own until the next run.
 #include "desktop/TracePaintBox.h"

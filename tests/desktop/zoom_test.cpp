@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at other zooms: every control, font, picture and trace scaled
 // together, crisp pixels in register, the zoom keys and the wheel, fitting
 // the window, scrolling where even zoom 1 does not fit; and the zoom steps.

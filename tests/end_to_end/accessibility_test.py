@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader meets it, over AT-SPI on a private
 D-Bus session, under a window manager: the window, the sliders' names and
 values, the result after "Beispiel", and the info page from the keyboard.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a desktop of its own, seen as a screen reader sees it.
 
 A session starts an X server (Xvfb, on a display number it picks itself),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real (virtual) X server: clicks with xdotool, judges
 // screenshots. Set BAHNWENDER_SCREENSHOT_DIR to keep the screenshots.
 #include "desktop/Pictures.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on the screens classrooms have, under a real window
 manager: every button and slider lies on the screen or can be scrolled onto
 it, "Beispiel" brings the traces into the target, and un-maximising keeps

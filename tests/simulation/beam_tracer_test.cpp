@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/beam_tracer.h"
 #include "tests/support/field_map_picture.h"
 #include "simulation/trace_recorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/field_map.h"
 #include "tests/support/field_map_picture.h"
 

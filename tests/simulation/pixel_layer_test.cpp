@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer a run draws into: lines join their end pixels, are clipped to
 // the paint area, a repaint wipes every earlier trace, and the changed area
 // tells a front end what to put on the screen.

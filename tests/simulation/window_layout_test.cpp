@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout table, which both front ends build from: every name
 // once, every control inside its parent, sliders that start inside their
 // range, and names for every control a screen reader reaches.

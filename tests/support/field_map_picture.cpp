@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/field_map_picture.h"
 
 #include "tools/fieldmap_drawing.h"

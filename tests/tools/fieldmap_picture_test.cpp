@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed field map picture: its format, the magnets' geometry, and
 // that the generator in tools/ still makes exactly this picture.
 #include "desktop/Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed info pages, German and English: their format, that they
 // carry the diagram of the example run (blue traces) at the bottom right of
 // an otherwise white page, and that the generator in tools/ still makes

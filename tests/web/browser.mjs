@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's chromium, driven by playwright-core, for the web edition's tests
 // and benchmark: headless, no sandbox (the tests run as root in CI), a fresh
 // profile, and nothing that would reach out to the network on its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the native core says, for the browser tests to hold the web page
 // against: the pixels of a run's layer, a checksum of the field map picture,
 // and the layout document the page is built from.

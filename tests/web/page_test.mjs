@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition in Debian's chromium, opened from file:// as a teacher
 // would open it: the window as the layout table places it, the traces as
 // the very pixels the native core draws, the handlers, keyboard, pointer,
