@@ -26,13 +26,18 @@ TForm1& Window()
     return *window;
 }
 
+// At the window's zoom in percent: the design, and as a full-HD and a 4K
+// projector show it. The larger the zoom, the more screen pixels a run's
+// repaint covers.
 void BM_StartAction(benchmark::State& state)
 {
     TForm1& form = Window();
+    form.SetZoom(state.range(0) / 100.0);
     for (auto _ : state)
         form.Button1->click();
+    form.SetZoom(1.0);
 }
-BENCHMARK(BM_StartAction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartAction)->ArgName("zoom_percent")->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_RunOntoPaintBoxLayer(benchmark::State& state)
 {
@@ -52,6 +57,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     TForm1 form;
+    form.resize(3100, 2100); // room for the largest zoom measured
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the window was not shown");
