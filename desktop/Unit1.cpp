@@ -70,9 +70,11 @@ TForm1::TForm1(QWidget* parent)
     CreateInfoOverlay();
     SetTabOrder();
     DescribeForScreenReaders();
+    // The readouts follow a slider before its handler runs the beam, so that
+    // what a run tells screen readers has the slider's new value in it.
+    ConnectReadouts();
     // Handlers are bound last: setting the start values runs none of them.
     ConnectHandlers();
-    ConnectReadouts();
     ConnectZoomKeys();
     ConnectKeyboard();
     ScrollBar1->setFocus();
@@ -243,12 +245,11 @@ void TForm1::ConnectReadouts()
         auto* slider = static_cast<SliderBar*>(r.slider);
         QLabel* readout = r.readout;
         const auto text = r.text;
-        const auto show = [this, slider, readout, text](int position) {
+        const auto show = [slider, readout, text](int position) {
             const QString words = text(position);
             readout->setText(words);
             slider->SetValueText(words);
             slider->setToolTip(words);
-            TellScreenReaders();
         };
         show(slider->value());
         connect(slider, &QScrollBar::valueChanged, this, [slider, show](int position) {
@@ -257,6 +258,7 @@ void TForm1::ConnectReadouts()
                 QToolTip::showText(QCursor::pos(), slider->toolTip(), slider);
         });
     }
+    TellScreenReaders(); // every run tells them from now on
 }
 
 // The keyboard: Escape closes the info page as "Zurück" does; Return and

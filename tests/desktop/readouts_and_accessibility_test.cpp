@@ -173,6 +173,20 @@ private slots:
         QCOMPARE(Accessible(Slider("ScrollBar1"))->text(QAccessible::Description), QStringLiteral("B1 = 0,000, B2 = 0,000. Im Target: 0 von 5 Elektronen"));
     }
 
+    // What a run tells a screen reader through the focused slider has the
+    // slider's new value in it, never the one before.
+    void aRunTellsTheSlidersNewValue()
+    {
+        QStringList told;
+        connect(form->Button1, &QPushButton::clicked, this, [&] {
+            told << Accessible(Slider("ScrollBar5"))->text(QAccessible::Description);
+        });
+        Slider("ScrollBar5")->setValue(1);
+        Slider("ScrollBar5")->setValue(2);
+        QCOMPARE(told, (QStringList{QStringLiteral("B3 = 0,001. Im Target: 0 von 5 Elektronen"),
+                                    QStringLiteral("B3 = 0,002. Im Target: 0 von 5 Elektronen")}));
+    }
+
     void theInfoPagesTextIsReadable()
     {
         const QString text = Accessible(form->Image2)->text(QAccessible::Description);
