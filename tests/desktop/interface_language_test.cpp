@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the language the user's environment asks for, chosen as the
 // program does at start-up: run with BAHNWENDER_EXPECTED_LANGUAGE=en under
-// an English locale, and =de under the C locale.
+// an English locale, and =de under the C locale (there on a desktop without
+// fonts of its own).
 #include "desktop/Language.h"
 #include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -82,8 +84,11 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), Expected("Hierher scrollen", "Scroll here"));
     }
 
+    // The window's font is the one it carries, whatever the desktop has.
     void textsFitTheirBoxes()
     {
+        QCOMPARE(QFontInfo(form->Label1->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(form->Button1->font()).family(), QStringLiteral("Liberation Sans"));
         form->ScrollBar1->setValue(3600);
         form->ScrollBar2->setValue(180);
         form->ScrollBar5->setValue(8000);
