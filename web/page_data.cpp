@@ -142,6 +142,26 @@ void WriteWindow(Json& json)
     json.Raw(",").Key("paintArea").Box(paintArea::left, paintArea::top, paintArea::width, paintArea::height);
 }
 
+// A list of control names.
+template <std::size_t count>
+void WriteNames(Json& json, const char* key, const char* const (&names)[count])
+{
+    json.Key(key).Raw("[");
+    for (std::size_t i = 0; i < count; ++i)
+        json.Raw(i == 0 ? "" : ",").String(names[i]);
+    json.Raw("]");
+}
+
+// Each slider's partner control, by the slider's name.
+template <typename Pair, std::size_t count>
+void WriteSliderMap(Json& json, const char* key, const Pair (&pairs)[count], const char* Pair::*partner)
+{
+    json.Key(key).Raw("{");
+    for (std::size_t i = 0; i < count; ++i)
+        json.Raw(i == 0 ? "" : ",").Key(pairs[i].slider).String(pairs[i].*partner);
+    json.Raw("}");
+}
+
 void WriteControls(Json& json)
 {
     json.Key("controls").Raw("[");
@@ -153,29 +173,15 @@ void WriteControls(Json& json)
     }
     json.Raw("]");
 
-    json.Raw(",").Key("tabOrder").Raw("[");
-    first = true;
-    for (const char* name : layout::tabOrder) {
-        json.Raw(first ? "" : ",").String(name);
-        first = false;
-    }
-    json.Raw("]");
+    json.Raw(",");
+    WriteNames(json, "tabOrder", layout::tabOrder);
 
-    json.Raw(",").Key("sliderCaptions").Raw("{");
-    first = true;
-    for (const layout::SliderCaption& pair : layout::sliderCaptions) {
-        json.Raw(first ? "" : ",").Key(pair.slider).String(pair.label);
-        first = false;
-    }
-    json.Raw("}");
-
-    json.Raw(",").Key("sliderReadouts").Raw("{");
-    first = true;
-    for (const layout::SliderReadout& pair : layout::sliderReadouts) {
-        json.Raw(first ? "" : ",").Key(pair.slider).String(pair.readout);
-        first = false;
-    }
-    json.Raw("}");
+    json.Raw(",");
+    WriteNames(json, "announcedLabels", layout::announcedLabels);
+    json.Raw(",");
+    WriteSliderMap(json, "sliderCaptions", layout::sliderCaptions, &layout::SliderCaption::label);
+    json.Raw(",");
+    WriteSliderMap(json, "sliderReadouts", layout::sliderReadouts, &layout::SliderReadout::readout);
 
     json.Raw(",").Key("descriptions").Raw("[");
     first = true;

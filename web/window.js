@@ -83,9 +83,6 @@ class TForm1 {
         this.Label5.hidden = true;
         // The label sizes itself to its text.
         this.Label5.style.width = "auto";
-        // Screen readers say its text when it changes.
-        this.Label5.setAttribute("role", "status");
-        this.Label5.setAttribute("aria-live", "polite");
 
         const [, , width, height] = this.design.PaintBox1.box;
         this.PaintBox1 = Place(Make("canvas"), this.design.PaintBox1);
@@ -170,11 +167,8 @@ class TForm1 {
         this.Button4 = this.MakeButton("Button4");
         this.Button2 = this.MakeButton("Button2");
         this.Button3 = this.MakeButton("Button3");
-        // The result of every run, in words; screen readers announce it when
-        // it changes.
+        // The result of every run, in words.
         this.Label7 = Place(Make("div", "result"), this.design.Label7);
-        this.Label7.setAttribute("role", "status");
-        this.Label7.setAttribute("aria-live", "polite");
         SetFont(this.Label7, this.layout.fonts.result);
         this.Panel2.append(this.Label7, this.Button1, this.Button4, this.Button2, this.Button3);
     }
@@ -227,6 +221,12 @@ class TForm1 {
             description.textContent = this.catalogue.Tr(d.description);
             control.after(description);
             control.setAttribute("aria-describedby", description.id);
+        }
+        // The status label and the result: screen readers say their text
+        // whenever it changes.
+        for (const name of this.layout.announcedLabels) {
+            this[name].setAttribute("role", "status");
+            this[name].setAttribute("aria-live", "polite");
         }
         this.Image1.setAttribute("role", "img");
         this.PaintBox1.setAttribute("role", "img");
