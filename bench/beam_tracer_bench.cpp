@@ -2,6 +2,7 @@
 // Time of one beam run, and a sweep over the sliders that shows how long
 // traces get and whether any of them needs the step limit.
 #include "simulation/beam_tracer.h"
+#include "simulation/window_layout.h"
 #include "simulation/pixel_layer.h"
 #include "simulation/trace_recorder.h"
 #include "tests/support/field_map_picture.h"
@@ -70,7 +71,7 @@ void BM_SettingsSweep(benchmark::State& state)
             for (int b3 = 0; b3 <= 8000; b3 += 100)
                 for (int dispersion = 0; dispersion <= 180; dispersion += 30)
                     for (int top : {200, 300, 400}) {
-                        RunBeams(RunSettings{b1, b3, dispersion, {.top = top}}, RealFieldMap(), recorder);
+                        RunBeams(RunSettings{b1, b3, dispersion, TargetAt(top)}, RealFieldMap(), recorder);
                         ++runs;
                         for (const auto& trace : recorder.traces) {
                             const int n = TraceRecorder::Steps(trace);

@@ -20,7 +20,7 @@ TracePaintBox::TracePaintBox(QWidget* parent)
 
 void TracePaintBox::ShowRun()
 {
-    const bahnwender::PixelRect changed = layer_.TakeChangedArea();
+    const bahnwender::Rect changed = layer_.TakeChangedArea();
     if (changed.IsEmpty())
         return;
     // The design pixels' screen blocks, rounded outwards.

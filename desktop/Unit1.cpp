@@ -146,8 +146,8 @@ void TForm1::CreateSliderPanel()
     Label11 = build.PanelText(layout::Named("Label11"), Panel1, layout::readoutFont);
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter); // against its vertical slider
     // A caption is the label for its slider: screen readers name the slider by it.
-    for (const auto& pair : layout::sliderCaptions)
-        findChild<QLabel*>(QLatin1String(pair.label))->setBuddy(findChild<QWidget*>(QLatin1String(pair.slider)));
+    for (const auto& pair : layout::sliderRoles)
+        findChild<QLabel*>(QLatin1String(pair.caption))->setBuddy(findChild<QWidget*>(QLatin1String(pair.slider)));
 }
 
 void TForm1::CreateButtonPanel()
@@ -212,9 +212,9 @@ void TForm1::DescribeForScreenReaders()
     }
     // A slider's description is its value in words (see TellScreenReaders);
     // what it sets is said by its caption.
-    for (const auto& pair : layout::sliderCaptions) {
+    for (const auto& pair : layout::sliderRoles) {
         auto* slider = findChild<QWidget*>(QLatin1String(pair.slider));
-        findChild<QWidget*>(QLatin1String(pair.label))->setAccessibleDescription(slider->accessibleDescription());
+        findChild<QWidget*>(QLatin1String(pair.caption))->setAccessibleDescription(slider->accessibleDescription());
     }
     for (QPushButton* button : {Button1, Button4, Button2, Button3})
         purposes_.insert(button, button->accessibleDescription());
@@ -408,7 +408,7 @@ void TForm1::changeEvent(QEvent* event)
 // of the usual size.
 void TForm1::KeepRestoredBoundsOnScreen()
 {
-    const layout::Box designed = layout::restoredBounds;
+    const bahnwender::Rect designed = layout::restoredBounds;
     QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         setGeometry(designed.left, designed.top, designed.width, designed.height);
@@ -427,7 +427,7 @@ void TForm1::KeepRestoredBoundsOnScreen()
 
 bahnwender::RunSettings TForm1::ReadRunSettings() const
 {
-    const layout::Box target = layout_.DesignBox(Shape1);
+    const bahnwender::Rect target = layout_.DesignBox(Shape1);
     bahnwender::RunSettings settings;
     settings.fieldB1Position = ScrollBar1->value();
     settings.fieldB3Position = ScrollBar5->value();

@@ -14,7 +14,7 @@ class QWidget;
 // zoomed widgets, so a run never sees the zoom.
 class ZoomedLayout {
 public:
-    using Box = bahnwender::layout::Box;
+    using Box = bahnwender::Rect;
 
     // From now on `control` lies at `design` times the zoom. With a font
     // height, its font's pixel size follows the zoom too (0: the font is

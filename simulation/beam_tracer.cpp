@@ -70,8 +70,7 @@ TraceEnd TraceParticle(int i, const RunSettings& settings, const FieldMap& field
     surface.MoveTo(launchPixel);
     Particle p = Launch(i, settings.DispersionStep());
     for (int step = 0; step < maxStepsPerTrace; ++step) {
-        const double field = fieldMap.IsFieldPixel(p.pixel.px, p.pixel.py) ? ZoneField(p.pixel.px, B1, B3) : 0.0;
-        Step(p, field);
+        Step(p, fieldMap.FieldAt(p.pixel.px, p.pixel.py, B1, B3));
         surface.LineTo(p.pixel); // also when the pixel did not change
         if (TargetHit(p.pixel, settings.target))
             return TraceEnd::Target;
@@ -88,7 +87,7 @@ Pixel ToPixel(double x, double y)
     return {RoundHalfEven(pixelsPerUnit * x) + launchPixel.px, launchPixel.py - RoundHalfEven(pixelsPerUnit * y)};
 }
 
-bool TargetHit(Pixel pixel, const TargetBounds& target)
+bool TargetHit(Pixel pixel, const Rect& target)
 {
     const int bandTop = target.top - paintArea::top;
     const int bandLeft = target.left - paintArea::left;

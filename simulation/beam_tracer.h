@@ -20,7 +20,7 @@ inline constexpr int maxStepsPerTrace = 100'000;
 Pixel ToPixel(double x, double y);
 
 // True when the pixel lies strictly inside the target's hit band.
-bool TargetHit(Pixel pixel, const TargetBounds& target);
+bool TargetHit(Pixel pixel, const Rect& target);
 
 inline constexpr int particlesPerRun = 5;
 

@@ -38,9 +38,17 @@ public:
         return (rgb[0] & rgb[1] & rgb[2]) != 0xFF;
     }
 
+    // The field acting at a pixel: its column's where the picture marks a
+    // magnet, else none. The tracer asks this once per step, with B1 and B3
+    // divided out of the settings once per run.
+    double FieldAt(int px, int py, double B1, double B3) const
+    {
+        return IsFieldPixel(px, py) ? ZoneField(px, B1, B3) : 0.0;
+    }
+
     double FieldAt(int px, int py, const RunSettings& settings) const
     {
-        return IsFieldPixel(px, py) ? ZoneField(px, settings.B1(), settings.B3()) : 0.0;
+        return FieldAt(px, py, settings.B1(), settings.B3());
     }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "simulation/rect.h"
 #include "simulation/translatable.h"
 
 // The info page's text, in German; marked for the translation catalogue
@@ -76,10 +77,7 @@ inline constexpr const char* paragraphs[] = {
 // around them. The traces' fan is only some 40 pixels wide where it is
 // widest, between the first and the second magnet; scaled to the info
 // picture's column it still spreads over about 18 pixels.
-struct DiagramCrop {
-    int left, top, width, height; // field map pixels
-};
-inline constexpr DiagramCrop diagramCrop{0, 17, 990, 296};
+inline constexpr Rect diagramCrop{0, 17, 990, 296}; // field map pixels
 
 // Below the diagram of the example run.
 inline constexpr const char* diagramCaption = QT_TRANSLATE_NOOP("InfoPage",

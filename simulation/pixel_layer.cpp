@@ -8,21 +8,12 @@
 
 namespace bahnwender {
 
-PixelRect United(PixelRect a, PixelRect b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-    const int right = std::max(a.left + a.width, b.left + b.width), bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
 PixelLayer::PixelLayer()
     : pixels_(std::size_t(width) * height, 0)
-    // A pixel is recorded at most once per run, so the list never outgrows the layer.
-    , setPixels_(std::size_t(width) * height)
+    // A pixel is recorded at most once per run, so the list never outgrows
+    // the layer; SetPixel writes its entry before it knows whether the pixel
+    // was new, so one slot more takes that write when every pixel is set.
+    , setPixels_(std::size_t(width) * height + 1)
 {
 }
 
@@ -109,7 +100,7 @@ bool PixelLayer::IsSet(int px, int py) const
 
 // Worked out once per run from the set pixels rather than kept up to date
 // at every step.
-PixelRect PixelLayer::DrawnArea() const
+Rect PixelLayer::DrawnArea() const
 {
     if (setCount_ == 0)
         return {};
@@ -122,9 +113,9 @@ PixelRect PixelLayer::DrawnArea() const
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-PixelRect PixelLayer::TakeChangedArea()
+Rect PixelLayer::TakeChangedArea()
 {
-    const PixelRect changed = United(wipedArea_, DrawnArea());
+    const Rect changed = United(wipedArea_, DrawnArea());
     wipedArea_ = {};
     return changed;
 }

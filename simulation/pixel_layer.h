@@ -3,25 +3,12 @@
 
 #include "simulation/drawing_surface.h"
 #include "simulation/paint_area.h"
+#include "simulation/rect.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace bahnwender {
-
-// A rectangle of paint-area pixels; empty when width or height is 0.
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool IsEmpty() const { return width <= 0 || height <= 0; }
-    friend bool operator==(PixelRect, PixelRect) = default;
-};
-
-// The smallest rectangle holding both.
-PixelRect United(PixelRect a, PixelRect b);
 
 // The traces of a run as pixels over the paint area: a layer, transparent
 // where no trace is, that a front end lays over the field map picture. Both
@@ -54,12 +41,12 @@ public:
 
     // The area that changed since the last call: what the wiped traces had
     // covered and what the new ones cover. A front end repaints just that.
-    PixelRect TakeChangedArea();
+    Rect TakeChangedArea();
 
 private:
     void Plot(int px, int py);
     void SetPixel(int px, int py);
-    PixelRect DrawnArea() const;
+    Rect DrawnArea() const;
 
     // A pixel's row and column in one number.
     static std::uint32_t Packed(int column, int row) { return std::uint32_t(row) << 16 | std::uint32_t(column); }
@@ -72,7 +59,7 @@ private:
     std::uint32_t penColour_ = 0;
     int penWidth_ = 1;
     Pixel pen_;
-    PixelRect wipedArea_; // what the previous run had drawn, wiped since the last TakeChangedArea
+    Rect wipedArea_; // what the previous run had drawn, wiped since the last TakeChangedArea
 };
 
 } // namespace bahnwender

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "simulation/rect.h"
+
 namespace bahnwender {
 
 // The target's rectangle in client coordinates of the main window (the paint
-// area begins at (8, 8) there). Only its top ever changes.
-struct TargetBounds {
-    int left = 875;
-    int top = 300;
-    int width = 97;
-    int height = 12;
-};
+// area begins at (8, 8) there), as the window starts. Only its top ever
+// changes; TargetAt gives the target with another top.
+inline constexpr Rect targetAtStart{875, 300, 97, 12};
+constexpr Rect TargetAt(int top)
+{
+    return {targetAtStart.left, top, targetAtStart.width, targetAtStart.height};
+}
 
 // What one beam run is given: the slider positions as the controls hold them
 // (integers; each physical value is the position divided by 1000) and where
@@ -19,7 +21,7 @@ struct RunSettings {
     int fieldB1Position = 2011;   // B1 = position / 1000; the first magnet gets -B1, the second +B1
     int fieldB3Position = 0;      // B3 = position / 1000; the third magnet gets -B3
     int dispersionPosition = 0;   // dispersion step c = position / 1000
-    TargetBounds target;
+    Rect target = targetAtStart;
 
     double B1() const { return fieldB1Position / 1000.0; }
     double B3() const { return fieldB3Position / 1000.0; }
@@ -33,9 +35,5 @@ inline double DispersionPercent(int dispersionPosition)
     const double dispersionStep = dispersionPosition / 1000.0;
     return 100 * dispersionStep / 3;
 }
-
-// The settings the example button loads, with the target where it stands:
-// all five traces end in it, at any height.
-inline constexpr RunSettings exampleSettings{1363, 5355, 120, {}};
 
 } // namespace bahnwender

@@ -8,19 +8,11 @@
 #include <string_view>
 
 // The window as designed: every control's place, size, caption, and for the
-// sliders their range and steps, in pixels at 96 pixels per inch. Both front
-// ends build their window from this one table, so they cannot drift apart;
-// a zoomed window multiplies every number by its zoom.
+// sliders their range and steps and what they set, in pixels at 96 pixels
+// per inch. Both front ends build their window from this one table and the
+// window model (window_model.h) reads what each slider means from it; a
+// zoomed window multiplies every number by its zoom.
 namespace bahnwender::layout {
-
-// Relative to the parent's client area.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(Box, Box) = default;
-};
 
 enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button };
 
@@ -43,7 +35,7 @@ struct Control {
     const char* name;
     const char* parent; // "Form1" or the panel the control lies on
     Kind kind;
-    Box box;
+    Rect box; // relative to the parent's client area
     const char* caption = nullptr; // German, marked for translation
     Slider slider = {};            // sliders only
     int tabOrder = -1;             // among its parent's controls; -1: not a tab stop
@@ -51,7 +43,7 @@ struct Control {
 
 // The window: its restored bounds (it opens maximised), and the area its
 // controls take, with the same margin right and below as left and above.
-inline constexpr Box restoredBounds{45, 228, 1097, 1191};
+inline constexpr Rect restoredBounds{45, 228, 1097, 1191};
 inline constexpr int clientWidth = 1009;
 inline constexpr int clientHeight = 681;
 
@@ -76,7 +68,7 @@ inline constexpr Font resultFont{13, true};   // white, on the button panel
 inline constexpr Control controls[] = {
     {"Image1", "Form1", Kind::Picture, {paintArea::left, paintArea::top, paintArea::width, paintArea::height}},
     {"PaintBox1", "Form1", Kind::PaintBox, {paintArea::left, paintArea::top, paintArea::width, paintArea::height}},
-    {"Shape1", "Form1", Kind::Shape, {TargetBounds{}.left, TargetBounds{}.top, TargetBounds{}.width, TargetBounds{}.height}},
+    {"Shape1", "Form1", Kind::Shape, targetAtStart},
     {"Label5", "Form1", Kind::Label, {16, 176, 104, 16}, texts::monoenergetic},
     {"Panel1", "Form1", Kind::Panel, {8, 432, 993, 137}, nullptr, {}, 0},
     {"Panel2", "Form1", Kind::Panel, {8, 576, 993, 73}, nullptr, {}, 1},
@@ -119,21 +111,50 @@ consteval const Control& Named(std::string_view name)
     throw "no control of that name";
 }
 
-// Each slider's caption, the label above or beside it.
-struct SliderCaption {
-    const char* slider;
-    const char* label;
-};
-inline constexpr SliderCaption sliderCaptions[] = {
-    {"ScrollBar1", "Label1"}, {"ScrollBar2", "Label2"}, {"ScrollBar5", "Label3"}, {"ScrollBar3", "Label4"}};
+// What a slider sets.
+enum class Setting { FieldB1, Dispersion, TargetTop, FieldB3 };
 
-// The readout that shows each slider's value in words.
-struct SliderReadout {
+// Each slider with its caption (the label above or beside it, which names it
+// for screen readers), the readout that shows its value in words, and what
+// it sets.
+struct SliderRole {
     const char* slider;
+    const char* caption;
     const char* readout;
+    Setting setting;
 };
-inline constexpr SliderReadout sliderReadouts[] = {
-    {"ScrollBar1", "Label8"}, {"ScrollBar2", "Label9"}, {"ScrollBar5", "Label10"}, {"ScrollBar3", "Label11"}};
+inline constexpr SliderRole sliderRoles[] = {
+    {"ScrollBar1", "Label1", "Label8", Setting::FieldB1},
+    {"ScrollBar2", "Label2", "Label9", Setting::Dispersion},
+    {"ScrollBar5", "Label3", "Label10", Setting::FieldB3},
+    {"ScrollBar3", "Label4", "Label11", Setting::TargetTop},
+};
+
+// The role of the slider of that name; nullptr for any other control.
+constexpr const SliderRole* RoleOf(std::string_view slider)
+{
+    for (const SliderRole& role : sliderRoles)
+        if (slider == role.slider)
+            return &role;
+    return nullptr;
+}
+
+// The slider that sets it.
+consteval const char* SliderSetting(Setting setting)
+{
+    for (const SliderRole& role : sliderRoles)
+        if (role.setting == setting)
+            return role.slider;
+    throw "no slider sets that";
+}
+
+// What "Beispiel" sets, in this order; it leaves the target where it is.
+// With these settings all five traces end in the target, at any height.
+struct SliderPosition {
+    const char* slider;
+    int position;
+};
+inline constexpr SliderPosition examplePositions[] = {{"ScrollBar1", 1363}, {"ScrollBar5", 5355}, {"ScrollBar2", 120}};
 
 // Labels whose text is news: the status label and the result. Their text is
 // their name for screen readers, which are told of every change.
@@ -143,9 +164,8 @@ inline constexpr const char* announcedLabels[] = {"Label5", "Label7"};
 // nullptr for a control without one.
 constexpr const char* CaptionNaming(std::string_view name)
 {
-    for (const SliderCaption& pair : sliderCaptions)
-        if (name == pair.slider)
-            name = pair.label;
+    if (const SliderRole* role = RoleOf(name))
+        name = role->caption;
     for (const Control& control : controls)
         if (name == control.name)
             return control.caption;
@@ -158,3 +178,22 @@ inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBa
                                            "Button1",    "Button3",    "Button2",    "Button4", "Button5"};
 
 } // namespace bahnwender::layout
+
+namespace bahnwender {
+
+// The example's run settings, with the target at its start.
+inline constexpr RunSettings exampleSettings = [] {
+    RunSettings settings;
+    for (const layout::SliderPosition& p : layout::examplePositions) {
+        const std::string_view slider = p.slider;
+        if (slider == layout::SliderSetting(layout::Setting::FieldB1))
+            settings.fieldB1Position = p.position;
+        else if (slider == layout::SliderSetting(layout::Setting::FieldB3))
+            settings.fieldB3Position = p.position;
+        else if (slider == layout::SliderSetting(layout::Setting::Dispersion))
+            settings.dispersionPosition = p.position;
+    }
+    return settings;
+}();
+
+} // namespace bahnwender

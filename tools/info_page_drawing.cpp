@@ -4,7 +4,8 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/info_page_text.h"
-#include "simulation/trace_recorder.h"
+#include "simulation/info_diagram.h"
+#include "simulation/window_layout.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -202,8 +203,7 @@ void DrawDiagram(QPainter& painter, const QImage& fieldMapPicture, const QRect& 
 {
     const QImage rgb = fieldMapPicture.convertToFormat(QImage::Format_RGB888);
     const FieldMap fieldMap(PictureView{rgb.width(), rgb.height(), rgb.bytesPerLine(), rgb.constBits()});
-    TraceRecorder recorder;
-    RunBeams(exampleSettings, fieldMap, recorder);
+    const std::vector<std::vector<Pixel>> traces = DiagramTraces(fieldMap);
 
     // Smooth scaling averages over each page pixel's source pixels, so the
     // magnets' thin outlines stay whole.
@@ -214,7 +214,7 @@ void DrawDiagram(QPainter& painter, const QImage& fieldMapPicture, const QRect& 
         * QTransform::fromTranslate(area.left(), area.top());
 
     // The target, in the paint area's pixels as the tracer tests it.
-    const TargetBounds& target = exampleSettings.target;
+    const Rect& target = exampleSettings.target;
     const QRectF targetInPicture(target.left - paintArea::left, target.top - paintArea::top, target.width, target.height);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);
@@ -224,11 +224,10 @@ void DrawDiagram(QPainter& painter, const QImage& fieldMapPicture, const QRect& 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(traceBlue.red, traceBlue.green, traceBlue.blue), 1.0));
     painter.setBrush(Qt::NoBrush);
-    for (const std::vector<Pixel>& trace : recorder.traces) {
+    for (const std::vector<Pixel>& trace : traces) {
         QPolygonF polyline;
-        for (std::size_t k = 0; k < trace.size(); ++k)
-            if (k == 0 || trace[k] != trace[k - 1]) // steps that stay on their pixel add nothing
-                polyline << toPage.map(QPointF(trace[k].px + 0.5, trace[k].py + 0.5)); // through the pixels' centres
+        for (const Pixel pixel : trace)
+            polyline << toPage.map(QPointF(pixel.px + 0.5, pixel.py + 0.5)); // through the pixels' centres
         painter.drawPolyline(polyline);
     }
 }

@@ -6,7 +6,7 @@
 #include "simulation/field_map.h"
 #include "simulation/pixel_layer.h"
 #include "simulation/run_settings.h"
-#include "simulation/trace_recorder.h"
+#include "simulation/info_diagram.h"
 #include "web/page_data.h"
 
 #include <emscripten/emscripten.h>
@@ -73,7 +73,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_layer_pixels()
 EMSCRIPTEN_KEEPALIVE const int* bahnwender_take_changed_area()
 {
     static int area[4];
-    const PixelRect changed = Layer().TakeChangedArea();
+    const Rect changed = Layer().TakeChangedArea();
     area[0] = changed.left;
     area[1] = changed.top;
     area[2] = changed.width;
@@ -98,9 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_layout_json()
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_example_traces_json()
 {
     static std::string json;
-    TraceRecorder recorder;
-    RunBeams(exampleSettings, TheFieldMap(), recorder);
-    json = web::TracesJson(recorder);
+    json = web::TracesJson(DiagramTraces(TheFieldMap()));
     return json.c_str();
 }
 

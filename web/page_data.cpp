@@ -100,7 +100,7 @@ const char* KindName(layout::Kind kind)
 
 void WriteControl(Json& json, const layout::Control& control)
 {
-    const layout::Box& box = control.box;
+    const Rect& box = control.box;
     json.Raw("{").Key("name").String(control.name);
     json.Raw(",").Key("parent").String(control.parent);
     json.Raw(",").Key("kind").String(KindName(control.kind));
@@ -179,9 +179,9 @@ void WriteControls(Json& json)
     json.Raw(",");
     WriteNames(json, "announcedLabels", layout::announcedLabels);
     json.Raw(",");
-    WriteSliderMap(json, "sliderCaptions", layout::sliderCaptions, &layout::SliderCaption::label);
+    WriteSliderMap(json, "sliderCaptions", layout::sliderRoles, &layout::SliderRole::caption);
     json.Raw(",");
-    WriteSliderMap(json, "sliderReadouts", layout::sliderReadouts, &layout::SliderReadout::readout);
+    WriteSliderMap(json, "sliderReadouts", layout::sliderRoles, &layout::SliderRole::readout);
 
     json.Raw(",").Key("descriptions").Raw("[");
     first = true;
@@ -215,7 +215,7 @@ void WriteTexts(Json& json)
     }
     json.Raw("]");
     json.Raw(",").Key("diagramCaption").Text("InfoPage", infoPage::diagramCaption);
-    const infoPage::DiagramCrop& crop = infoPage::diagramCrop;
+    const Rect& crop = infoPage::diagramCrop;
     json.Raw(",").Key("diagramCrop").Box(crop.left, crop.top, crop.width, crop.height);
     json.Raw("}");
 }
@@ -249,18 +249,15 @@ std::string LayoutJson()
     return json.Take();
 }
 
-std::string TracesJson(const TraceRecorder& recorder)
+std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines)
 {
     Json json;
     json.Raw("[");
     bool firstTrace = true;
-    for (const std::vector<Pixel>& trace : recorder.traces) {
+    for (const std::vector<Pixel>& trace : polylines) {
         json.Raw(firstTrace ? "[" : ",[");
-        for (std::size_t k = 0; k < trace.size(); ++k) {
-            if (k > 0 && trace[k] == trace[k - 1])
-                continue;
+        for (std::size_t k = 0; k < trace.size(); ++k)
             json.Raw(k == 0 ? "" : ",").Int(trace[k].px).Raw(",").Int(trace[k].py);
-        }
         json.Raw("]");
         firstTrace = false;
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/trace_recorder.h"
+#include "simulation/paint_area.h"
 
 #include <string>
+#include <vector>
 
 // What the web page takes from the core, as JSON text: the page builds its
 // window from the same layout table and texts as the desktop program, and
@@ -16,8 +17,7 @@ namespace bahnwender::web {
 // translation in the catalogue.
 std::string LayoutJson();
 
-// Each trace as a flat list of pixels [px, py, px, py, ...], leaving out
-// the steps that stay on their pixel.
-std::string TracesJson(const TraceRecorder& recorder);
+// Each polyline as a flat list of pixels [px, py, px, py, ...].
+std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines);
 
 } // namespace bahnwender::web

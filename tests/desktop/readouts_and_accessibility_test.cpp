@@ -60,9 +60,9 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         // What a slider does, its caption says; its own description is its value.
         QWidget* describer = widget;
-        for (const auto& pair : bahnwender::layout::sliderCaptions)
+        for (const auto& pair : bahnwender::layout::sliderRoles)
             if (control == QLatin1String(pair.slider))
-                describer = form->findChild<QWidget*>(QLatin1String(pair.label));
+                describer = form->findChild<QWidget*>(QLatin1String(pair.caption));
         QVERIFY2(Accessible(describer)->text(QAccessible::Description).size() > 15, "says what the control does");
     }
 
@@ -84,9 +84,9 @@ private slots:
 
     void slidersAreNamedByTheirCaptionWhichIsTheirLabel()
     {
-        for (const auto& pair : bahnwender::layout::sliderCaptions) {
+        for (const auto& pair : bahnwender::layout::sliderRoles) {
             auto* slider = form->findChild<QWidget*>(QLatin1String(pair.slider));
-            auto* caption = form->findChild<QLabel*>(QLatin1String(pair.label));
+            auto* caption = form->findChild<QLabel*>(QLatin1String(pair.caption));
             QAccessibleInterface* accessible = Accessible(slider);
             QCOMPARE(accessible->role(), QAccessible::Slider);
             QCOMPARE(accessible->text(QAccessible::Name), caption->text());
@@ -128,7 +128,7 @@ private slots:
         const QString before = bar->toolTip();
         bar->setValue(position);
         QString readoutName;
-        for (const auto& pair : bahnwender::layout::sliderReadouts)
+        for (const auto& pair : bahnwender::layout::sliderRoles)
             if (slider == QLatin1String(pair.slider))
                 readoutName = QLatin1String(pair.readout);
         auto* readout = form->findChild<QLabel*>(readoutName);

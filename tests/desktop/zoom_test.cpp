@@ -36,7 +36,7 @@ void Wheel(QWidget* widget, int delta, Qt::KeyboardModifiers modifiers = Qt::NoM
 }
 
 // The screen rectangle a design box of the client area covers at a zoom.
-QRect Zoomed(layout::Box box, double z)
+QRect Zoomed(bahnwender::Rect box, double z)
 {
     const int left = zoom::Scaled(box.left, z), top = zoom::Scaled(box.top, z);
     return QRect(left, top, zoom::Scaled(box.left + box.width, z) - left, zoom::Scaled(box.top + box.height, z) - top);

@@ -68,7 +68,7 @@ class TargetHitTest : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(TargetHitTest, BandHasStrictEdges)
 {
     const auto [top, pixel, hit] = GetParam();
-    EXPECT_EQ(TargetHit(pixel, TargetBounds{.top = top}), hit) << "target top " << top << ", pixel (" << pixel.px << ", " << pixel.py << ")";
+    EXPECT_EQ(TargetHit(pixel, TargetAt(top)), hit) << "target top " << top << ", pixel (" << pixel.px << ", " << pixel.py << ")";
 }
 
 // With top 300 the band is columns 868 to 963 and rows 293 to 303.
@@ -172,7 +172,7 @@ TEST_F(BeamRun, StartSettingsTurnTheBeamBelowTheSecondMagnetAndOutAtTheBottom)
 TEST_F(BeamRun, ExampleSettingsFocusAllFiveTracesOnTheTarget)
 {
     for (int top : {200, 300, 400}) {
-        const RunSettings settings{1363, 5355, 120, {.top = top}};
+        const RunSettings settings{1363, 5355, 120, TargetAt(top)};
         const TraceRecorder surface = Run(settings);
         ASSERT_EQ(surface.traces.size(), 5u);
         for (std::size_t i = 0; i < 5; ++i) {
@@ -201,7 +201,7 @@ TEST_F(BeamRun, ExampleRunIsReproducedToThePixel)
         Pixel end;
     };
     const Expected expected[] = {{2001, {905, 293}}, {1901, {914, 293}}, {1815, {913, 293}}, {1737, {912, 293}}, {1669, {912, 293}}};
-    const TraceRecorder surface = Run(RunSettings{1363, 5355, 120, {.top = 300}});
+    const TraceRecorder surface = Run(RunSettings{1363, 5355, 120, TargetAt(300)});
     ASSERT_EQ(surface.traces.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(Steps(surface.traces[i]), expected[i].steps) << "trace " << i + 1;
@@ -259,7 +259,7 @@ TEST_F(BeamRun, EverySliderSettingEndsByItself)
                     ASSERT_LT(Steps(trace), 3500) << "B1 " << b1 << ", B3 " << b3 << ", dispersion " << dispersion;
                     const Pixel end = trace.back();
                     const bool outside = end.px < 1 || end.px > 990 || end.py < 1 || end.py > 420;
-                    ASSERT_TRUE(outside || TargetHit(end, TargetBounds{})) << "B1 " << b1 << ", B3 " << b3;
+                    ASSERT_TRUE(outside || TargetHit(end, targetAtStart)) << "B1 " << b1 << ", B3 " << b3;
                 }
             }
 }

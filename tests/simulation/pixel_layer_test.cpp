@@ -123,20 +123,34 @@ TEST(PixelLayer, ChangedAreaCoversWipedAndNewTraces)
     layer.SetPen(traceBlue, 1);
     layer.MoveTo({10, 20});
     layer.LineTo({30, 25});
-    EXPECT_EQ(layer.TakeChangedArea(), (PixelRect{10, 20, 21, 6}));
+    EXPECT_EQ(layer.TakeChangedArea(), (Rect{10, 20, 21, 6}));
 
     layer.Repaint();
     layer.MoveTo({100, 5});
     layer.LineTo({101, 6});
-    EXPECT_EQ(layer.TakeChangedArea(), (PixelRect{10, 5, 92, 21})) << "from the old traces' corner to the new ones'";
-    EXPECT_EQ(layer.TakeChangedArea(), (PixelRect{100, 5, 2, 2})) << "the old traces' area is taken once";
+    EXPECT_EQ(layer.TakeChangedArea(), (Rect{10, 5, 92, 21})) << "from the old traces' corner to the new ones'";
+    EXPECT_EQ(layer.TakeChangedArea(), (Rect{100, 5, 2, 2})) << "the old traces' area is taken once";
 }
 
-TEST(PixelRect, UnitedHoldsBoth)
+// A pen as wide as the layer sets every pixel, over and over: the record of
+// set pixels must hold them all and nothing beyond (the sanitizers watch).
+TEST(PixelLayer, FullLayerStaysInsideItsRecord)
 {
-    EXPECT_EQ(United({}, {1, 2, 3, 4}), (PixelRect{1, 2, 3, 4}));
-    EXPECT_EQ(United({1, 2, 3, 4}, {}), (PixelRect{1, 2, 3, 4}));
-    EXPECT_EQ(United({0, 0, 2, 2}, {5, 6, 1, 1}), (PixelRect{0, 0, 6, 7}));
+    PixelLayer layer;
+    layer.SetPen(traceBlue, 2 * PixelLayer::width);
+    layer.MoveTo({PixelLayer::width / 2, PixelLayer::height / 2});
+    layer.LineTo({PixelLayer::width / 2 + 1, PixelLayer::height / 2});
+    EXPECT_EQ(layer.SetCount(), std::size_t(PixelLayer::width) * PixelLayer::height);
+    EXPECT_EQ(CountSet(layer), PixelLayer::width * PixelLayer::height);
+    layer.Repaint();
+    EXPECT_EQ(CountSet(layer), 0) << "the full record wipes the whole layer";
+}
+
+TEST(Rect, UnitedHoldsBoth)
+{
+    EXPECT_EQ(United({}, {1, 2, 3, 4}), (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(United({1, 2, 3, 4}, {}), (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(United({0, 0, 2, 2}, {5, 6, 1, 1}), (Rect{0, 0, 6, 7}));
 }
 
 } // namespace

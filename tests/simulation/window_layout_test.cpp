@@ -28,7 +28,7 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
     std::set<std::string> names;
     for (const Control& control : controls) {
         EXPECT_TRUE(names.insert(control.name).second) << control.name << " twice";
-        const Box box = control.box;
+        const Rect box = control.box;
         if (std::string_view(control.parent) == "Form1") {
             EXPECT_LE(box.left + box.width, clientWidth) << control.name;
             EXPECT_LE(box.top + box.height, clientHeight) << control.name;

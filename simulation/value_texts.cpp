@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/value_texts.h"
+
+#include "simulation/beam_tracer.h"
+#include "simulation/run_settings.h"
+#include "simulation/ui_texts.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace bahnwender {
+
+std::string FixedNumber(double value, int digits, std::string_view decimalSeparator)
+{
+    // to_chars rounds the double's exact value, as QLocale and a browser's
+    // toFixed do, and never looks at the locale.
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    if (error != std::errc{})
+        return "?";
+    std::string text(buffer, end);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    const std::vector<std::string_view> given(values);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool placeholder = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+        const std::size_t n = placeholder ? std::size_t(pattern[i + 1] - '1') : 0;
+        if (placeholder && n < given.size()) {
+            text += given[n];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string ValueTexts::Readout(layout::Setting setting, int position) const
+{
+    switch (setting) {
+    case layout::Setting::FieldB1: return FieldB1Readout(position);
+    case layout::Setting::FieldB3: return FieldB3Readout(position);
+    case layout::Setting::Dispersion: return DispersionReadout(position);
+    case layout::Setting::TargetTop: return TargetReadout(position);
+    }
+    return {};
+}
+
+std::string ValueTexts::FieldB1Readout(int position) const
+{
+    const std::string strength = Number(position / 1000.0, 3);
+    // U+2212 is the minus sign proper, which screen readers say as "minus".
+    const std::string opposite = position == 0 ? strength : "\u2212" + strength;
+    return Arg(Tr("Readouts", texts::fieldB1Readout), {strength, opposite});
+}
+
+std::string ValueTexts::FieldB3Readout(int position) const
+{
+    return Arg(Tr("Readouts", texts::fieldB3Readout), {Number(position / 1000.0, 3)});
+}
+
+std::string ValueTexts::DispersionReadout(int position) const
+{
+    return Arg(Tr("Status", texts::speedDispersion), {Number(DispersionPercent(position), 1)});
+}
+
+std::string ValueTexts::TargetReadout(int position) const
+{
+    return Arg(Tr("Readouts", texts::targetReadout), {std::to_string(position)});
+}
+
+std::string ValueTexts::DispersionText(int position) const
+{
+    if (position == 0)
+        return Tr("Status", texts::monoenergetic);
+    return DispersionReadout(position);
+}
+
+std::string ValueTexts::ResultText(int onTarget) const
+{
+    return Arg(Tr("Status", texts::onTarget), {std::to_string(onTarget), std::to_string(particlesPerRun)});
+}
+
+} // namespace bahnwender

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/window_model.h"
+
+#include "simulation/ui_texts.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bahnwender {
+
+namespace {
+
+// The slider's row in the layout table; names come from the table, so an
+// unknown one is a programming error.
+std::size_t RoleIndex(std::string_view slider)
+{
+    for (std::size_t i = 0; i < std::size(layout::sliderRoles); ++i)
+        if (slider == layout::sliderRoles[i].slider)
+            return i;
+    throw std::invalid_argument("not a slider: " + std::string(slider));
+}
+
+const layout::Control* ControlNamed(std::string_view name)
+{
+    for (const layout::Control& control : layout::controls)
+        if (name == control.name)
+            return &control;
+    return nullptr;
+}
+
+const texts::Description* DescriptionOf(std::string_view control)
+{
+    for (const texts::Description& d : texts::descriptions)
+        if (control == d.control)
+            return &d;
+    return nullptr;
+}
+
+// The controls a user works the beam with carry the last result in their
+// description: the sliders and the buttons of the main window.
+bool CarriesResult(std::string_view name)
+{
+    const layout::Control* control = ControlNamed(name);
+    return control
+        && (control->kind == layout::Kind::Slider
+            || (control->kind == layout::Kind::Button && std::string_view(control->parent) != "Panel3"));
+}
+
+void Add(std::vector<std::string_view>& names, std::string_view name)
+{
+    if (!WindowChanges::Has(names, name))
+        names.push_back(name);
+}
+
+constexpr std::string_view statusLabel = "Label5";
+constexpr std::string_view resultLabel = "Label7";
+constexpr std::string_view infoPanel = "Panel3";
+
+} // namespace
+
+bool WindowChanges::Has(const std::vector<std::string_view>& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+WindowModel::WindowModel(const FieldMap& fieldMap, const Translator& translator, std::string decimalSeparator)
+    : fieldMap_(fieldMap)
+    , valueTexts_(translator, std::move(decimalSeparator))
+{
+    for (std::size_t i = 0; i < std::size(layout::sliderRoles); ++i) {
+        const layout::SliderRole& role = layout::sliderRoles[i];
+        positions_[i] = ControlNamed(role.slider)->slider.start;
+        readouts_[i] = valueTexts_.Readout(role.setting, positions_[i]);
+    }
+    target_ = TargetAt(Position(layout::SliderSetting(layout::Setting::TargetTop)));
+    statusText_ = valueTexts_.Tr("Window", ControlNamed(statusLabel)->caption);
+}
+
+int WindowModel::Position(std::string_view slider) const
+{
+    return positions_[RoleIndex(slider)];
+}
+
+const std::string& WindowModel::Text(std::string_view label) const
+{
+    if (label == statusLabel)
+        return statusText_;
+    if (label == resultLabel)
+        return resultText_;
+    for (std::size_t i = 0; i < std::size(layout::sliderRoles); ++i)
+        if (label == layout::sliderRoles[i].readout)
+            return readouts_[i];
+    throw std::invalid_argument("not a label the window writes: " + std::string(label));
+}
+
+bool WindowModel::IsShown(std::string_view control) const
+{
+    if (control == statusLabel)
+        return statusShown_;
+    if (control == infoPanel)
+        return infoShown_;
+    return true;
+}
+
+std::string WindowModel::AccessibleName(std::string_view control) const
+{
+    if (std::find(std::begin(layout::announcedLabels), std::end(layout::announcedLabels), control)
+        != std::end(layout::announcedLabels))
+        return Text(control); // news: the text is the name
+    const texts::Description* d = DescriptionOf(control);
+    if (d && d->name)
+        return valueTexts_.Tr("Accessibility", d->name);
+    const char* caption = layout::CaptionNaming(control);
+    return caption ? valueTexts_.Tr("Window", caption) : std::string();
+}
+
+std::string WindowModel::AccessibleDescription(std::string_view control) const
+{
+    std::string what;
+    if (layout::RoleOf(control)) {
+        what = readouts_[RoleIndex(control)];
+    } else {
+        // A slider's caption says what its slider does.
+        for (const layout::SliderRole& r : layout::sliderRoles)
+            if (control == r.caption)
+                control = r.slider;
+        const texts::Description* d = DescriptionOf(control);
+        what = d ? valueTexts_.Tr("Accessibility", d->description) : std::string();
+        if (layout::RoleOf(control)) // the caption's description stays what the slider does
+            return what;
+    }
+    if (CarriesResult(control) && !resultText_.empty())
+        return what + ". " + resultText_;
+    return what;
+}
+
+RunSettings WindowModel::ReadRunSettings() const
+{
+    RunSettings settings;
+    for (std::size_t i = 0; i < std::size(layout::sliderRoles); ++i) {
+        switch (layout::sliderRoles[i].setting) {
+        case layout::Setting::FieldB1: settings.fieldB1Position = positions_[i]; break;
+        case layout::Setting::FieldB3: settings.fieldB3Position = positions_[i]; break;
+        case layout::Setting::Dispersion: settings.dispersionPosition = positions_[i]; break;
+        case layout::Setting::TargetTop: break; // the target's top is the shape's, which its handler moves
+        }
+    }
+    settings.target = target_;
+    return settings;
+}
+
+// --- Actions --------------------------------------------------------------
+
+WindowChanges WindowModel::Button1Click()
+{
+    Start();
+    return Take();
+}
+
+WindowChanges WindowModel::Button2Click()
+{
+    infoShown_ = true;
+    Show(infoPanel, true);
+    changes_.focus = "Button5"; // not a control the page now covers
+    return Take();
+}
+
+WindowChanges WindowModel::Button3Click()
+{
+    changes_.close = true;
+    return Take();
+}
+
+// Each slider that really moves makes a run of its own, with the settings
+// as they stand at that moment; the last run is the Start action's.
+WindowChanges WindowModel::Button4Click()
+{
+    for (const layout::SliderPosition& example : layout::examplePositions)
+        SetPosition(example.slider, example.position);
+    Start();
+    return Take();
+}
+
+// The traces live in the layer, which the page covered but never wiped;
+// the run shows those of the current settings, also when there was none.
+WindowChanges WindowModel::Button5Click()
+{
+    infoShown_ = false;
+    Show(infoPanel, false);
+    changes_.focus = "Button2";
+    Start();
+    return Take();
+}
+
+WindowChanges WindowModel::SliderMoved(std::string_view slider, int position)
+{
+    const int clamped = MoveSlider(slider, position);
+    if (clamped != position)
+        Add(changes_.moved, layout::RoleOf(slider)->slider); // the view's slider follows the clamped position
+    return Take();
+}
+
+void WindowModel::SetPosition(std::string_view slider, int position)
+{
+    const int before = Position(slider);
+    if (MoveSlider(slider, position) != before)
+        Add(changes_.moved, layout::RoleOf(slider)->slider);
+}
+
+int WindowModel::MoveSlider(std::string_view slider, int position)
+{
+    const layout::Control* design = ControlNamed(slider);
+    if (!design || design->kind != layout::Kind::Slider)
+        throw std::invalid_argument("not a slider: " + std::string(slider));
+    const int clamped = std::clamp(position, design->slider.minimum, design->slider.maximum);
+    const std::size_t i = RoleIndex(slider);
+    if (clamped == positions_[i])
+        return clamped;
+    positions_[i] = clamped;
+    // The readout follows before the handler runs, so that what the run
+    // tells screen readers has the slider's new value in it.
+    readouts_[i] = valueTexts_.Readout(layout::sliderRoles[i].setting, clamped);
+    Add(changes_.texts, layout::sliderRoles[i].readout);
+    Described(design->name);
+    RunHandlerOf(slider);
+    return clamped;
+}
+
+void WindowModel::RunHandlerOf(std::string_view slider)
+{
+    switch (layout::RoleOf(slider)->setting) {
+    case layout::Setting::FieldB1: ScrollBar1Change(); break;
+    case layout::Setting::Dispersion: ScrollBar2Change(); break;
+    case layout::Setting::TargetTop: ScrollBar3Change(); break;
+    case layout::Setting::FieldB3: ScrollBar5Change(); break;
+    }
+}
+
+// The Start action: the one entry to the simulation.
+void WindowModel::Start()
+{
+    Show(statusLabel, true);
+    const RunOutcome outcome = RunBeams(ReadRunSettings(), fieldMap_, layer_);
+    ++runs_;
+    ++changes_.runs;
+    changes_.traces = United(changes_.traces, layer_.TakeChangedArea());
+    SetText(resultLabel, valueTexts_.ResultText(outcome.OnTarget()));
+}
+
+void WindowModel::ScrollBar1Change()
+{
+    Start();
+}
+
+// The status text follows the run; it changes only with this slider.
+void WindowModel::ScrollBar2Change()
+{
+    Start();
+    SetText(statusLabel, valueTexts_.DispersionText(Position(layout::SliderSetting(layout::Setting::Dispersion))));
+}
+
+void WindowModel::ScrollBar3Change()
+{
+    target_.top = Position(layout::SliderSetting(layout::Setting::TargetTop));
+    changes_.targetMoved = true;
+    Start();
+}
+
+void WindowModel::ScrollBar5Change()
+{
+    Start();
+}
+
+// --- What changed ---------------------------------------------------------
+
+void WindowModel::SetText(std::string_view label, std::string text)
+{
+    std::string& current = label == statusLabel ? statusText_ : resultText_;
+    if (current == text)
+        return;
+    current = std::move(text);
+    Add(changes_.texts, label == statusLabel ? statusLabel : resultLabel);
+    if (label == resultLabel)
+        for (const layout::Control& control : layout::controls)
+            if (CarriesResult(control.name))
+                Described(control.name);
+}
+
+// Only the status label and the info page come and go.
+void WindowModel::Show(std::string_view control, bool shown)
+{
+    const std::string_view name = control == statusLabel ? statusLabel : infoPanel;
+    if (name == statusLabel) {
+        if (statusShown_ == shown)
+            return;
+        statusShown_ = shown;
+    }
+    std::erase(shown ? changes_.hidden : changes_.shown, name);
+    Add(shown ? changes_.shown : changes_.hidden, name);
+}
+
+void WindowModel::Described(std::string_view control)
+{
+    Add(changes_.described, ControlNamed(control)->name);
+}
+
+WindowChanges WindowModel::Take()
+{
+    WindowChanges taken = std::move(changes_);
+    changes_ = {};
+    return taken;
+}
+
+} // namespace bahnwender

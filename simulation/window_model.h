@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "simulation/beam_tracer.h"
+#include "simulation/field_map.h"
+#include "simulation/pixel_layer.h"
+#include "simulation/rect.h"
+#include "simulation/run_settings.h"
+#include "simulation/value_texts.h"
+#include "simulation/window_layout.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bahnwender {
+
+// What one action changed, for the front end to show. Controls are named as
+// in the layout table.
+struct WindowChanges {
+    std::vector<std::string_view> moved;     // sliders the model set: their thumbs follow
+    std::vector<std::string_view> texts;     // labels with a new text: status, result, readouts
+    std::vector<std::string_view> shown;     // controls that appeared
+    std::vector<std::string_view> hidden;    // controls that went
+    std::vector<std::string_view> described; // controls whose description for screen readers changed
+    bool targetMoved = false;
+    Rect traces;            // the area of the traces' layer that changed; empty: none
+    std::string_view focus; // the control that takes the keyboard focus; empty: it stays
+    bool close = false;     // the window closes, which ends the program
+    int runs = 0;           // beam runs made
+
+    static bool Has(const std::vector<std::string_view>& names, std::string_view name);
+};
+
+// The program's window as a model: the sliders' positions, the target's
+// place, the texts of the status label, the result and the readouts, whether
+// the info page is shown, and the traces of the last run. Each of the
+// window's actions is a method named after its handler; it does what the
+// handler does, in the same order, and tells what changed. The desktop and
+// the web page only forward their input here and show the changes.
+//
+// Every action that changes what the beam would show ends with the Start
+// action, so the traces always belong to the current settings.
+class WindowModel {
+public:
+    // The field map must outlive the model; texts are in the translator's
+    // language, numbers with the given decimal separator.
+    WindowModel(const FieldMap& fieldMap, const Translator& translator, std::string decimalSeparator);
+
+    // "Start": shows the status label and makes a beam run.
+    WindowChanges Button1Click();
+    // "Info": shows the explanatory page.
+    WindowChanges Button2Click();
+    // "Ende": closes the window.
+    WindowChanges Button3Click();
+    // "Beispiel": settings for which all five traces end in the target.
+    WindowChanges Button4Click();
+    // "Zurück": hides the page and runs the beam again.
+    WindowChanges Button5Click();
+    // A slider's position changed, by the user or as the view followed a
+    // change the model made. A value outside its range is clamped; the
+    // position it already has changes nothing. Then the slider's change
+    // handler (ScrollBar1Change, ...) runs.
+    WindowChanges SliderMoved(std::string_view slider, int position);
+
+    int Position(std::string_view slider) const;
+    // The text of a label the model writes: Label5, Label7 and the readouts.
+    const std::string& Text(std::string_view label) const;
+    // The status label (Label5) and the info page (Panel3) are hidden at start.
+    bool IsShown(std::string_view control) const;
+    Rect TargetBox() const { return target_; }
+    bool InfoShown() const { return infoShown_; }
+
+    // What a screen reader names a control, and says of it: a slider its
+    // value in words, the main window's buttons what they do, both followed
+    // by the last run's result; every other control what it is for.
+    std::string AccessibleName(std::string_view control) const;
+    std::string AccessibleDescription(std::string_view control) const;
+
+    // What the next run is given: the sliders' positions and the target.
+    RunSettings ReadRunSettings() const;
+    // The traces of the last run, over the paint area.
+    const PixelLayer& Layer() const { return layer_; }
+    const ValueTexts& Texts() const { return valueTexts_; }
+    int Runs() const { return runs_; }
+
+private:
+    void Start();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar5Change();
+    void RunHandlerOf(std::string_view slider);
+    // Moves a slider, clamped to its range; its readout follows and its
+    // handler runs only when the position really changes. Returns the
+    // position it now has.
+    int MoveSlider(std::string_view slider, int position);
+    // Sets a slider as code does; the view's slider follows.
+    void SetPosition(std::string_view slider, int position);
+    void SetText(std::string_view label, std::string text);
+    void Show(std::string_view control, bool shown);
+    void Described(std::string_view control);
+    WindowChanges Take();
+
+    const FieldMap& fieldMap_;
+    ValueTexts valueTexts_;
+    std::array<int, std::size(layout::sliderRoles)> positions_{}; // in the order of the slider roles
+    Rect target_ = targetAtStart;
+    std::string statusText_, resultText_;
+    std::array<std::string, std::size(layout::sliderRoles)> readouts_;
+    bool statusShown_ = false;
+    bool infoShown_ = false;
+    PixelLayer layer_;
+    int runs_ = 0;
+    WindowChanges changes_;
+};
+
+} // namespace bahnwender
