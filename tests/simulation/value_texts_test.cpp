@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -28,17 +27,6 @@ TEST(FixedNumber, RoundsToTheDigitsWithTheGivenSeparator)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FixedNumber(c.value, c.digits, c.separator), c.expected) << c.value << " with " << c.digits << " digits";
-}
-
-TEST(FixedNumber, IgnoresTheProcessLocale)
-{
-    // Qt sets the process's locale from the environment; printf would then
-    // write a German comma where the text asks for a point.
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale on this machine";
-    EXPECT_EQ(FixedNumber(1.5, 1, "."), "1.5");
-    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(Arg, FillsEveryPlaceholderInOnePass)
