@@ -169,6 +169,57 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Readings</name>
+    <message>
+        <source>Elektron</source>
+        <translation>Electron</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit gegenüber dem mittleren (%)</source>
+        <translation>Speed against the middle one (%)</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Spalte (px)</source>
+        <translation>Column (px)</translation>
+    </message>
+    <message>
+        <source>Zeile (px)</source>
+        <translation>Row (px)</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>im Target</source>
+        <translation>in the target</translation>
+    </message>
+    <message>
+        <source>über den linken Rand</source>
+        <translation>over the left edge</translation>
+    </message>
+    <message>
+        <source>über den rechten Rand</source>
+        <translation>over the right edge</translation>
+    </message>
+    <message>
+        <source>über den oberen Rand</source>
+        <translation>over the top edge</translation>
+    </message>
+    <message>
+        <source>über den unteren Rand</source>
+        <translation>over the bottom edge</translation>
+    </message>
+    <message>
+        <source>an der Schrittgrenze</source>
+        <translation>at the step limit</translation>
+    </message>
+</context>
+<context>
     <name>Readouts</name>
     <message>
         <source>B1 = %1, B2 = %2</source>
