@@ -24,12 +24,14 @@ RUN_PACKAGES := \
 # and screenshot tools and a window manager for the tests that drive the real
 # program; a D-Bus session with the accessibility bus and its
 # Python client, to read the program as a screen reader does; the checkers of
-# the package, its desktop entry, manual pages and AppStream metadata.
+# the package, its desktop entry, manual pages and AppStream metadata; clang
+# and its fuzzer runtime, for the fuzz test of the setting text's reader.
 TEST_PACKAGES := \
 	libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xdotool x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
-	lintian desktop-file-utils man-db appstream
+	lintian desktop-file-utils man-db appstream \
+	clang libclang-rt-14-dev
 
 # The web edition and its browser tests, which `make run` does not need:
 # Debian's emscripten builds the page (make web); Debian's chromium, driven

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer's entry: any bytes as a setting's text. Reading never crashes
+// or hangs; a text that is read writes a text that reads back to the same
+// setting, and writes itself again; a setting made of any positions in the
+// sliders' ranges reads back from its text; every refusal quotes what was
+// typed on one short line.
+#include "simulation/setting_messages.h"
+#include "simulation/setting_text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace bahnwender;
+
+void Fail(const char* what, std::string_view text)
+{
+    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+void CheckReadBack(const Setting& setting, std::string_view from)
+{
+    const std::string written = WriteSetting(setting);
+    const SettingReading reread = ParseSetting(written);
+    if (!std::holds_alternative<Setting>(reread) || std::get<Setting>(reread) != setting)
+        Fail("the written text does not read back", from);
+    if (WriteSetting(std::get<Setting>(reread)) != written)
+        Fail("the written text writes another", from);
+}
+
+bool OneShortLine(std::string_view quoted)
+{
+    std::size_t characters = 0;
+    for (char c : quoted) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return false;
+        characters += (byte & 0xC0) != 0x80;
+    }
+    return characters <= quotedLength + 1; // and the ellipsis
+}
+
+// Positions inside each slider's range, and a task number or none, from
+// the input's first bytes.
+Setting SettingFrom(const std::uint8_t* data, std::size_t size)
+{
+    std::size_t used = 0;
+    const auto next = [&](int minimum, int maximum) {
+        std::uint32_t raw = 0;
+        for (int byte = 0; byte < 3; ++byte, ++used)
+            raw = raw << 8 | (used < size ? data[used] : 0);
+        return minimum + static_cast<int>(raw % static_cast<std::uint32_t>(maximum - minimum + 1));
+    };
+    const auto within = [&](const layout::Slider& slider) { return next(slider.minimum, slider.maximum); };
+    Setting setting;
+    setting.fieldB1Position = within(layout::Named("ScrollBar1").slider);
+    setting.fieldB3Position = within(layout::Named("ScrollBar5").slider);
+    setting.dispersionPosition = within(layout::Named("ScrollBar2").slider);
+    setting.targetTop = within(layout::Named("ScrollBar3").slider);
+    if (next(0, 1) == 1)
+        setting.task = next(1, 99'999);
+    return setting;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const SettingReading reading = ParseSetting(text);
+    if (const Setting* setting = std::get_if<Setting>(&reading)) {
+        CheckReadBack(*setting, text);
+    } else {
+        const SettingError& error = std::get<SettingError>(reading);
+        if (!OneShortLine(error.key) || !OneShortLine(error.value))
+            Fail("a quote is not one short line", text);
+        for (const std::string& argument : DescribeSettingError(error).arguments)
+            if (!OneShortLine(argument))
+                Fail("a message's argument is not one short line", text);
+    }
+    CheckReadBack(SettingFrom(data, size), text);
+    return 0;
+}
