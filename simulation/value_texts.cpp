@@ -27,7 +27,11 @@ std::string FixedNumber(double value, int digits, std::string_view decimalSepara
 
 std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> values)
 {
-    const std::vector<std::string_view> given(values);
+    return Arg(pattern, std::vector<std::string>(values.begin(), values.end()));
+}
+
+std::string Arg(std::string_view pattern, const std::vector<std::string>& given)
+{
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const bool placeholder = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bahnwender {
 
@@ -18,6 +19,7 @@ std::string FixedNumber(double value, int digits, std::string_view decimalSepara
 // Fills "%1" to "%9" with the values, all in one pass, as Qt's multi-argument
 // QString::arg does; a placeholder without a value stays as it is.
 std::string Arg(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string Arg(std::string_view pattern, const std::vector<std::string>& values);
 
 // The texts that put the sliders' positions and a run's result into words,
 // in the user's language and with the decimal separator of the user's

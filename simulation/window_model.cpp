@@ -149,6 +149,16 @@ RunSettings WindowModel::ReadRunSettings() const
     return settings;
 }
 
+Setting WindowModel::CurrentSetting() const
+{
+    Setting setting;
+    setting.fieldB1Position = Position(layout::SliderSetting(layout::Setting::FieldB1));
+    setting.fieldB3Position = Position(layout::SliderSetting(layout::Setting::FieldB3));
+    setting.dispersionPosition = Position(layout::SliderSetting(layout::Setting::Dispersion));
+    setting.targetTop = Position(layout::SliderSetting(layout::Setting::TargetTop));
+    return setting;
+}
+
 // --- Actions --------------------------------------------------------------
 
 WindowChanges WindowModel::Button1Click()
@@ -234,6 +244,17 @@ void WindowModel::RunHandlerOf(std::string_view slider)
     case layout::Setting::TargetTop: ScrollBar3Change(); break;
     case layout::Setting::FieldB3: ScrollBar5Change(); break;
     }
+}
+
+WindowChanges WindowModel::Open(const Setting& setting)
+{
+    using layout::Setting;
+    SetPosition(layout::SliderSetting(Setting::FieldB1), setting.fieldB1Position);
+    SetPosition(layout::SliderSetting(Setting::FieldB3), setting.fieldB3Position);
+    SetPosition(layout::SliderSetting(Setting::Dispersion), setting.dispersionPosition);
+    SetPosition(layout::SliderSetting(Setting::TargetTop), setting.targetTop);
+    Start();
+    return Take();
 }
 
 // The Start action: the one entry to the simulation.

@@ -4,8 +4,10 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/pixel_layer.h"
+#include "simulation/readings.h"
 #include "simulation/rect.h"
 #include "simulation/run_settings.h"
+#include "simulation/setting_text.h"
 #include "simulation/value_texts.h"
 #include "simulation/window_layout.h"
 
@@ -63,6 +65,10 @@ public:
     // position it already has changes nothing. Then the slider's change
     // handler (ScrollBar1Change, ...) runs.
     WindowChanges SliderMoved(std::string_view slider, int position);
+    // Opens the window at a setting, as if each slider had been moved there
+    // in turn (B1, B3, spread, target), then runs the beam: what a teacher's
+    // link or command shows at once.
+    WindowChanges Open(const Setting& setting);
 
     int Position(std::string_view slider) const;
     // The text of a label the model writes: Label5, Label7 and the readouts.
@@ -80,6 +86,10 @@ public:
 
     // What the next run is given: the sliders' positions and the target.
     RunSettings ReadRunSettings() const;
+    // The sliders' positions as a setting, which writes as text.
+    Setting CurrentSetting() const;
+    // What each electron of a run with the current settings does.
+    RunReadings Readings() const { return ReadRun(ReadRunSettings(), fieldMap_); }
     // The traces of the last run, over the paint area.
     const PixelLayer& Layer() const { return layer_; }
     const ValueTexts& Texts() const { return valueTexts_; }

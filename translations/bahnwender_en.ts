@@ -138,6 +138,17 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Handout</name>
+    <message>
+        <source>%1. Einstellung: %2</source>
+        <translation>%1. Setting: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>InfoPage</name>
     <message>
         <source>Bahnwender</source>
@@ -232,6 +243,41 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Oberkante des Targets: %1 px</source>
         <translation>Top edge of the target: %1 px</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Die Einstellung ist länger als %1 Zeichen</source>
+        <translation>The setting is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Angabe der Form Name=Wert</source>
+        <translation>“%1” is not of the form name=value</translation>
+    </message>
+    <message>
+        <source>Unbekannte Einstellung „%1“</source>
+        <translation>Unknown setting “%1”</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „%1“ ist zweimal angegeben</source>
+        <translation>The setting “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „%1“ hat keinen Wert</source>
+        <translation>The setting “%1” has no value</translation>
+    </message>
+    <message>
+        <source>Der Wert „%2“ für %1 ist keine Zahl</source>
+        <translation>The value “%2” for %1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt nicht zwischen %3 und %4</source>
+        <translation>%1 = %2 is not between %3 and %4</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
+        <translation>%1 = %2 lies between two steps of the slider</translation>
     </message>
 </context>
 <context>
