@@ -149,6 +149,33 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Hits</name>
+    <message>
+        <source>alle 5 im Target für %1 %2</source>
+        <translation>all 5 on the target for %1 %2</translation>
+    </message>
+    <message>
+        <source>von %1 bis %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>bei %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 und in %2 weiteren Bereichen</source>
+        <translation>%1 and in %2 more ranges</translation>
+    </message>
+    <message>
+        <source>für %1 nirgends alle 5 im Target</source>
+        <translation>for %1 nowhere all 5 on the target</translation>
+    </message>
+</context>
+<context>
     <name>InfoPage</name>
     <message>
         <source>Bahnwender</source>
