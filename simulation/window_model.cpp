@@ -164,7 +164,7 @@ Setting WindowModel::CurrentSetting() const
 WindowChanges WindowModel::Button1Click()
 {
     Start();
-    return Take();
+    return TakeAnnouncingResult();
 }
 
 WindowChanges WindowModel::Button2Click()
@@ -188,7 +188,7 @@ WindowChanges WindowModel::Button4Click()
     for (const layout::SliderPosition& example : layout::examplePositions)
         SetPosition(example.slider, example.position);
     Start();
-    return Take();
+    return TakeAnnouncingResult();
 }
 
 // The traces live in the layer, which the page covered but never wiped;
@@ -199,7 +199,7 @@ WindowChanges WindowModel::Button5Click()
     Show(infoPanel, false);
     changes_.focus = "Button2";
     Start();
-    return Take();
+    return TakeAnnouncingResult();
 }
 
 WindowChanges WindowModel::SliderMoved(std::string_view slider, int position)
@@ -325,8 +325,17 @@ void WindowModel::Described(std::string_view control)
     Add(changes_.described, ControlNamed(control)->name);
 }
 
+// A button asked for the run: its result is the answer, changed or not.
+WindowChanges WindowModel::TakeAnnouncingResult()
+{
+    changes_.announcement = resultText_;
+    return Take();
+}
+
 WindowChanges WindowModel::Take()
 {
+    if (changes_.announcement.empty() && WindowChanges::Has(changes_.texts, resultLabel))
+        changes_.announcement = resultText_;
     WindowChanges taken = std::move(changes_);
     changes_ = {};
     return taken;

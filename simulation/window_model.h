@@ -31,6 +31,10 @@ struct WindowChanges {
     std::string_view focus; // the control that takes the keyboard focus; empty: it stays
     bool close = false;     // the window closes, which ends the program
     int runs = 0;           // beam runs made
+    // What a screen reader says once, without moving the focus: the result
+    // after a button made a run, and after a slider only when the result
+    // changed. Empty: nothing.
+    std::string announcement;
 
     static bool Has(const std::vector<std::string_view>& names, std::string_view name);
 };
@@ -112,6 +116,7 @@ private:
     void Show(std::string_view control, bool shown);
     void Described(std::string_view control);
     WindowChanges Take();
+    WindowChanges TakeAnnouncingResult();
 
     const FieldMap& fieldMap_;
     ValueTexts valueTexts_;

@@ -213,6 +213,19 @@ TEST_F(WindowModelTest, DescriptionsCarryValueAndLastResult)
     EXPECT_EQ(model.AccessibleName("Label7"), "Im Target: 5 von 5 Elektronen") << "news: the text is the name";
 }
 
+// A screen reader hears the result once after every button that runs the
+// beam, and after a slider only when the result changed.
+TEST_F(WindowModelTest, AnnouncesTheResultOnceWhenItIsNews)
+{
+    EXPECT_EQ(model.Button1Click().announcement, "Im Target: 0 von 5 Elektronen");
+    EXPECT_EQ(model.Button1Click().announcement, "Im Target: 0 von 5 Elektronen") << "asked for again";
+    EXPECT_EQ(model.SliderMoved("ScrollBar2", 3).announcement, "") << "same result: only the slider's value is news";
+    EXPECT_EQ(model.Button4Click().announcement, "Im Target: 5 von 5 Elektronen") << "four runs, one announcement";
+    EXPECT_EQ(model.SliderMoved("ScrollBar5", 0).announcement, "Im Target: 0 von 5 Elektronen") << "the result changed";
+    EXPECT_EQ(model.Button2Click().announcement, "") << "Info runs nothing";
+    EXPECT_EQ(model.Button5Click().announcement, "Im Target: 0 von 5 Elektronen");
+}
+
 // English texts and a decimal point, from a catalogue as the web page hands
 // it over.
 TEST_F(WindowModelTest, SpeaksTheTranslatorsLanguage)
