@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,11 +44,55 @@ const QtOption* FindQtOption(std::string_view name)
     return nullptr;
 }
 
-// A zoom factor as written on a command line: C locale, a point as the
-// decimal mark, nothing after the number.
+// The program's own options; each takes a value, as "--name VALUE" or
+// "--name=VALUE". The single values set one slider each.
+enum class OwnOptionKind { Zoom, Setting, SingleValue };
+
+struct OwnOption {
+    QLatin1String name;
+    OwnOptionKind kind;
+    bahnwender::SettingKey key = {}; // the slider a single value sets
+};
+
+const OwnOption ownOptions[] = {
+    {QLatin1String("--zoom"), OwnOptionKind::Zoom},
+    {QLatin1String("--setting"), OwnOptionKind::Setting},
+    {QLatin1String("--b1"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB1},
+    {QLatin1String("--b3"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB3},
+    {QLatin1String("--spread"), OwnOptionKind::SingleValue, bahnwender::SettingKey::Dispersion},
+    {QLatin1String("--target"), OwnOptionKind::SingleValue, bahnwender::SettingKey::TargetTop},
+};
+
+struct OwnArgument {
+    const OwnOption& option;
+    std::optional<QString> attachedValue;
+};
+
+std::optional<OwnArgument> FindOwnOption(const QString& argument)
+{
+    for (const OwnOption& option : ownOptions) {
+        if (argument == option.name)
+            return OwnArgument{option, std::nullopt};
+        if (argument.startsWith(option.name) && argument.mid(option.name.size()).startsWith(QLatin1Char('=')))
+            return OwnArgument{option, argument.mid(option.name.size() + 1)};
+    }
+    return std::nullopt;
+}
+
+// German users type a decimal comma: "1,5" is read as 1.5. Only a lone
+// comma in a number without a point is one; "1.000,5" stays a mistake.
+QString WithDecimalPoint(QString number)
+{
+    if (number.count(QLatin1Char(',')) == 1 && !number.contains(QLatin1Char('.')))
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+    return number;
+}
+
+// A zoom factor as written on a command line: C locale, a point or a comma
+// as the decimal mark, nothing after the number.
 std::optional<double> ReadZoom(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = WithDecimalPoint(text).toUtf8();
     double value = 0;
     const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
     if (error != std::errc() || end != bytes.data() + bytes.size() || bytes.isEmpty())
@@ -65,11 +111,20 @@ CommandLine Failed(CommandLine::Problem problem, const QString& argument)
     return result;
 }
 
+CommandLine FailedSetting(const bahnwender::SettingError& error, const QString& argument)
+{
+    CommandLine result = Failed(CommandLine::Problem::BadSetting, argument);
+    result.settingError = error;
+    return result;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine result;
+    std::optional<bahnwender::Setting> settingText;
+    std::vector<std::pair<bahnwender::SettingKey, int>> singleValues; // in the order given: the last counts
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool hasNext = i + 1 < arguments.size();
@@ -82,15 +137,33 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             result.request = CommandLine::Request::Version;
             return result;
         }
-        const QLatin1String zoomWithValue("--zoom=");
-        if (argument == QLatin1String("--zoom") || argument.startsWith(zoomWithValue)) {
-            const bool attached = argument != QLatin1String("--zoom");
-            if (!attached && !hasNext)
+        if (const std::optional<OwnArgument> own = FindOwnOption(argument)) {
+            if (!own->attachedValue && !hasNext)
                 return Failed(CommandLine::Problem::MissingValue, argument);
-            const QString value = attached ? argument.mid(zoomWithValue.size()) : arguments[++i];
-            result.zoom = ReadZoom(value);
-            if (!result.zoom)
-                return Failed(CommandLine::Problem::BadZoom, value);
+            const QString value = own->attachedValue ? *own->attachedValue : arguments[++i];
+            switch (own->option.kind) {
+            case OwnOptionKind::Zoom:
+                result.zoom = ReadZoom(value);
+                if (!result.zoom)
+                    return Failed(CommandLine::Problem::BadZoom, value);
+                break;
+            case OwnOptionKind::Setting: {
+                const QByteArray text = value.toUtf8();
+                const bahnwender::SettingReading reading = bahnwender::ParseSetting(std::string_view(text.constData(), text.size()));
+                if (const auto* error = std::get_if<bahnwender::SettingError>(&reading))
+                    return FailedSetting(*error, value);
+                settingText = std::get<bahnwender::Setting>(reading);
+                break;
+            }
+            case OwnOptionKind::SingleValue: {
+                const QByteArray number = WithDecimalPoint(value).toUtf8();
+                const auto position = bahnwender::ParseSettingValue(own->option.key, std::string_view(number.constData(), number.size()));
+                if (const auto* error = std::get_if<bahnwender::SettingError>(&position))
+                    return FailedSetting(*error, value);
+                singleValues.emplace_back(own->option.key, std::get<int>(position));
+                break;
+            }
+            }
             continue;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-") || argument == QLatin1String("--"))
@@ -111,6 +184,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             else if (bareName == "display")
                 result.display = value;
         }
+    }
+
+    if (settingText || !singleValues.empty()) {
+        result.setting = settingText.value_or(bahnwender::Setting{});
+        for (const auto& [key, position] : singleValues)
+            bahnwender::SetSettingValue(*result.setting, key, position);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/Zoom.h"
+#include "simulation/setting_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,12 +17,17 @@
 // command line for QApplication.
 struct CommandLine {
     enum class Request { Run, Help, Version, Error };
-    enum class Problem { None, UnknownOption, MissingValue, BadZoom, UnexpectedArgument };
+    enum class Problem { None, UnknownOption, MissingValue, BadZoom, UnexpectedArgument, BadSetting };
 
     Request request = Request::Run;
 
     // --zoom FACTOR: the whole window at this zoom. None: the window chooses.
     std::optional<double> zoom;
+
+    // The sliders' positions to start with, from --setting TEXT and the
+    // single values --b1, --b3, --spread and --target; a single value wins
+    // over the same one in TEXT. None: the window starts as designed.
+    std::optional<bahnwender::Setting> setting;
 
     // -platform NAME: Qt is told which platform to start on, so finding a
     // display is left to it.
@@ -29,9 +35,11 @@ struct CommandLine {
     // -display NAME: the X display is named on the command line, not by DISPLAY.
     QString display;
 
-    // For Request::Error: what is wrong, and with which argument.
+    // For Request::Error: what is wrong, and with which argument; for
+    // Problem::BadSetting also what is wrong with the setting's value.
     Problem problem = Problem::None;
     QString argument;
+    std::optional<bahnwender::SettingError> settingError;
 };
 
 // The zoom factors --zoom accepts: from the smallest step to the largest.
@@ -40,4 +48,7 @@ inline constexpr double largestZoom = zoom::steps[std::size(zoom::steps) - 1];
 
 // Reads the arguments after the program's name, from left to right; the
 // first request for help or the version, or the first error, ends the reading.
+// Of an option given twice the last counts. Numbers may have a decimal comma
+// as German users type them (--zoom 1,5), except in --setting's text, which
+// is the same everywhere.
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -2,21 +2,45 @@
 #include "desktop/StartTexts.h"
 
 #include "desktop/ProgramInfo.h"
+#include "simulation/setting_messages.h"
 
 #include <QCoreApplication>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 // The command name, as typed: the texts speak of the command, not the window.
 const QString command = QStringLiteral("bahnwender");
 
+// The arguments go in in one pass, so that a "%2" someone typed stays as typed.
+QString FilledIn(const QString& text, const std::vector<std::string>& arguments)
+{
+    QStringList a;
+    for (const std::string& argument : arguments)
+        a << QString::fromStdString(argument);
+    switch (a.size()) {
+    case 1:
+        return text.arg(a[0]);
+    case 2:
+        return text.arg(a[0], a[1]);
+    case 3:
+        return text.arg(a[0], a[1], a[2]);
+    case 4:
+        return text.arg(a[0], a[1], a[2], a[3]);
+    default:
+        return text;
+    }
+}
+
 } // namespace
 
 StartTexts::StartTexts(Language language) : translated_(LoadProgramCatalogue(catalogue_, language)) {}
 
-QString StartTexts::Translate(const char* sourceText) const
+QString StartTexts::Translate(const char* sourceText, const char* scope) const
 {
-    const QString translation = translated_ ? catalogue_.translate("CommandLine", sourceText) : QString();
+    const QString translation = translated_ ? catalogue_.translate(scope, sourceText) : QString();
     return translation.isEmpty() ? QString::fromUtf8(sourceText) : translation;
 }
 
@@ -28,11 +52,22 @@ QString StartTexts::Usage() const
                                        "Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen\n"
                                        "wieder auf ein Target bündeln.\n"
                                        "\n"
-                                       "  --zoom FAKTOR   zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4\n"
-                                       "                  (mit Dezimalpunkt, zum Beispiel 1.5); ohne die Option\n"
-                                       "                  passt sich das Fenster dem Bildschirm an\n"
-                                       "  -h, --help      zeigt diese Hilfe\n"
-                                       "  --version       zeigt die Versionsnummer\n"
+                                       "  --b1 WERT          stellt das Magnetfeld B1, B2 ein, von 0 bis 3.6\n"
+                                       "  --b3 WERT          stellt das Magnetfeld B3 ein, von 0 bis 8\n"
+                                       "  --spread PROZENT   stellt die Geschwindigkeitsdispersion ein, von 0 bis 6\n"
+                                       "  --target PIXEL     stellt die Oberkante des Targets ein, von 200 bis 400\n"
+                                       "  --setting TEXT     stellt alle vier auf einmal ein, mit einem Text wie\n"
+                                       "                     'b1=1.363&b3=5.355&spread=4.0&target=300' oder einer\n"
+                                       "                     Adresse der Webausgabe, die ihn nach # trägt; was er\n"
+                                       "                     nicht nennt, bleibt beim Startwert, und --b1 und die\n"
+                                       "                     anderen einzelnen Werte gehen ihm vor\n"
+                                       "  --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;\n"
+                                       "                     ohne die Option passt sich das Fenster dem Bildschirm an\n"
+                                       "  -h, --help         zeigt diese Hilfe\n"
+                                       "  --version          zeigt die Versionsnummer\n"
+                                       "\n"
+                                       "Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.\n"
+                                       "Steht eine Option zweimal da, gilt die letzte.\n"
                                        "\n"
                                        "Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,\n"
                                        "-reverse. Mehr dazu: man %1"))
@@ -55,11 +90,16 @@ QString StartTexts::Problem(const CommandLine& commandLine) const
         text = QT_TRANSLATE_NOOP("CommandLine", "%1: Option „%2“ braucht einen Wert");
         break;
     case CommandLine::Problem::BadZoom:
-        text = QT_TRANSLATE_NOOP("CommandLine", "%1: --zoom braucht eine Zahl von 0.5 bis 4 mit Dezimalpunkt, zum Beispiel 1.5, nicht „%2“");
+        text = QT_TRANSLATE_NOOP("CommandLine", "%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“");
         break;
     case CommandLine::Problem::UnexpectedArgument:
         text = QT_TRANSLATE_NOOP("CommandLine", "%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)");
         break;
+    case CommandLine::Problem::BadSetting: {
+        // The setting's own message, as the web page shows it too.
+        const bahnwender::SettingMessage message = bahnwender::DescribeSettingError(*commandLine.settingError);
+        return command + QLatin1String(": ") + FilledIn(Translate(message.text, "Setting"), message.arguments);
+    }
     case CommandLine::Problem::None:
         return {};
     }

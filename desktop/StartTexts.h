@@ -27,7 +27,7 @@ public:
     QString NoDisplayAnswers(const QString& display) const;
 
 private:
-    QString Translate(const char* sourceText) const;
+    QString Translate(const char* sourceText, const char* scope = "CommandLine") const;
 
     QTranslator catalogue_;
     bool translated_;

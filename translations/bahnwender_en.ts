@@ -91,11 +91,22 @@
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
 
-  --zoom FAKTOR   zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4
-                  (mit Dezimalpunkt, zum Beispiel 1.5); ohne die Option
-                  passt sich das Fenster dem Bildschirm an
-  -h, --help      zeigt diese Hilfe
-  --version       zeigt die Versionsnummer
+  --b1 WERT          stellt das Magnetfeld B1, B2 ein, von 0 bis 3.6
+  --b3 WERT          stellt das Magnetfeld B3 ein, von 0 bis 8
+  --spread PROZENT   stellt die Geschwindigkeitsdispersion ein, von 0 bis 6
+  --target PIXEL     stellt die Oberkante des Targets ein, von 200 bis 400
+  --setting TEXT     stellt alle vier auf einmal ein, mit einem Text wie
+                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; oder einer
+                     Adresse der Webausgabe, die ihn nach # trägt; was er
+                     nicht nennt, bleibt beim Startwert, und --b1 und die
+                     anderen einzelnen Werte gehen ihm vor
+  --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
+                     ohne die Option passt sich das Fenster dem Bildschirm an
+  -h, --help         zeigt diese Hilfe
+  --version          zeigt die Versionsnummer
+
+Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
+Steht eine Option zweimal da, gilt die letzte.
 
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
@@ -103,11 +114,22 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 Shows how three sector magnets bring electrons of different speed
 back onto one target.
 
-  --zoom FACTOR   shows the whole window at this size, from 0.5 to 4
-                  (with a decimal point, for example 1.5); without the
-                  option the window fits itself to the screen
-  -h, --help      shows this help
-  --version       shows the version number
+  --b1 VALUE         sets the magnetic field B1, B2, from 0 to 3.6
+  --b3 VALUE         sets the magnetic field B3, from 0 to 8
+  --spread PERCENT   sets the speed dispersion, from 0 to 6
+  --target PIXELS    sets the top edge of the target, from 200 to 400
+  --setting TEXT     sets all four at once, from a text such as
+                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; or from an
+                     address of the web edition that holds it after #;
+                     what it leaves out keeps its start value, and --b1
+                     and the other single values override it
+  --zoom FACTOR      shows the whole window at this size, from 0.5 to 4;
+                     without the option the window fits itself to the screen
+  -h, --help         shows this help
+  --version          shows the version number
+
+Numbers with a decimal point or comma (1.5 or 1,5), in TEXT only a point.
+Of an option given twice, the last counts.
 
 Also Qt&apos;s own options, for example -platform NAME, -style NAME,
 -reverse. More: man %1</translation>
@@ -121,8 +143,8 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>%1: option &apos;%2&apos; needs a value</translation>
     </message>
     <message>
-        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4 mit Dezimalpunkt, zum Beispiel 1.5, nicht „%2“</source>
-        <translation>%1: --zoom needs a number from 0.5 to 4 with a decimal point, for example 1.5, not &apos;%2&apos;</translation>
+        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“</source>
+        <translation>%1: --zoom needs a number from 0.5 to 4, for example 1.5, not &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)</source>
@@ -280,23 +302,23 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
     <message>
         <source>„%1“ ist keine Angabe der Form Name=Wert</source>
-        <translation>“%1” is not of the form name=value</translation>
+        <translation>&apos;%1&apos; is not of the form name=value</translation>
     </message>
     <message>
         <source>Unbekannte Einstellung „%1“</source>
-        <translation>Unknown setting “%1”</translation>
+        <translation>Unknown setting &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Die Einstellung „%1“ ist zweimal angegeben</source>
-        <translation>The setting “%1” is given twice</translation>
+        <translation>The setting &apos;%1&apos; is given twice</translation>
     </message>
     <message>
         <source>Die Einstellung „%1“ hat keinen Wert</source>
-        <translation>The setting “%1” has no value</translation>
+        <translation>The setting &apos;%1&apos; has no value</translation>
     </message>
     <message>
         <source>Der Wert „%2“ für %1 ist keine Zahl</source>
-        <translation>The value “%2” for %1 is not a number</translation>
+        <translation>The value &apos;%2&apos; for %1 is not a number</translation>
     </message>
     <message>
         <source>%1 = %2 liegt nicht zwischen %3 und %4</source>

@@ -13,6 +13,7 @@
 Q_DECLARE_METATYPE(CommandLine::Request)
 Q_DECLARE_METATYPE(CommandLine::Problem)
 Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(bahnwender::SettingProblem)
 
 namespace {
 
@@ -21,6 +22,12 @@ using Problem = CommandLine::Problem;
 
 // No zoom given, in the table's zoom column.
 constexpr double noZoom = 0;
+
+// The setting a command line names, as its text; empty for none.
+QString SettingText(const CommandLine& commandLine)
+{
+    return commandLine.setting ? QString::fromStdString(bahnwender::WriteSetting(*commandLine.setting)) : QString();
+}
 
 } // namespace
 
@@ -48,6 +55,8 @@ private slots:
         QTest::newRow("smallest") << QStringList{"--zoom", "0.5"} << Request::Run << 0.5 << false << QString();
         QTest::newRow("largest") << QStringList{"--zoom=4"} << Request::Run << 4.0 << false << QString();
         QTest::newRow("the last zoom counts") << QStringList{"--zoom=2", "--zoom", "1.25"} << Request::Run << 1.25 << false << QString();
+        QTest::newRow("decimal comma") << QStringList{"--zoom", "1,5"} << Request::Run << 1.5 << false << QString();
+        QTest::newRow("decimal comma after '='") << QStringList{"--zoom=0,75"} << Request::Run << 0.75 << false << QString();
 
         // Qt's own options stay for QApplication, with their values.
         QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << Request::Run << noZoom << true << QString();
@@ -78,6 +87,45 @@ private slots:
         QCOMPARE(commandLine.zoom, zoom == noZoom ? std::nullopt : std::optional<double>(zoom));
         QCOMPARE(commandLine.platformChosen, platformChosen);
         QCOMPARE(commandLine.display, display);
+        QCOMPARE(SettingText(commandLine), QString());
+    }
+
+    // The sliders' start: from --setting's text, a web address holding it,
+    // and the single values, which win over the text wherever they stand.
+    void settingParsed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("setting"); // as written
+        QTest::addColumn<double>("zoom");
+
+        const QString example = QStringLiteral("b1=1.363&b3=5.355&spread=4.0&target=300");
+        QTest::newRow("--b1") << QStringList{"--b1", "1.363"} << "b1=1.363&b3=0.000&spread=0.0&target=300" << noZoom;
+        QTest::newRow("--b1 with a decimal comma") << QStringList{"--b1", "1,363"} << "b1=1.363&b3=0.000&spread=0.0&target=300" << noZoom;
+        QTest::newRow("all four, with '='") << QStringList{"--b1=1,363", "--b3=5.355", "--spread=4,0", "--target=300"} << example << noZoom;
+        QTest::newRow("a small spread") << QStringList{"--spread", "0,03"} << "b1=2.011&b3=0.000&spread=0.03&target=300" << noZoom;
+        QTest::newRow("--setting") << QStringList{"--setting", example} << example << noZoom;
+        QTest::newRow("--setting=") << QStringList{"--setting=" + example} << example << noZoom;
+        QTest::newRow("an empty --setting: the start") << QStringList{"--setting", ""} << "b1=2.011&b3=0.000&spread=0.0&target=300" << noZoom;
+        QTest::newRow("a web address") << QStringList{"--setting", "https://host/app/#spread=2.0&target=210"} << "b1=2.011&b3=0.000&spread=2.0&target=210" << noZoom;
+        QTest::newRow("a file's address with a task") << QStringList{"--setting=file:///home/lehrer/bahnwender.html#b3=4.4&task=3"}
+                                                      << "b1=2.011&b3=4.400&spread=0.0&target=300&task=3" << noZoom;
+        QTest::newRow("a single value after --setting wins") << QStringList{"--setting", "b1=2&b3=1", "--b1", "1"} << "b1=1.000&b3=1.000&spread=0.0&target=300" << noZoom;
+        QTest::newRow("a single value before --setting wins") << QStringList{"--b1", "1", "--setting", "b1=2&b3=1"} << "b1=1.000&b3=1.000&spread=0.0&target=300" << noZoom;
+        QTest::newRow("the last value counts") << QStringList{"--target", "210", "--target=220"} << "b1=2.011&b3=0.000&spread=0.0&target=220" << noZoom;
+        QTest::newRow("the last --setting counts") << QStringList{"--setting", "b1=1", "--setting", "b3=1"} << "b1=2.011&b3=1.000&spread=0.0&target=300" << noZoom;
+        QTest::newRow("among Qt's options and --zoom") << QStringList{"-platform", "offscreen", "--target", "210", "--zoom", "1,5", "-reverse"}
+                                                        << "b1=2.011&b3=0.000&spread=0.0&target=210" << 1.5;
+    }
+    void settingParsed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, setting);
+        QFETCH(double, zoom);
+
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        QCOMPARE(commandLine.request, Request::Run);
+        QCOMPARE(SettingText(commandLine), setting);
+        QCOMPARE(commandLine.zoom, zoom == noZoom ? std::nullopt : std::optional<double>(zoom));
     }
 
     void rejected_data()
@@ -100,12 +148,19 @@ private slots:
         QTest::newRow("--zoom without a value") << QStringList{"--zoom"} << Problem::MissingValue << "--zoom";
         QTest::newRow("-platform without a value") << QStringList{"-platform"} << Problem::MissingValue << "-platform";
         QTest::newRow("-style without a value") << QStringList{"-reverse", "-style"} << Problem::MissingValue << "-style";
+        QTest::newRow("--b1 without a value") << QStringList{"--b1"} << Problem::MissingValue << "--b1";
+        QTest::newRow("--setting without a value") << QStringList{"--target", "210", "--setting"} << Problem::MissingValue << "--setting";
+        QTest::newRow("single-dash b1") << QStringList{"-b1", "1"} << Problem::UnknownOption << "-b1";
+        QTest::newRow("upper-case B1") << QStringList{"--B1", "1"} << Problem::UnknownOption << "--B1";
+        QTest::newRow("more after the name") << QStringList{"--b1x=1"} << Problem::UnknownOption << "--b1x=1";
 
         QTest::newRow("zoom too large") << QStringList{"--zoom", "4.01"} << Problem::BadZoom << "4.01";
         QTest::newRow("zoom too small") << QStringList{"--zoom=0.49"} << Problem::BadZoom << "0.49";
         QTest::newRow("zoom zero") << QStringList{"--zoom=0"} << Problem::BadZoom << "0";
         QTest::newRow("zoom negative") << QStringList{"--zoom", "-2"} << Problem::BadZoom << "-2";
-        QTest::newRow("decimal comma") << QStringList{"--zoom", "1,5"} << Problem::BadZoom << "1,5";
+        QTest::newRow("two decimal commas") << QStringList{"--zoom", "1,5,0"} << Problem::BadZoom << "1,5,0";
+        QTest::newRow("comma and point") << QStringList{"--zoom", "1.000,5"} << Problem::BadZoom << "1.000,5";
+        QTest::newRow("comma too large") << QStringList{"--zoom", "4,5"} << Problem::BadZoom << "4,5";
         QTest::newRow("a word") << QStringList{"--zoom", "groß"} << Problem::BadZoom << "groß";
         QTest::newRow("a unit after it") << QStringList{"--zoom=2x"} << Problem::BadZoom << "2x";
         QTest::newRow("a space before it") << QStringList{"--zoom", " 2"} << Problem::BadZoom << " 2";
@@ -131,6 +186,61 @@ private slots:
             QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
             QVERIFY2(line.contains(named), qPrintable(line));
         }
+    }
+
+    // A mistake in a value names the value and what is wrong with it, in the
+    // setting's own words, as the web page says it; nothing is set.
+    void settingRejected_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bahnwender::SettingProblem>("problem");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+
+        using bahnwender::SettingProblem;
+        QTest::newRow("--b1 out of range") << QStringList{"--b1", "9"} << SettingProblem::OutOfRange << "bahnwender: b1 = 9 liegt nicht zwischen 0 und 3.6"
+                                           << "bahnwender: b1 = 9 is not between 0 and 3.6";
+        QTest::newRow("--target below") << QStringList{"--target=199"} << SettingProblem::OutOfRange << "bahnwender: target = 199 liegt nicht zwischen 200 und 400"
+                                        << "bahnwender: target = 199 is not between 200 and 400";
+        QTest::newRow("--b3 between two steps") << QStringList{"--b3", "1,2345"} << SettingProblem::BetweenPositions
+                                                << "bahnwender: b3 = 1.2345 liegt zwischen zwei Stufen des Schiebereglers"
+                                                << "bahnwender: b3 = 1.2345 lies between two steps of the slider";
+        QTest::newRow("--spread not a number") << QStringList{"--spread", "viel"} << SettingProblem::NotANumber << "bahnwender: Der Wert „viel“ für spread ist keine Zahl"
+                                               << "bahnwender: The value 'viel' for spread is not a number";
+        QTest::newRow("a comma and a point") << QStringList{"--b1", "1.000,5"} << SettingProblem::NotANumber << "bahnwender: Der Wert „1.000,5“ für b1 ist keine Zahl"
+                                             << "bahnwender: The value '1.000,5' for b1 is not a number";
+        QTest::newRow("--target=") << QStringList{"--target="} << SettingProblem::EmptyValue << "bahnwender: Die Einstellung „target“ hat keinen Wert"
+                                   << "bahnwender: The setting 'target' has no value";
+        QTest::newRow("unknown key") << QStringList{"--setting", "b1=1&xyz=2"} << SettingProblem::UnknownKey << "bahnwender: Unbekannte Einstellung „xyz“"
+                                     << "bahnwender: Unknown setting 'xyz'";
+        QTest::newRow("key twice") << QStringList{"--setting=b1=1&b1=2"} << SettingProblem::RepeatedKey << "bahnwender: Die Einstellung „b1“ ist zweimal angegeben"
+                                   << "bahnwender: The setting 'b1' is given twice";
+        QTest::newRow("no '='") << QStringList{"--setting", "b1"} << SettingProblem::NotAPair << "bahnwender: „b1“ ist keine Angabe der Form Name=Wert"
+                                << "bahnwender: 'b1' is not of the form name=value";
+        QTest::newRow("a decimal comma in the text") << QStringList{"--setting", "https://host/#b1=1,2"} << SettingProblem::NotANumber
+                                                     << "bahnwender: Der Wert „1,2“ für b1 ist keine Zahl" << "bahnwender: The value '1,2' for b1 is not a number";
+        QTest::newRow("too long") << QStringList{"--setting", QString(3000, QLatin1Char('x'))} << SettingProblem::TooLong
+                                  << "bahnwender: Die Einstellung ist länger als 2000 Zeichen" << "bahnwender: The setting is longer than 2000 characters";
+        QTest::newRow("a quoted %2 stays") << QStringList{"--spread", "%2%1"} << SettingProblem::NotANumber << "bahnwender: Der Wert „%2%1“ für spread ist keine Zahl"
+                                           << "bahnwender: The value '%2%1' for spread is not a number";
+        QTest::newRow("the first mistake, before --help") << QStringList{"--b1", "1", "--setting", "b1=9", "--b3", "x", "--help"} << SettingProblem::OutOfRange
+                                                          << "bahnwender: b1 = 9 liegt nicht zwischen 0 und 3.6" << "bahnwender: b1 = 9 is not between 0 and 3.6";
+    }
+    void settingRejected()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bahnwender::SettingProblem, problem);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        QCOMPARE(commandLine.request, Request::Error);
+        QCOMPARE(commandLine.problem, Problem::BadSetting);
+        QVERIFY(commandLine.settingError);
+        QCOMPARE(commandLine.settingError->problem, problem);
+        QVERIFY(!commandLine.setting);
+        QCOMPARE(StartTexts(Language::German).Problem(commandLine), german);
+        QCOMPARE(StartTexts(Language::English).Problem(commandLine), english);
     }
 
     // Each text in the user's language: the German source, or the English
@@ -163,7 +273,7 @@ private slots:
         const StartTexts texts(language);
         const QString usage = texts.Usage();
         QVERIFY2(usage.startsWith(usageStart), qPrintable(usage));
-        for (const char* option : {"--zoom", "--help", "--version", "-platform"})
+        for (const char* option : {"--b1", "--b3", "--spread", "--target", "--setting", "--zoom", "--help", "--version", "-platform"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
         QVERIFY2(!usage.endsWith(QLatin1Char('\n')), "the printer adds the last line break");
         QCOMPARE(texts.Problem(ParseCommandLine({"--bogus"})), unknownOption);

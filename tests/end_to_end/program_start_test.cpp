@@ -90,8 +90,12 @@ private slots:
                                                  << "bahnwender: unknown option '--full-screen'[^\n]*\n";
         QTest::newRow("unknown option before --help") << QStringList{"--bogus", "--help"} << english << 1 << "" << "bahnwender: unknown option '--bogus'[^\n]*\n";
         QTest::newRow("zoom too large") << QStringList{"--zoom", "9"} << german << 1 << "" << "bahnwender: --zoom [^\n]*„9“\n";
-        QTest::newRow("zoom with a comma, English") << QStringList{"--zoom=1,5"} << english << 1 << "" << "bahnwender: --zoom [^\n]*'1,5'\n";
+        QTest::newRow("zoom with two commas, English") << QStringList{"--zoom=1,5,0"} << english << 1 << "" << "bahnwender: --zoom [^\n]*'1,5,0'\n";
         QTest::newRow("zoom without a value") << QStringList{"--zoom"} << german << 1 << "" << "bahnwender: Option „--zoom“ braucht einen Wert\n";
+        QTest::newRow("b1 out of range") << QStringList{"--b1", "9"} << german << 1 << "" << "bahnwender: b1 = 9 liegt nicht zwischen 0 und 3\\.6\n";
+        QTest::newRow("a setting's unknown key, English, with a display")
+            << QStringList{"--setting", "https://host/app/#b1=1.2&xyz=1"} << english + "DISPLAY=@silent" << 1 << ""
+            << "bahnwender: Unknown setting 'xyz'\n";
         QTest::newRow("a file name") << QStringList{"beam.txt"} << german + "DISPLAY=@silent" << 1 << ""
                                      << "bahnwender: unerwartetes Argument „beam.txt“[^\n]*\n";
 
@@ -148,6 +152,8 @@ private slots:
         QTest::newRow("--platform and more of Qt's options")
             << QStringList{"--platform", "offscreen", "-style", "Fusion", "-reverse", "-qwindowgeometry", "640x480+0+0", "--zoom", "2"} << english;
         QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{} << german + "QT_QPA_PLATFORM=offscreen";
+        QTest::newRow("a setting and a zoom with decimal commas")
+            << QStringList{"-platform", "offscreen", "--zoom", "1,5", "--b1", "1,363", "--setting", "https://host/app/#spread=4.0&target=250"} << german;
     }
     void runsOnTheOffscreenPlatform()
     {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,33 +46,29 @@ std::size_t Decimals(std::string_view text, std::string_view key)
     return point == std::string_view::npos ? 0 : value.size() - point - 1;
 }
 
+// Each slider's range, and the decimals its value is written with.
 struct SliderRange {
     SettingKey key;
-    const char* control;
-    std::size_t decimals; // in the written text, where one decimal is not enough: 2
+    int minimum;
+    int maximum;
+    std::size_t decimals;
 };
 
 constexpr SliderRange sliders[] = {
-    {SettingKey::FieldB1, "ScrollBar1", 3},
-    {SettingKey::FieldB3, "ScrollBar5", 3},
-    {SettingKey::Dispersion, "ScrollBar2", 1},
-    {SettingKey::TargetTop, "ScrollBar3", 0},
+    {SettingKey::FieldB1, 0, 3600, 3},
+    {SettingKey::FieldB3, 0, 8000, 3},
+    {SettingKey::Dispersion, 0, 180, 1},
+    {SettingKey::TargetTop, 200, 400, 0},
 };
 
 // Every position of every slider writes a text that opens at that very
-// position, with the fewest decimals that do: one for the speed step
+// position, with the fewest decimals that do: for the speed step one
 // wherever a tenth of a percent names the position, two elsewhere.
 TEST(SettingText, EveryPositionOfEverySliderReadsBackToItself)
 {
     for (const SliderRange& slider : sliders) {
-        const layout::Slider& range = [&]() -> const layout::Slider& {
-            for (const layout::Control& control : layout::controls)
-                if (std::string_view(control.name) == slider.control)
-                    return control.slider;
-            throw std::logic_error("no such slider");
-        }();
         const std::string_view key = SettingKeyName(slider.key);
-        for (int position = range.minimum; position <= range.maximum; ++position) {
+        for (int position = slider.minimum; position <= slider.maximum; ++position) {
             const Setting setting = With(slider.key, position);
             const std::string text = WriteSetting(setting);
             const SettingReading reading = ParseSetting(text);
@@ -81,6 +76,13 @@ TEST(SettingText, EveryPositionOfEverySliderReadsBackToItself)
             ASSERT_EQ(std::get<Setting>(reading), setting) << text;
             const bool oneDecimalDoes = slider.key != SettingKey::Dispersion || position % 3 == 0;
             ASSERT_EQ(Decimals(text, key), oneDecimalDoes ? slider.decimals : 2) << text;
+        }
+        // Just outside the range the text is written, but not read.
+        for (int outside : {slider.minimum - 1, slider.maximum + 1}) {
+            const std::string text = WriteSetting(With(slider.key, outside));
+            const SettingReading reading = ParseSetting(text);
+            ASSERT_TRUE(std::holds_alternative<SettingError>(reading)) << text;
+            EXPECT_EQ(std::get<SettingError>(reading).problem, Problem::OutOfRange) << text;
         }
     }
 }
