@@ -34,8 +34,9 @@ TEST_PACKAGES := \
 	clang libclang-rt-14-dev
 
 # The web edition and its browser tests, which `make run` does not need:
-# Debian's emscripten builds the page (make web); Debian's chromium, driven
-# by node and the npm package playwright-core, tests and times it.
+# Debian's emscripten builds the page (make web), the npm package esbuild
+# bundles its modules; Debian's chromium, driven by node and the npm package
+# playwright-core, tests and times it.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs
@@ -93,12 +94,17 @@ screenshots: web-test-setup build-tests
 	@cd $(BUILD_DIR) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 BAHNWENDER_SCREENSHOT_DIR=$(CURDIR)/docs \
 		ctest -R '^(end_to_end_test|web_page_test)$$' --output-on-failure
 
-# One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html
-web:
+# One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html, built by the
+# preset "web" (emscripten's toolchain).
+web: web/node_modules/.package-lock.json
 	@tools/install_dependencies.sh $(WEB_BUILD_PACKAGES)
-	@emcmake cmake -S . -B $(WEB_BUILD_DIR) -DBAHNWENDER_DESKTOP=OFF -DBUILD_TESTING=OFF \
-		-DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --preset web -B $(WEB_BUILD_DIR) >/dev/null
 	@cmake --build $(WEB_BUILD_DIR) -j$(JOBS)
+
+# The bundler, from the lockfile; installed again only when the lockfile changes.
+web/node_modules/.package-lock.json: web/package-lock.json
+	@tools/install_dependencies.sh $(WEB_BUILD_PACKAGES)
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
 
 # The browser tests join the main build's tests, with the page they test.
 web-test-setup: test-deps web

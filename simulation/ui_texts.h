@@ -36,6 +36,13 @@ inline constexpr const char* fieldB3Readout = QT_TRANSLATE_NOOP("Readouts", "B3 
 inline constexpr const char* targetReadout = QT_TRANSLATE_NOOP("Readouts", "Oberkante des Targets: %1 px");
 // The dispersion slider's readout is the status label's dispersion text.
 
+// "Ende" in a browser that keeps the page open: the web page says that the
+// program has ended, with a button that starts it again. Filed under the web
+// page's end screen (web/end_screen.mjs), the scope these texts have in the
+// catalogue.
+inline constexpr const char* programEnded = QT_TRANSLATE_NOOP("end_screen", "Das Programm ist beendet.");
+inline constexpr const char* startAgain = QT_TRANSLATE_NOOP("end_screen", "Neu starten");
+
 // What a screen reader says of the controls that have no caption of their
 // own, and of every control what it does. The status label and the result
 // have their text as their name.

@@ -5,23 +5,27 @@
 #include "simulation/run_settings.h"
 #include "simulation/ui_texts.h"
 
-#include <charconv>
-#include <cmath>
+#include <clocale>
+#include <cstdio>
 #include <vector>
 
 namespace bahnwender {
 
 std::string FixedNumber(double value, int digits, std::string_view decimalSeparator)
 {
-    // to_chars rounds the double's exact value, as QLocale and a browser's
-    // toFixed do, and never looks at the locale.
+    // printf rounds the double's exact value, as QLocale and a browser's
+    // toFixed do, but writes the decimal point of the process's locale
+    // (which Qt sets from the environment): that point is what is replaced.
+    // std::to_chars would need no locale, but the C++ library emscripten
+    // brings has no floating-point to_chars.
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
-    if (error != std::errc{})
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    if (length < 0 || length >= int(sizeof buffer))
         return "?";
-    std::string text(buffer, end);
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator);
+    std::string text(buffer, std::size_t(length));
+    const std::string_view point = std::localeconv()->decimal_point;
+    if (const std::size_t at = text.find(point); !point.empty() && at != std::string::npos)
+        text.replace(at, point.size(), decimalSeparator);
     return text;
 }
 

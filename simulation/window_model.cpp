@@ -134,6 +134,29 @@ std::string WindowModel::AccessibleDescription(std::string_view control) const
     return what;
 }
 
+std::string WindowModel::AccessibleValue(std::string_view control) const
+{
+    return layout::RoleOf(control) ? readouts_[RoleIndex(control)] : std::string();
+}
+
+WindowChanges WindowModel::Everything() const
+{
+    WindowChanges all;
+    for (const layout::SliderRole& role : layout::sliderRoles) {
+        all.moved.push_back(role.slider);
+        all.texts.push_back(role.readout);
+    }
+    all.texts.push_back(statusLabel);
+    all.texts.push_back(resultLabel);
+    for (const std::string_view control : {statusLabel, infoPanel})
+        (IsShown(control) ? all.shown : all.hidden).push_back(control);
+    for (const layout::Control& control : layout::controls)
+        all.described.push_back(control.name);
+    all.targetMoved = true;
+    all.traces = {0, 0, PixelLayer::width, PixelLayer::height};
+    return all;
+}
+
 RunSettings WindowModel::ReadRunSettings() const
 {
     RunSettings settings;

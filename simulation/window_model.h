@@ -87,6 +87,15 @@ public:
     // by the last run's result; every other control what it is for.
     std::string AccessibleName(std::string_view control) const;
     std::string AccessibleDescription(std::string_view control) const;
+    // A slider's value in words, as its readout shows it: what a screen
+    // reader says the slider's value is. Empty for any other control.
+    std::string AccessibleValue(std::string_view control) const;
+
+    // The whole window as one change, for a view that shows the model for
+    // the first time, or anew: every slider moved, every text the model
+    // writes, each control that comes and goes shown or hidden, every
+    // control described, the target moved, all of the traces' layer.
+    WindowChanges Everything() const;
 
     // What the next run is given: the sliders' positions and the target.
     RunSettings ReadRunSettings() const;

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core as the web page calls it: plain C functions over the WebAssembly
 // memory. This is the one file that knows it is compiled by emscripten; the
-// page reads the layer's pixels and the JSON texts straight out of memory.
-#include "simulation/beam_tracer.h"
+// page (web/core.mjs) reads the layer's pixels and the JSON texts straight
+// out of memory.
 #include "simulation/field_map.h"
-#include "simulation/pixel_layer.h"
-#include "simulation/run_settings.h"
 #include "simulation/info_diagram.h"
+#include "simulation/language.h"
+#include "simulation/paint_area.h"
+#include "simulation/translator.h"
+#include "simulation/window_model.h"
 #include "web/page_data.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,10 +38,26 @@ const FieldMap& TheFieldMap()
     return fieldMap;
 }
 
-PixelLayer& Layer()
+// The page's language: empty for German, the program's own; the English
+// catalogue's entries when the browser prefers English.
+Catalogue& TheCatalogue()
 {
-    static PixelLayer layer;
-    return layer;
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+// A text handed back to the page lives until the next call that hands one
+// back: the page copies it into a JavaScript string at once.
+const char* HandBack(std::string text)
+{
+    static std::string last;
+    last = std::move(text);
+    return last.c_str();
+}
+
+const char* Changes(const WindowModel* model, const WindowChanges& changes)
+{
+    return HandBack(web::ChangesJson(*model, changes));
 }
 
 } // namespace
@@ -51,42 +70,6 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* bahnwender_field_map_pixels()
     return FieldMapPicture().data();
 }
 
-// One beam run onto the layer, with the sliders' positions and the
-// target's bounds as the page's controls hold them. Returns how many
-// electrons ended in the target.
-EMSCRIPTEN_KEEPALIVE int bahnwender_run(int fieldB1Position, int fieldB3Position, int dispersionPosition,
-                                        int targetLeft, int targetTop, int targetWidth, int targetHeight)
-{
-    const RunSettings settings{fieldB1Position, fieldB3Position, dispersionPosition,
-                               {targetLeft, targetTop, targetWidth, targetHeight}};
-    return RunBeams(settings, TheFieldMap(), Layer()).OnTarget();
-}
-
-// The layer's RGBA bytes, ready to be a canvas's image data.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_layer_pixels()
-{
-    return Layer().Rgba();
-}
-
-// Left, top, width, height of what the last run changed on the layer; the
-// page puts just that on its canvas.
-EMSCRIPTEN_KEEPALIVE const int* bahnwender_take_changed_area()
-{
-    static int area[4];
-    const Rect changed = Layer().TakeChangedArea();
-    area[0] = changed.left;
-    area[1] = changed.top;
-    area[2] = changed.width;
-    area[3] = changed.height;
-    return area;
-}
-
-// The status label's number: the speed step in percent of the base speed.
-EMSCRIPTEN_KEEPALIVE double bahnwender_dispersion_percent(int dispersionPosition)
-{
-    return DispersionPercent(dispersionPosition);
-}
-
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_layout_json()
 {
     static const std::string json = web::LayoutJson();
@@ -97,9 +80,94 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_layout_json()
 // where the example leaves it.
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_example_traces_json()
 {
-    static std::string json;
-    json = web::TracesJson(DiagramTraces(TheFieldMap()));
-    return json.c_str();
+    return HandBack(web::TracesJson(DiagramTraces(TheFieldMap())));
+}
+
+// "de" or "en" for the browser's languages, one a line, most preferred first.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_choose_language(const char* languages)
+{
+    std::vector<std::string> list;
+    for (std::string_view rest = languages; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        list.emplace_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return LanguageCode(ChooseLanguage(list));
+}
+
+// One entry of the catalogue the page carries, before the first model is made.
+EMSCRIPTEN_KEEPALIVE void bahnwender_add_translation(const char* scope, const char* source, const char* translation)
+{
+    TheCatalogue().Add(scope, source, translation);
+}
+
+// A text of the layout table, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_translate(const char* scope, const char* source)
+{
+    return HandBack(TheCatalogue().Translate(scope, source));
+}
+
+// A window's model, in the page's language and with its decimal separator;
+// one for each window the page shows, destroyed when the window goes.
+EMSCRIPTEN_KEEPALIVE WindowModel* bahnwender_model_create(const char* decimalSeparator)
+{
+    return new WindowModel(TheFieldMap(), TheCatalogue(), decimalSeparator);
+}
+
+EMSCRIPTEN_KEEPALIVE void bahnwender_model_destroy(WindowModel* model)
+{
+    delete model;
+}
+
+// The layer's RGBA bytes, ready to be a canvas's image data. They stay where
+// they are for the model's life: the memory never grows.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_model_layer_pixels(const WindowModel* model)
+{
+    return model->Layer().Rgba();
+}
+
+EMSCRIPTEN_KEEPALIVE int bahnwender_model_runs(const WindowModel* model)
+{
+    return model->Runs();
+}
+
+// The whole window as one change, in the form of what an action changed
+// (web/page_data.h): what a new window shows first.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_everything(const WindowModel* model)
+{
+    return Changes(model, model->Everything());
+}
+
+// The window's actions, under their handlers' names; each returns what changed.
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button1Click(WindowModel* model)
+{
+    return Changes(model, model->Button1Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button2Click(WindowModel* model)
+{
+    return Changes(model, model->Button2Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button3Click(WindowModel* model)
+{
+    return Changes(model, model->Button3Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button4Click(WindowModel* model)
+{
+    return Changes(model, model->Button4Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button5Click(WindowModel* model)
+{
+    return Changes(model, model->Button5Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_slider_moved(WindowModel* model, const char* slider, int position)
+{
+    return Changes(model, model->SliderMoved(slider, position));
 }
 
 } // extern "C"

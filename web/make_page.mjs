@@ -1,32 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the web edition into one HTML file: styles, the core (its
-// WebAssembly inside the script as base64), the field map picture, the
-// English catalogue and the page's scripts. One file, so that a teacher can
-// copy it anywhere and open it offline, and so that it never loads anything.
+// Puts the web edition into one HTML file: styles, the field map picture,
+// the English catalogue and the page's modules, bundled by esbuild into one
+// module script together with the core (its WebAssembly inside as base64).
+// One file, so that a teacher can copy it anywhere and open it offline, and
+// so that it never loads anything.
 //
-//   node make_page.mjs --out page.html --template T --style S --core C
-//        --field-map PNG --catalogue TS script.js...
+//   node make_page.mjs --out page.html --template T --style S --entry main.mjs
+//        --core bahnwender_core.mjs --field-map PNG --catalogue TS
 import { readFileSync, writeFileSync } from "node:fs";
-import { basename } from "node:path";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 // Beyond this the page gets slow to open from a school's learning platform.
 const maximumBytes = 1024 * 1024;
 
-function ParseArguments(argv) {
-    const options = { scripts: [] };
-    for (let i = 0; i < argv.length; ++i) {
-        if (argv[i].startsWith("--"))
-            options[argv[i].slice(2)] = argv[++i];
-        else
-            options.scripts.push(argv[i]);
+// The page's modules import the core under this name; the build tells
+// where emscripten wrote it.
+const coreModuleName = "bahnwender-core";
+
+async function loadEsbuild() {
+    try {
+        return await import("esbuild");
+    } catch (error) {
+        const folder = dirname(fileURLToPath(import.meta.url));
+        throw new Error(`esbuild is missing: run "npm ci" in ${folder} (make web does) (${error.message})`);
     }
-    for (const required of ["out", "template", "style", "core", "field-map", "catalogue"])
+}
+
+function parseArguments(argv) {
+    const options = {};
+    for (let i = 0; i < argv.length; i += 2) {
+        if (!argv[i].startsWith("--") || i + 1 >= argv.length)
+            throw new Error(`unexpected argument ${argv[i]}`);
+        options[argv[i].slice(2)] = argv[i + 1];
+    }
+    for (const required of ["out", "template", "style", "entry", "core", "field-map", "catalogue"])
         if (!options[required])
             throw new Error(`missing --${required}`);
     return options;
 }
 
-function DecodeXml(text) {
+function decodeXml(text) {
     return text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|amp|lt|gt|quot|apos);/g, (entity, name) => {
         if (name.startsWith("#x"))
             return String.fromCodePoint(parseInt(name.slice(2), 16));
@@ -39,10 +53,10 @@ function DecodeXml(text) {
 // Qt Linguist's catalogue as { scope: { German source: English } }. Entries
 // still marked unfinished, or left empty, are left out: the page then shows
 // the German text, as the desktop program does.
-function ReadCatalogue(ts) {
+function readCatalogue(ts) {
     const catalogue = {};
     for (const [, context] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
-        const scope = DecodeXml(context.match(/<name>([\s\S]*?)<\/name>/)[1]);
+        const scope = decodeXml(context.match(/<name>([\s\S]*?)<\/name>/)[1]);
         const messages = (catalogue[scope] ??= {});
         for (const [, message] of context.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
             const source = message.match(/<source>([\s\S]*?)<\/source>/);
@@ -52,37 +66,59 @@ function ReadCatalogue(ts) {
             const type = translation[2] ?? "";
             if (type === "unfinished" || type === "obsolete" || type === "vanished" || translation[3] === "")
                 continue;
-            messages[DecodeXml(source[1])] = DecodeXml(translation[3]);
+            messages[decodeXml(source[1])] = decodeXml(translation[3]);
         }
     }
     return catalogue;
 }
 
 // Text inside a <script> element ends at the first "</script".
-function ScriptSafe(text, what) {
+function scriptSafe(text, what) {
     if (/<\/script/i.test(text))
         throw new Error(`${what} contains "</script"`);
     return text;
 }
 
-function JsonScript(id, value) {
+function jsonScript(id, value) {
     // "<" escaped keeps "</script" and "<!--" out of the element.
     const json = JSON.stringify(value).replace(/</g, "\\u003c");
     return `<script type="application/json" id="${id}">${json}</script>`;
 }
 
-function Build(options) {
+// The modules from the entry on, with the core, as one ES module: a module
+// script's names stay its own, so the page adds no globals.
+async function bundleModules(entry, core) {
+    const esbuild = await loadEsbuild();
+    const corePath = resolve(core);
+    const result = await esbuild.build({
+        entryPoints: [entry],
+        bundle: true,
+        write: false,
+        format: "esm",
+        platform: "browser",
+        charset: "utf8",
+        logLevel: "warning",
+        plugins: [{
+            name: "core",
+            setup(build) {
+                build.onResolve({ filter: new RegExp(`^${coreModuleName}$`) }, () => ({ path: corePath }));
+            },
+        }],
+    });
+    return result.outputFiles[0].text;
+}
+
+async function writePage(options) {
     const template = readFileSync(options.template, "utf8");
     const style = readFileSync(options.style, "utf8");
-    const core = ScriptSafe(readFileSync(options.core, "utf8"), basename(options.core));
-    const catalogue = ReadCatalogue(readFileSync(options.catalogue, "utf8"));
+    const catalogue = readCatalogue(readFileSync(options.catalogue, "utf8"));
     const fieldMap = readFileSync(options["field-map"]).toString("base64");
+    const program = scriptSafe(await bundleModules(options.entry, options.core), "the bundled modules");
 
     const scripts = [
-        JsonScript("catalogue", catalogue),
-        JsonScript("fieldMapPng", fieldMap),
-        `<script>${core}</script>`,
-        ...options.scripts.map(file => `<script>\n${ScriptSafe(readFileSync(file, "utf8"), basename(file))}</script>`),
+        jsonScript("catalogue", catalogue),
+        jsonScript("fieldMapPng", fieldMap),
+        `<script type="module">\n${program}</script>`,
     ];
     const page = template
         .replace("/* page.css */", () => style)
@@ -93,4 +129,4 @@ function Build(options) {
     writeFileSync(options.out, page);
 }
 
-Build(ParseArguments(process.argv.slice(2)));
+await writePage(parseArguments(process.argv.slice(2)));

@@ -98,6 +98,18 @@ const char* KindName(layout::Kind kind)
     return "";
 }
 
+// What a slider sets, as the page's tests name a run's settings.
+const char* SettingName(layout::Setting setting)
+{
+    switch (setting) {
+    case layout::Setting::FieldB1: return "fieldB1";
+    case layout::Setting::Dispersion: return "dispersion";
+    case layout::Setting::TargetTop: return "targetTop";
+    case layout::Setting::FieldB3: return "fieldB3";
+    }
+    return "";
+}
+
 void WriteControl(Json& json, const layout::Control& control)
 {
     const Rect& box = control.box;
@@ -143,22 +155,28 @@ void WriteWindow(Json& json)
 }
 
 // A list of control names.
-template <std::size_t count>
-void WriteNames(Json& json, const char* key, const char* const (&names)[count])
+template <typename Names>
+void WriteNames(Json& json, const char* key, const Names& names)
 {
     json.Key(key).Raw("[");
-    for (std::size_t i = 0; i < count; ++i)
-        json.Raw(i == 0 ? "" : ",").String(names[i]);
+    bool first = true;
+    for (const std::string_view name : names) {
+        json.Raw(first ? "" : ",").String(name);
+        first = false;
+    }
     json.Raw("]");
 }
 
-// Each slider's partner control, by the slider's name.
-template <typename Pair, std::size_t count>
-void WriteSliderMap(Json& json, const char* key, const Pair (&pairs)[count], const char* Pair::*partner)
+// Something of each slider's, by the slider's name.
+template <typename Partner>
+void WriteSliderMap(Json& json, const char* key, Partner partner)
 {
     json.Key(key).Raw("{");
-    for (std::size_t i = 0; i < count; ++i)
-        json.Raw(i == 0 ? "" : ",").Key(pairs[i].slider).String(pairs[i].*partner);
+    bool first = true;
+    for (const layout::SliderRole& role : layout::sliderRoles) {
+        json.Raw(first ? "" : ",").Key(role.slider).String(partner(role));
+        first = false;
+    }
     json.Raw("}");
 }
 
@@ -179,9 +197,11 @@ void WriteControls(Json& json)
     json.Raw(",");
     WriteNames(json, "announcedLabels", layout::announcedLabels);
     json.Raw(",");
-    WriteSliderMap(json, "sliderCaptions", layout::sliderRoles, &layout::SliderRole::caption);
+    WriteSliderMap(json, "sliderCaptions", [](const layout::SliderRole& role) { return role.caption; });
     json.Raw(",");
-    WriteSliderMap(json, "sliderReadouts", layout::sliderRoles, &layout::SliderRole::readout);
+    WriteSliderMap(json, "sliderReadouts", [](const layout::SliderRole& role) { return role.readout; });
+    json.Raw(",");
+    WriteSliderMap(json, "sliderSettings", [](const layout::SliderRole& role) { return SettingName(role.setting); });
 
     json.Raw(",").Key("descriptions").Raw("[");
     first = true;
@@ -196,13 +216,9 @@ void WriteControls(Json& json)
 
 void WriteTexts(Json& json)
 {
-    json.Key("texts").Raw("{");
-    json.Key("monoenergetic").Text("Status", texts::monoenergetic);
-    json.Raw(",").Key("speedDispersion").Text("Status", texts::speedDispersion);
-    json.Raw(",").Key("onTarget").Text("Status", texts::onTarget);
-    json.Raw(",").Key("fieldB1Readout").Text("Readouts", texts::fieldB1Readout);
-    json.Raw(",").Key("fieldB3Readout").Text("Readouts", texts::fieldB3Readout);
-    json.Raw(",").Key("targetReadout").Text("Readouts", texts::targetReadout);
+    json.Key("endScreen").Raw("{");
+    json.Key("ended").Text("end_screen", texts::programEnded);
+    json.Raw(",").Key("restart").Text("end_screen", texts::startAgain);
     json.Raw("}");
 
     json.Raw(",").Key("infoPage").Raw("{");
@@ -223,8 +239,7 @@ void WriteTexts(Json& json)
 void WriteRun(Json& json)
 {
     const RunSettings& example = exampleSettings;
-    json.Key("particlesPerRun").Int(particlesPerRun);
-    json.Raw(",").Key("exampleSettings").Raw("{");
+    json.Key("exampleSettings").Raw("{");
     json.Key("fieldB1Position").Int(example.fieldB1Position);
     json.Raw(",").Key("fieldB3Position").Int(example.fieldB3Position);
     json.Raw(",").Key("dispersionPosition").Int(example.dispersionPosition);
@@ -245,6 +260,53 @@ std::string LayoutJson()
     WriteTexts(json);
     json.Raw(",");
     WriteRun(json);
+    json.Raw("}");
+    return json.Take();
+}
+
+std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
+{
+    Json json;
+    json.Raw("{").Key("moved").Raw("{");
+    bool first = true;
+    for (const std::string_view slider : changes.moved) {
+        json.Raw(first ? "" : ",").Key(slider).Int(model.Position(slider));
+        first = false;
+    }
+    // A slider's value in words changes with its readout, and only then:
+    // the page tells screen readers the value, and the result on its own.
+    json.Raw("},").Key("values").Raw("{");
+    first = true;
+    for (const layout::SliderRole& role : layout::sliderRoles) {
+        if (!WindowChanges::Has(changes.texts, role.readout))
+            continue;
+        json.Raw(first ? "" : ",").Key(role.slider).String(model.AccessibleValue(role.slider));
+        first = false;
+    }
+    json.Raw("},").Key("texts").Raw("{");
+    first = true;
+    for (const std::string_view label : changes.texts) {
+        json.Raw(first ? "" : ",").Key(label).String(model.Text(label));
+        first = false;
+    }
+    json.Raw("},");
+    WriteNames(json, "shown", changes.shown);
+    json.Raw(",");
+    WriteNames(json, "hidden", changes.hidden);
+    const Rect target = model.TargetBox();
+    json.Raw(",").Key("target");
+    if (changes.targetMoved)
+        json.Box(target.left, target.top, target.width, target.height);
+    else
+        json.Raw("null");
+    json.Raw(",").Key("traces");
+    if (changes.traces.IsEmpty())
+        json.Raw("null");
+    else
+        json.Box(changes.traces.left, changes.traces.top, changes.traces.width, changes.traces.height);
+    json.Raw(",").Key("focus").String(changes.focus);
+    json.Raw(",").Key("close").Bool(changes.close);
+    json.Raw(",").Key("runs").Int(changes.runs);
     json.Raw("}");
     return json.Take();
 }

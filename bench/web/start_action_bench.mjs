@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Start action of the web edition in headless chromium, opened from
-// file:// with the example settings: the WebAssembly run plus putting the
-// changed area on the canvas. Beside it the run alone in WebAssembly and
-// the same run natively (bahnwender_bench), measured in this one
-// invocation and printed side by side.
+// file:// with the example settings: the window model's action in
+// WebAssembly (the beam run, the result text, what changed as JSON) plus
+// showing the changes, the traces' area put on the canvas. Beside it the
+// model's action alone in WebAssembly and the beam run natively
+// (bahnwender_bench), measured in this one invocation and printed side by
+// side.
 //
 // On file:// the page's clock ticks in steps of 0.1 ms, so every sample
 // times a batch of actions.
@@ -41,11 +43,10 @@ function Summary(samples) {
 // after a few moves of a slider.
 async function TimeInPage(page, action) {
     const perAction = await page.evaluate(async ([action, batches, actionsPerBatch]) => {
-        const form = window.Form1;
-        const settings = form.ReadRunSettings();
+        const form = bahnwender.form;
         const actions = {
             start: () => form.Button1.click(),
-            run: () => form.core.Run(settings),
+            model: () => form.model.Button1Click(),
         };
         const act = actions[action];
         const pause = () => new Promise(resolve => setTimeout(resolve, 20));
@@ -87,18 +88,18 @@ try {
     const { page, context } = await OpenProgram(browser, "de-DE");
     await page.click("#Button4"); // the example settings
     const startAction = await TimeInPage(page, "start");
-    const wasmRun = await TimeInPage(page, "run");
+    const wasmModel = await TimeInPage(page, "model");
     await context.close();
     const nativeRun = NativeRun();
-    const ratio = { median: wasmRun.median / nativeRun.median, best: wasmRun.best / nativeRun.best };
+    const ratio = { median: wasmModel.median / nativeRun.median, best: wasmModel.best / nativeRun.best };
 
     const ms = value => `${value.toFixed(3)} ms`;
     const pair = summary => `median ${ms(summary.median)}, best ${ms(summary.best)}`;
     console.log("Web edition, example settings, headless chromium from file://");
     console.log(`  Start action (WebAssembly run + canvas update)  ${pair(startAction)}   budget: median ${ms(startActionBudget)}`);
-    console.log(`  Beam run, WebAssembly                           ${pair(wasmRun)}`);
+    console.log(`  Start action of the model alone, WebAssembly    ${pair(wasmModel)}`);
     console.log(`  Beam run, native                                ${pair(nativeRun)}`);
-    console.log(`  WebAssembly / native                            median ${ratio.median.toFixed(2)}, best ${ratio.best.toFixed(2)}   budget: best ${wasmToNativeBudget.toFixed(2)}`);
+    console.log(`  WebAssembly model / native run                  median ${ratio.median.toFixed(2)}, best ${ratio.best.toFixed(2)}   budget: best ${wasmToNativeBudget.toFixed(2)}`);
     if (startAction.median > startActionBudget || ratio.best > wasmToNativeBudget) {
         console.log("  OVER BUDGET");
         exitCode = 1;

@@ -91,6 +91,7 @@ TEST_P(WindowModelSlider, ReadoutFollowsAndTheBeamRunsWithTheNewSetting)
     EXPECT_EQ(model.Text(c.readout), c.readoutText);
     EXPECT_TRUE(WindowChanges::Has(changes.texts, c.readout));
     EXPECT_TRUE(WindowChanges::Has(changes.described, c.slider)) << "its value in words changed";
+    EXPECT_EQ(model.AccessibleValue(c.slider), c.readoutText) << "screen readers hear what the readout shows";
     EXPECT_TRUE(changes.moved.empty()) << "the user moved it: the view's slider is there already";
     EXPECT_EQ(changes.runs, 1);
     const RunSettings settings = model.ReadRunSettings();
@@ -224,6 +225,35 @@ TEST_F(WindowModelTest, AnnouncesTheResultOnceWhenItIsNews)
     EXPECT_EQ(model.SliderMoved("ScrollBar5", 0).announcement, "Im Target: 0 von 5 Elektronen") << "the result changed";
     EXPECT_EQ(model.Button2Click().announcement, "") << "Info runs nothing";
     EXPECT_EQ(model.Button5Click().announcement, "Im Target: 0 von 5 Elektronen");
+}
+
+// A view that shows the model for the first time gets the whole window as
+// one change: whatever it then shows is the model's, before and after runs.
+TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
+{
+    const auto expectWhole = [this](const char* when, Names shown, Names hidden) {
+        const WindowChanges all = model.Everything();
+        EXPECT_EQ(all.moved, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar5", "ScrollBar3"})) << when;
+        EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7"})) << when;
+        EXPECT_EQ(all.shown, shown) << when;
+        EXPECT_EQ(all.hidden, hidden) << when;
+        EXPECT_EQ(all.described.size(), std::size(layout::controls)) << when;
+        EXPECT_TRUE(all.targetMoved) << when;
+        EXPECT_EQ(all.traces, (Rect{0, 0, PixelLayer::width, PixelLayer::height})) << when << ": all of the layer";
+        EXPECT_EQ(all.focus, "") << when;
+        EXPECT_FALSE(all.close) << when;
+        EXPECT_EQ(all.runs, 0) << when << ": nothing is done";
+    };
+    expectWhole("at start", {}, {"Label5", "Panel3"});
+    const int runs = model.Runs();
+    model.Button2Click();
+    expectWhole("info page shown", {"Panel3"}, {"Label5"});
+    model.Button5Click();
+    expectWhole("after a run", {"Label5"}, {"Panel3"});
+    EXPECT_EQ(model.Runs(), runs + 1) << "asking made no run";
+
+    EXPECT_EQ(model.AccessibleValue("Button1"), "") << "only a slider has a value";
+    EXPECT_EQ(model.AccessibleValue("Label8"), "") << "nor has its readout";
 }
 
 // English texts and a decimal point, from a catalogue as the web page hands

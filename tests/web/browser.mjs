@@ -4,6 +4,9 @@
 // profile, and nothing that would reach out to the network on its own.
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 export const chromiumPath = "/usr/bin/chromium";
@@ -32,11 +35,15 @@ export async function LaunchChromium() {
 // The window at its designed size, one CSS pixel to one screen pixel.
 export const designedViewport = { width: 1009, height: 681 };
 
-// A page of the program in a browser of that locale (which sets the
-// browser's languages too). Every request the page makes is recorded:
-// the page must make none but the one for itself.
+// A browser of that locale (which sets the browser's languages too).
+function NewContext(browser, locale, viewport) {
+    return browser.newContext({ locale, viewport, deviceScaleFactor: 1 });
+}
+
+// A page of the program in a browser of that locale. Every request the page
+// makes is recorded: the page must make none but the one for itself.
 export async function OpenProgram(browser, locale, viewport = designedViewport) {
-    const context = await browser.newContext({ locale, viewport, deviceScaleFactor: 1 });
+    const context = await NewContext(browser, locale, viewport);
     const requests = [];
     context.on("request", request => requests.push(request.url()));
     const page = await context.newPage();
@@ -45,6 +52,18 @@ export async function OpenProgram(browser, locale, viewport = designedViewport) 
     await page.goto(PageUrl());
     await page.waitForSelector("body[data-ready]", { timeout: 20000 });
     return { context, page, requests, errors };
+}
+
+// An empty page, opened as the program's page is, from a file: what the
+// browser's window holds before a page adds anything.
+export async function OpenEmptyPage(browser, locale, viewport = designedViewport) {
+    const folder = mkdtempSync(join(tmpdir(), "bahnwender-empty-"));
+    const file = join(folder, "empty.html");
+    writeFileSync(file, "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title></title></head><body></body></html>\n");
+    const context = await NewContext(browser, locale, viewport);
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(file).href);
+    return { context, page, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
 
 // What the native core says (tests/web/native_reference.cpp).

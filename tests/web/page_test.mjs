@@ -8,12 +8,24 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { LaunchChromium, NativeReference, OpenProgram, PageUrl } from "./browser.mjs";
+import { LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl } from "./browser.mjs";
 
 const layout = NativeReference("layout");
 const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
-const start = { fieldB1: design.ScrollBar1.slider.start, fieldB3: design.ScrollBar5.slider.start,
-                dispersion: design.ScrollBar2.slider.start, targetTop: design.ScrollBar3.slider.start };
+// A run's settings by name (fieldB1, fieldB3, dispersion, targetTop); which
+// slider sets which is the core's table.
+const sliders = Object.keys(layout.sliderSettings);
+const start = Object.fromEntries(sliders.map(name => [layout.sliderSettings[name], design[name].slider.start]));
+
+// The sliders' positions that make these settings.
+function PositionsFor(settings) {
+    return Object.fromEntries(sliders.map(name => [name, settings[layout.sliderSettings[name]]]));
+}
+
+// The settings with the one that this slider sets at another position.
+function SettingsWith(settings, slider, position) {
+    return { ...settings, [layout.sliderSettings[slider]]: position };
+}
 
 let browser;
 before(async () => { browser = await LaunchChromium(); });
@@ -82,9 +94,8 @@ function BoxesInParent(page, names) {
 }
 
 function SliderPositions(page) {
-    return page.evaluate(() => Object.fromEntries(
-        ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5"].map(name =>
-            [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])));
+    return page.evaluate(sliders => Object.fromEntries(
+        sliders.map(name => [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])), sliders);
 }
 
 function Text(page, id) {
@@ -152,8 +163,7 @@ describe("start state", () => {
             const form = await page.locator("#Form1").boundingBox();
             assert.deepEqual([form.width, form.height], [layout.window.clientWidth, layout.window.clientHeight]);
 
-            assert.deepEqual(await SliderPositions(page),
-                             { ScrollBar1: start.fieldB1, ScrollBar2: start.dispersion, ScrollBar3: start.targetTop, ScrollBar5: start.fieldB3 });
+            assert.deepEqual(await SliderPositions(page), PositionsFor(start));
             assert.equal(await IsShown(page, "Label5"), false, "status label hidden");
             assert.equal(await IsShown(page, "Panel3"), false, "info page hidden");
             assert.deepEqual(await PaintBoxPixels(page), {}, "no trace");
@@ -248,8 +258,7 @@ describe("the traces are the native core's pixels", () => {
         it(c.name, () => WithProgram("de-DE", async page => {
             await c.reach(page);
             const s = c.settings;
-            assert.deepEqual(await SliderPositions(page),
-                             { ScrollBar1: s.fieldB1, ScrollBar2: s.dispersion, ScrollBar3: s.targetTop, ScrollBar5: s.fieldB3 });
+            assert.deepEqual(await SliderPositions(page), PositionsFor(s));
             const expected = ExpectPixelsOfNativeRun(await PaintBoxPixels(page), s, c.name);
             assert.equal(expected.onTarget, c.onTarget, `${c.name}: electrons in the target, natively`);
             assert.equal(await Text(page, "Label7"), `Im Target: ${c.onTarget} von 5 Elektronen`);
@@ -275,6 +284,7 @@ describe("controls", () => {
     it("redraws when a slider moves by keyboard, with every key of a desktop slider", () =>
         WithProgram("de-DE", async page => {
             await page.click("#Button4");
+            const example = { fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 };
             const keys = [
                 ["ArrowRight", 1364], ["ArrowDown", 1365], ["ArrowLeft", 1364], ["ArrowUp", 1363],
                 ["PageDown", 1373], ["PageUp", 1363], ["End", 3600], ["Home", 0],
@@ -283,19 +293,28 @@ describe("controls", () => {
             for (const [key, position] of keys) {
                 await page.keyboard.press(key);
                 assert.equal((await SliderPositions(page)).ScrollBar1, position, key);
-                ExpectPixelsOfNativeRun(await PaintBoxPixels(page), { fieldB1: position, fieldB3: 5355, dispersion: 120, targetTop: 300 }, key);
+                ExpectPixelsOfNativeRun(await PaintBoxPixels(page), SettingsWith(example, "ScrollBar1", position), key);
             }
         }));
 
     it("follows a pointer dragging the thumb, redrawing at every position it passes", () =>
         WithProgram("de-DE", async page => {
             await page.click("#Button4");
-            // Count the runs through the result text's updates.
+            // Each position the slider shows must have made one run of the
+            // window's model, as the model counts them.
             await page.evaluate(() => {
                 window.positionsDrawn = [];
+                window.positionsWithoutRun = 0;
+                const model = bahnwender.form.model;
                 const slider = document.getElementById("ScrollBar5");
-                new MutationObserver(() => window.positionsDrawn.push(Number(slider.getAttribute("aria-valuenow"))))
-                    .observe(document.getElementById("Label7"), { childList: true, characterData: true, subtree: true });
+                let runs = model.runs();
+                new MutationObserver(positionsSet => {
+                    const made = model.runs() - runs;
+                    runs += made;
+                    window.positionsWithoutRun += positionsSet.length - made;
+                    if (made > 0)
+                        window.positionsDrawn.push(Number(slider.getAttribute("aria-valuenow")));
+                }).observe(slider, { attributes: true, attributeFilter: ["aria-valuenow"] });
             });
             const thumb = await CentreOf(page, "#ScrollBar5 .thumb");
             await page.mouse.move(thumb.x, thumb.y);
@@ -307,16 +326,18 @@ describe("controls", () => {
             const drawn = await page.evaluate(() => window.positionsDrawn);
             assert.ok(drawn.length >= 8, `a run at each position passed (${drawn})`);
             assert.equal(drawn.at(-1), position);
-            ExpectPixelsOfNativeRun(await PaintBoxPixels(page), { fieldB1: 1363, fieldB3: position, dispersion: 120, targetTop: 300 }, "after the drag");
+            assert.equal(await page.evaluate(() => window.positionsWithoutRun), 0, "one run for every position the thumb passed");
+            const example = { fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 };
+            ExpectPixelsOfNativeRun(await PaintBoxPixels(page), SettingsWith(example, "ScrollBar5", position), "after the drag");
             assert.equal(await FocusedId(page), "ScrollBar5", "the dragged slider has the focus");
         }));
 
     it("moves by the small change on an arrow and by the large change in the track", () =>
         WithProgram("de-DE", async page => {
             const cases = [
-                ["#ScrollBar1 .increase", "ScrollBar1", start.fieldB1 + 1],
-                ["#ScrollBar1 .decrease", "ScrollBar1", start.fieldB1],
-                ["#ScrollBar3 .increase", "ScrollBar3", start.targetTop + 1],
+                ["#ScrollBar1 .increase", "ScrollBar1", design.ScrollBar1.slider.start + 1],
+                ["#ScrollBar1 .decrease", "ScrollBar1", design.ScrollBar1.slider.start],
+                ["#ScrollBar3 .increase", "ScrollBar3", design.ScrollBar3.slider.start + 1],
             ];
             for (const [selector, name, position] of cases) {
                 await page.click(selector);
@@ -331,14 +352,11 @@ describe("controls", () => {
 
     it("draws the example run four times over from the start settings, and once when it is set already", () =>
         WithProgram("de-DE", async page => {
-            await page.evaluate(() => {
-                window.runs = 0;
-                document.getElementById("Button1").addEventListener("click", () => ++window.runs);
-            });
+            const runs = () => page.evaluate(() => bahnwender.form.model.runs());
             await page.click("#Button4");
-            assert.equal(await page.evaluate(() => window.runs), 4);
+            assert.equal(await runs(), 4);
             await page.click("#Button4");
-            assert.equal(await page.evaluate(() => window.runs), 5);
+            assert.equal(await runs(), 5);
             assert.equal(await Text(page, "Label5"), "Geschwindigkeitsdispersion: 4,0 %");
         }));
 
@@ -464,7 +482,7 @@ describe("window size", () => {
                 assert.ok(Math.min(viewport.width - box.width, viewport.height - box.height) < 1, `${what}: as large as fits`);
                 // The slider still follows a click on its arrow at this scale.
                 await page.click("#ScrollBar1 .increase");
-                assert.equal((await SliderPositions(page)).ScrollBar1, start.fieldB1 + 1, `${what}: slider`);
+                assert.equal((await SliderPositions(page)).ScrollBar1, design.ScrollBar1.slider.start + 1, `${what}: slider`);
                 const rendering = await page.evaluate(() => getComputedStyle(document.getElementById("PaintBox1")).imageRendering);
                 assert.equal(rendering, "pixelated", `${what}: crisp pixels`);
             }, viewport);
@@ -497,11 +515,79 @@ describe("Ende", () => {
                 assert.equal(await FocusedId(page), "Restart", "focus on the button");
                 await page.keyboard.press("Enter");
                 assert.equal(await page.locator("#EndScreen").count(), 0);
-                assert.deepEqual(await SliderPositions(page),
-                                 { ScrollBar1: start.fieldB1, ScrollBar2: start.dispersion, ScrollBar3: start.targetTop, ScrollBar5: start.fieldB3 });
+                assert.deepEqual(await SliderPositions(page), PositionsFor(start));
                 assert.equal(await IsShown(page, "Label5"), false);
                 assert.deepEqual(await PaintBoxPixels(page), {});
                 assert.equal(await FocusedId(page), "ScrollBar1");
             }));
     }
+});
+
+// The listeners on the document and the browser's window, by event type, as
+// the browser's debugger lists them: a window's listeners must go with it.
+async function DocumentAndWindowListeners(page) {
+    const debug = await page.context().newCDPSession(page);
+    const listeners = {};
+    for (const target of ["document", "window"]) {
+        const { result } = await debug.send("Runtime.evaluate", { expression: target });
+        const found = await debug.send("DOMDebugger.getEventListeners", { objectId: result.objectId });
+        listeners[target] = found.listeners.map(listener => listener.type).sort();
+    }
+    await debug.detach();
+    return listeners;
+}
+
+// Ende, with a page to go back to so that the browser keeps the page open,
+// then Neu starten.
+async function EndAndStartAgain(page) {
+    await page.click("#Button3");
+    await page.click("#Restart");
+}
+
+describe("the page's own names and listeners", () => {
+    it("gives the browser's window one name, its namespace, also after ending and starting again", async () => {
+        const empty = await OpenEmptyPage(browser, "de-DE");
+        let emptyNames;
+        try {
+            emptyNames = new Set(await empty.page.evaluate(() => Object.getOwnPropertyNames(window)));
+        } finally {
+            await empty.context.close();
+            empty.remove();
+        }
+        await WithProgram("de-DE", async page => {
+            const added = () => page.evaluate(() => Object.getOwnPropertyNames(window))
+                .then(names => names.filter(name => !emptyNames.has(name)));
+            assert.deepEqual(await added(), ["bahnwender"], "after start-up");
+            await page.click("#Button4");
+            await page.click("#Button2");
+            await page.keyboard.press("Escape");
+            await page.evaluate(() => history.pushState({}, "", location.href));
+            await EndAndStartAgain(page);
+            assert.deepEqual(await added(), ["bahnwender"], "after every action and a new start");
+        });
+    });
+
+    it("leaves no listener behind when it ends, and Escape closes the info page once", () =>
+        WithProgram("de-DE", async page => {
+            await page.evaluate(() => history.pushState({}, "", location.href));
+            await EndAndStartAgain(page);
+            const withWindow = await DocumentAndWindowListeners(page);
+            await page.click("#Button3");
+            const ended = await DocumentAndWindowListeners(page);
+            for (const target of ["document", "window"])
+                assert.ok(ended[target].length < withWindow[target].length,
+                          `${target}: the window's listeners go when it ends (${ended[target]} of ${withWindow[target]})`);
+            await page.click("#Restart");
+            for (let start = 0; start < 3; ++start)
+                await EndAndStartAgain(page);
+            assert.deepEqual(await DocumentAndWindowListeners(page), withWindow, "the same listeners after more starts");
+
+            await page.click("#Button2");
+            const runs = () => page.evaluate(() => bahnwender.form.model.runs());
+            const before = await runs();
+            await page.keyboard.press("Escape");
+            assert.equal(await runs() - before, 1, "one Zurück, one run");
+            assert.equal(await IsShown(page, "Panel3"), false);
+            assert.equal(await FocusedId(page), "Button2");
+        }));
 });

@@ -3,26 +3,29 @@
 // any zoom. The text is the core's (simulation/info_page_text.h, the same
 // the desktop's info picture is set from) in the page's language; the
 // diagram is the core's example run over the field map, drawn as vectors.
-"use strict";
+// While the page is shown it keeps the keyboard to itself.
+import { css } from "./dom.mjs";
 
-function FillInfoPage(article, layout, catalogue, fieldMap, traces) {
+// tr gives a text of the layout table in the page's language; traces are
+// the example run's polylines.
+export function fillInfoPage(article, layout, tr, fieldMap, traces) {
     const page = layout.infoPage;
     const heading = document.createElement("h1");
     heading.id = "InfoHeading";
-    heading.textContent = catalogue.Tr(page.heading);
+    heading.textContent = tr(page.heading);
 
     const columns = document.createElement("div");
     columns.className = "columns";
     for (const paragraph of page.paragraphs) {
         const p = document.createElement("p");
-        p.textContent = catalogue.Tr(paragraph);
+        p.textContent = tr(paragraph);
         columns.append(p);
     }
     const figure = document.createElement("figure");
     const caption = document.createElement("figcaption");
     caption.id = "InfoDiagramCaption";
-    caption.textContent = catalogue.Tr(page.diagramCaption);
-    figure.append(DrawDiagram(layout, fieldMap, traces), caption);
+    caption.textContent = tr(page.diagramCaption);
+    figure.append(drawDiagram(layout, fieldMap, traces), caption);
     columns.append(figure);
     article.append(heading, columns);
 }
@@ -30,10 +33,9 @@ function FillInfoPage(article, layout, catalogue, fieldMap, traces) {
 // The field map, scaled down smoothly so that the magnets' thin outlines stay
 // whole, under the target and the traces as lines through the pixels'
 // centres.
-function DrawDiagram(layout, fieldMap, traces) {
+function drawDiagram(layout, fieldMap, traces) {
     // The part of the field map the diagram shows, as on the desktop's info picture.
     const [cropLeft, cropTop, cropWidth, cropHeight] = layout.infoPage.diagramCrop;
-    const diagramCrop = { left: cropLeft, top: cropTop, width: cropWidth, height: cropHeight };
     const box = document.createElement("div");
     box.className = "diagram";
     box.setAttribute("role", "img");
@@ -43,19 +45,18 @@ function DrawDiagram(layout, fieldMap, traces) {
     // projector or a zoomed page.
     const picture = document.createElement("canvas");
     picture.width = 2 * 442;
-    picture.height = Math.round(picture.width * diagramCrop.height / diagramCrop.width);
+    picture.height = Math.round(picture.width * cropHeight / cropWidth);
     const source = document.createElement("canvas");
     source.width = fieldMap.width;
     source.height = fieldMap.height;
     source.getContext("2d").putImageData(fieldMap, 0, 0);
     const context = picture.getContext("2d");
     context.imageSmoothingQuality = "high";
-    context.drawImage(source, diagramCrop.left, diagramCrop.top, diagramCrop.width, diagramCrop.height,
-                      0, 0, picture.width, picture.height);
+    context.drawImage(source, cropLeft, cropTop, cropWidth, cropHeight, 0, 0, picture.width, picture.height);
 
     const svgNamespace = "http://www.w3.org/2000/svg";
     const svg = document.createElementNS(svgNamespace, "svg");
-    svg.setAttribute("viewBox", `${diagramCrop.left} ${diagramCrop.top} ${diagramCrop.width} ${diagramCrop.height}`);
+    svg.setAttribute("viewBox", `${cropLeft} ${cropTop} ${cropWidth} ${cropHeight}`);
     svg.setAttribute("preserveAspectRatio", "none");
     svg.setAttribute("aria-hidden", "true");
 
@@ -65,7 +66,7 @@ function DrawDiagram(layout, fieldMap, traces) {
     const target = document.createElementNS(svgNamespace, "rect");
     Object.entries({ x: left - areaLeft + 0.5, y: top - areaTop + 0.5, width: width - 1, height: height - 1, class: "target" })
         .forEach(([name, value]) => target.setAttribute(name, String(value)));
-    target.style.fill = Css(layout.window.targetColour);
+    target.style.fill = css(layout.window.targetColour);
     svg.append(target);
 
     for (const trace of traces) {
@@ -79,4 +80,31 @@ function DrawDiagram(layout, fieldMap, traces) {
     }
     box.append(picture, svg);
     return box;
+}
+
+// Moves focus to the next (or, backwards, the previous) control inside the
+// container, round in a circle.
+function keepFocusInside(container, backwards) {
+    const focusable = [...container.querySelectorAll("button, [tabindex]")].filter(element => element.tabIndex >= 0);
+    if (focusable.length === 0)
+        return;
+    const here = focusable.indexOf(document.activeElement);
+    const next = here < 0 ? 0 : (here + (backwards ? -1 : 1) + focusable.length) % focusable.length;
+    focusable[next].focus();
+}
+
+// While the page is shown, Escape closes it exactly as its button ("Zurück")
+// does, and Tab and Shift+Tab stay on it; until the signal aborts.
+export function keepKeysOnInfoPage(panel, backButton, signal) {
+    document.addEventListener("keydown", event => {
+        if (panel.hidden)
+            return;
+        if (event.key === "Escape") {
+            event.preventDefault();
+            backButton.click();
+        } else if (event.key === "Tab") {
+            event.preventDefault();
+            keepFocusInside(panel, event.shiftKey);
+        }
+    }, { signal });
 }

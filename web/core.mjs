@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebAssembly core (web/core_exports.cpp) as the page uses it: the one
+// module that talks to it. Texts come back as JSON in the core's memory;
+// the layer's pixels are read where they lie.
+import createBahnwenderCore from "bahnwender-core";
+
+// A window's model: its actions, each answering with what changed
+// (web/page_data.h), and the layer of its traces.
+class WindowModel {
+    constructor(module, handle) {
+        this.module = module;
+        this.handle = handle;
+    }
+
+    json(pointer) {
+        return JSON.parse(this.module.UTF8ToString(pointer));
+    }
+
+    // The whole window as one change: what a new view shows first.
+    everything() {
+        return this.json(this.module._bahnwender_model_everything(this.handle));
+    }
+
+    // The window's actions, under their handlers' names.
+    Button1Click() {
+        return this.json(this.module._bahnwender_model_Button1Click(this.handle));
+    }
+
+    Button2Click() {
+        return this.json(this.module._bahnwender_model_Button2Click(this.handle));
+    }
+
+    Button3Click() {
+        return this.json(this.module._bahnwender_model_Button3Click(this.handle));
+    }
+
+    Button4Click() {
+        return this.json(this.module._bahnwender_model_Button4Click(this.handle));
+    }
+
+    Button5Click() {
+        return this.json(this.module._bahnwender_model_Button5Click(this.handle));
+    }
+
+    sliderMoved(slider, position) {
+        return JSON.parse(this.module.ccall("bahnwender_model_slider_moved", "string", ["number", "string", "number"],
+                                            [this.handle, slider, position]));
+    }
+
+    // The layer's RGBA bytes as a canvas's image data; a view, not a copy
+    // (the core's memory never grows, so the view stays valid).
+    layerImage(width, height) {
+        const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer,
+                                             this.module._bahnwender_model_layer_pixels(this.handle), 4 * width * height);
+        return new ImageData(pixels, width, height);
+    }
+
+    // How many beam runs the model has made.
+    runs() {
+        return this.module._bahnwender_model_runs(this.handle);
+    }
+
+    destroy() {
+        this.module._bahnwender_model_destroy(this.handle);
+        this.handle = 0;
+    }
+}
+
+class Core {
+    constructor(module) {
+        this.module = module;
+    }
+
+    json(pointer) {
+        return JSON.parse(this.module.UTF8ToString(pointer));
+    }
+
+    // The layout table, with every text as { scope, source } (web/page_data.h).
+    layout() {
+        return this.json(this.module._bahnwender_layout_json());
+    }
+
+    // The example run's traces, as the info page's diagram draws them.
+    exampleTraces() {
+        return this.json(this.module._bahnwender_example_traces_json());
+    }
+
+    // The field map picture's pixels, before the first run.
+    setFieldMap(imageData) {
+        const rgb = new Uint8Array(this.module.HEAPU8.buffer, this.module._bahnwender_field_map_pixels(),
+                                   3 * imageData.width * imageData.height);
+        const rgba = imageData.data;
+        for (let i = 0, j = 0; j < rgb.length; i += 4, j += 3) {
+            rgb[j] = rgba[i];
+            rgb[j + 1] = rgba[i + 1];
+            rgb[j + 2] = rgba[i + 2];
+        }
+    }
+
+    // "de" or "en", for the browser's languages in their order.
+    chooseLanguage(languages) {
+        return this.module.ccall("bahnwender_choose_language", "string", ["string"], [languages.join("\n")]);
+    }
+
+    addTranslation(scope, source, translation) {
+        this.module.ccall("bahnwender_add_translation", null, ["string", "string", "string"], [scope, source, translation]);
+    }
+
+    translate(scope, source) {
+        return this.module.ccall("bahnwender_translate", "string", ["string", "string"], [scope, source]);
+    }
+
+    // A new window's model, with the texts added so far and the decimal separator.
+    createModel(decimalSeparator) {
+        return new WindowModel(this.module,
+                               this.module.ccall("bahnwender_model_create", "number", ["string"], [decimalSeparator]));
+    }
+}
+
+export async function loadCore() {
+    return new Core(await createBahnwenderCore());
+}
