@@ -262,6 +262,18 @@ TEST_F(WindowModelTest, DescriptionsCarryValueAndLastResult)
     EXPECT_EQ(model.AccessibleName("Label7"), "Im Target: 5 von 5 Elektronen") << "news: the text is the name";
 }
 
+// What a moved slider tells a screen reader after its run has the new value
+// in it, never the one before, and the result of that very run.
+TEST_F(WindowModelTest, AMovedSliderIsDescribedByItsNewValueAndItsRunsResult)
+{
+    for (const auto& [position, told] : {std::pair{1, "B3 = 0,001. Im Target: 0 von 5 Elektronen"},
+                                         std::pair{2, "B3 = 0,002. Im Target: 0 von 5 Elektronen"}}) {
+        const WindowChanges changes = model.SliderMoved("ScrollBar5", position);
+        EXPECT_TRUE(WindowChanges::Has(changes.described, "ScrollBar5"));
+        EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), told);
+    }
+}
+
 // English texts and a decimal point, from a catalogue as the web page hands
 // it over.
 TEST_F(WindowModelTest, SpeaksTheTranslatorsLanguage)
