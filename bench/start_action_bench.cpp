@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Start action as the user gets it: a beam run onto the window's paint
-// box plus the repaint that puts it on the screen, on Qt's offscreen platform.
-// Beside it the same run onto the paint box's layer without the repaint, so
-// that the cost of putting it on the screen shows.
-#include "desktop/TracePaintBox.h"
+// The Start action as the user gets it: the window's model runs the beam and
+// the window repaints what changed, on Qt's offscreen platform. Beside it
+// the bare run onto a layer of the same size, so that the cost of the model
+// and of putting the run on the screen shows.
 #include "desktop/Unit1.h"
 #include "simulation/beam_tracer.h"
 #include "tests/support/field_map_picture.h"
@@ -33,22 +32,23 @@ void BM_StartAction(benchmark::State& state)
 {
     TForm1& form = Window();
     form.SetZoom(state.range(0) / 100.0);
+    QPushButton* start = form.Control<QPushButton>("Button1");
     for (auto _ : state)
-        form.Button1->click();
+        start->click();
     form.SetZoom(1.0);
 }
 BENCHMARK(BM_StartAction)->ArgName("zoom_percent")->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-void BM_RunOntoPaintBoxLayer(benchmark::State& state)
+void BM_RunOntoLayer(benchmark::State& state)
 {
-    TForm1& form = Window();
-    const RunSettings settings = form.ReadRunSettings();
+    const RunSettings settings = Window().Model().ReadRunSettings();
     const testing::FieldMapPicture picture;
     const FieldMap fieldMap(picture.view());
+    PixelLayer layer;
     for (auto _ : state)
-        RunBeams(settings, fieldMap, form.PaintBox1->Layer());
+        RunBeams(settings, fieldMap, layer);
 }
-BENCHMARK(BM_RunOntoPaintBoxLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunOntoLayer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -61,9 +61,9 @@ int main(int argc, char** argv)
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the window was not shown");
-    form.ScrollBar1->setValue(exampleSettings.fieldB1Position);
-    form.ScrollBar5->setValue(exampleSettings.fieldB3Position);
-    form.ScrollBar2->setValue(exampleSettings.dispersionPosition);
+    form.Control<QScrollBar>("ScrollBar1")->setValue(exampleSettings.fieldB1Position);
+    form.Control<QScrollBar>("ScrollBar5")->setValue(exampleSettings.fieldB3Position);
+    form.Control<QScrollBar>("ScrollBar2")->setValue(exampleSettings.dispersionPosition);
     window = &form;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,12 +2,36 @@
 #include "desktop/Accessibility.h"
 
 #include "desktop/FocusRing.h"
+#include "desktop/QtTranslator.h"
 #include "desktop/SliderBar.h"
+#include "simulation/info_page_text.h"
+#include "simulation/ui_texts.h"
+#include "simulation/window_layout.h"
+#include "simulation/window_model.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
+
+namespace layout = bahnwender::layout;
+
+QWidget* Named(QWidget& window, std::string_view name)
+{
+    return window.findChild<QWidget*>(QLatin1String(name.data(), qsizetype(name.size())));
+}
+
+void Describe(QWidget* control, const std::string& description)
+{
+    const QString text = QString::fromStdString(description);
+    // Only a real change: each one reaches the screen reader as an event.
+    if (control->accessibleDescription() != text)
+        control->setAccessibleDescription(text);
+}
 
 // A slider that tells its value as a number and in words.
 class SliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -97,4 +121,39 @@ void InstallAccessibleInterfaces()
         return true;
     }();
     (void)installed;
+}
+
+bool IsAnnounced(std::string_view label)
+{
+    return std::find(std::begin(layout::announcedLabels), std::end(layout::announcedLabels), label)
+        != std::end(layout::announcedLabels);
+}
+
+void NameForScreenReaders(QWidget& window, const bahnwender::WindowModel& model)
+{
+    for (const bahnwender::texts::Description& d : bahnwender::texts::descriptions) {
+        QWidget* control = Named(window, d.control);
+        // A label whose text is news keeps its text as its name: a fixed
+        // name would keep Qt from reporting changes of the text.
+        if (!IsAnnounced(d.control))
+            control->setAccessibleName(QString::fromStdString(model.AccessibleName(d.control)));
+        Describe(control, model.AccessibleDescription(d.control));
+    }
+    for (const layout::SliderRole& role : layout::sliderRoles)
+        Describe(Named(window, role.caption), model.AccessibleDescription(role.caption));
+}
+
+void TellScreenReaders(QWidget& window, const bahnwender::WindowModel& model, const std::vector<std::string_view>& described)
+{
+    for (std::string_view name : described)
+        Describe(Named(window, name), model.AccessibleDescription(name));
+}
+
+QString InfoPageText()
+{
+    QStringList page{Translated("InfoPage", bahnwender::infoPage::heading)};
+    for (const char* paragraph : bahnwender::infoPage::paragraphs)
+        page << Translated("InfoPage", paragraph);
+    page << Translated("InfoPage", bahnwender::infoPage::diagramCaption);
+    return page.join(QLatin1Char('\n'));
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ControlBuilder.h"
 
+#include "desktop/Accessibility.h"
+#include "desktop/QtTranslator.h"
 #include "desktop/SliderBar.h"
 #include "desktop/UiFonts.h"
-#include "desktop/ValueTexts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -54,7 +55,7 @@ QLabel* ControlBuilder::Caption(const Design& design, QWidget* parent)
     return caption;
 }
 
-QScrollBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
+SliderBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
 {
     const layout::Slider& range = design.slider;
     auto* slider = Place(new SliderBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), design);
@@ -66,9 +67,14 @@ QScrollBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
     return slider;
 }
 
+QLabel* ControlBuilder::Text(const Design& design, QWidget* parent, Font font)
+{
+    return Place(IsAnnounced(design.name) ? new AnnouncedLabel(parent) : new QLabel(parent), design, font);
+}
+
 QLabel* ControlBuilder::PanelText(const Design& design, QWidget* parent, Font font)
 {
-    auto* label = Place(new QLabel(parent), design, font);
+    QLabel* label = Text(design, parent, font);
     SetColours(label, ToQColor(layout::panelColour), Qt::white);
     return label;
 }

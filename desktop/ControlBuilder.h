@@ -11,8 +11,8 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollBar;
 class QWidget;
+class SliderBar;
 
 QColor ToQColor(bahnwender::Rgb colour);
 void SetColours(QWidget* widget, QColor background, QColor text);
@@ -38,8 +38,11 @@ public:
     QFrame* Panel(const Design& design, QWidget* parent, Font font = {0, false});
     // The captions on the slider panel: white, bold, 13 pixels high.
     QLabel* Caption(const Design& design, QWidget* parent);
-    QScrollBar* Slider(const Design& design, QWidget* parent);
-    // A white text on a panel that the program sets: the readouts.
+    SliderBar* Slider(const Design& design, QWidget* parent);
+    // A label whose text the program sets; screen readers are told of every
+    // change where the layout table says its text is news.
+    QLabel* Text(const Design& design, QWidget* parent, Font font);
+    // Such a label in white on a panel: the readouts and the result.
     QLabel* PanelText(const Design& design, QWidget* parent, Font font);
     QPushButton* Button(const Design& design, QWidget* parent, Font font = {0, false});
 

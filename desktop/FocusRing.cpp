@@ -9,7 +9,7 @@
 
 namespace {
 
-const QColor amber(255, 200, 0); // 7.6:1 on the panels' RGB(60, 60, 60)
+const QColor amber(255, 200, 0); // 7.1:1 on the panels' RGB(60, 60, 60), by WCAG's contrast ratio
 const QColor black(0, 0, 0);     // 21:1 on the white info page
 
 } // namespace

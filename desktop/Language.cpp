@@ -3,18 +3,19 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
-Language ChooseLanguage(const QStringList& uiLanguages)
+#include <string>
+#include <vector>
+
+Language UserLanguage()
 {
-    for (const QString& language : uiLanguages) {
-        const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (code == QLatin1String("de"))
-            return Language::German;
-        if (code == QLatin1String("en"))
-            return Language::English;
-    }
-    return Language::German;
+    std::vector<std::string> uiLanguages;
+    for (const QString& language : QLocale::system().uiLanguages())
+        uiLanguages.push_back(language.toStdString());
+    return bahnwender::ChooseLanguage(uiLanguages);
 }
 
 namespace {

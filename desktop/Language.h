@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringList>
+#include "simulation/language.h"
 
 class QCoreApplication;
 class QTranslator;
 
-// The program speaks German, its own language, or English.
-enum class Language { German, English };
+// The program's languages are the core's: German, its own, or English.
+using Language = bahnwender::Language;
 
-// English when English comes before German among the user's interface
-// languages (for example QLocale::system().uiLanguages(): "en-GB", "de",
-// ...); otherwise German, also when neither is among them, as under the C
-// or POSIX locale.
-Language ChooseLanguage(const QStringList& uiLanguages);
+// The language the user gets: the core's choice from the interface languages
+// the system lists (QLocale::system().uiLanguages(): "en-GB", "de", ...).
+Language UserLanguage();
 
 // Loads the program's own catalogue for the language into the translator;
 // false for German, the language the texts are written in, which needs none.

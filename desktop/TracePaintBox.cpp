@@ -10,25 +10,26 @@
 
 using bahnwender::PixelLayer;
 
-TracePaintBox::TracePaintBox(QWidget* parent)
+TracePaintBox::TracePaintBox(const PixelLayer& layer, QWidget* parent)
     : ZoomedWidget(parent)
-    , view_(layer_.Rgba(), PixelLayer::width, PixelLayer::height, PixelLayer::bytesPerLine,
+    , view_(layer.Rgba(), PixelLayer::width, PixelLayer::height, PixelLayer::bytesPerLine,
             QImage::Format_RGBA8888_Premultiplied)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TracePaintBox::ShowRun()
+void TracePaintBox::ShowChanged(bahnwender::Rect area)
 {
-    const bahnwender::Rect changed = layer_.TakeChangedArea();
-    if (changed.IsEmpty())
+    if (area.IsEmpty())
         return;
     // The design pixels' screen blocks, rounded outwards.
     const double z = Zoom();
-    const int left = static_cast<int>(std::floor(changed.left * z));
-    const int top = static_cast<int>(std::floor(changed.top * z));
-    const int right = static_cast<int>(std::ceil((changed.left + changed.width) * z));
-    const int bottom = static_cast<int>(std::ceil((changed.top + changed.height) * z));
+    const int left = static_cast<int>(std::floor(area.left * z));
+    const int top = static_cast<int>(std::floor(area.top * z));
+    const int right = static_cast<int>(std::ceil((area.left + area.width) * z));
+    const int bottom = static_cast<int>(std::ceil((area.top + area.height) * z));
+    // At once, not at the next turn of the event loop: a dragged thumb
+    // reports many positions in a row, and each run's traces should show.
     repaint(left, top, right - left, bottom - top);
 }
 

@@ -1,76 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "desktop/ZoomedLayout.h"
-#include "simulation/beam_tracer.h"
+#include "desktop/QtTranslator.h"
 #include "simulation/field_map.h"
-#include "simulation/run_settings.h"
+#include "simulation/window_model.h"
 
-#include <QHash>
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <string_view>
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class QScrollBar;
 class FocusRing;
 class PixelPicture;
+class SliderBar;
 class TargetShape;
 class TracePaintBox;
+class ZoomArea;
 
-// The program's one window: the field map with the traces and the target,
-// the slider panel, the button panel, and the info overlay. Every control has
-// the fixed place and size of the window's layout table, times the window's
-// zoom; nothing follows the window's size. Where the window is smaller than
-// its content, the content scrolls.
+// The program's one window, a view of the core's window model: the field map
+// with the traces and the target, the slider panel, the button panel, and
+// the info overlay, each control at the place and size of the window's
+// layout table times the window's zoom. Its handlers hand the user's input
+// to the model and show what the model says changed; what an action means is
+// the model's business.
 class TForm1 final : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The window's client area, which holds the controls and scrolls.
-    QWidget* ClientArea;
-
-    // Paint area: picture, target, status label, and the traces over them.
-    PixelPicture* Image1;
-    TargetShape* Shape1;
-    QLabel* Label5;
-    TracePaintBox* PaintBox1;
-
-    // Slider panel
-    QFrame* Panel1;
-    QLabel* Label1;
-    QScrollBar* ScrollBar1;
-    QLabel* Label2;
-    QScrollBar* ScrollBar2;
-    QLabel* Label3;
-    QScrollBar* ScrollBar5;
-    QLabel* Label4;
-    QScrollBar* ScrollBar3;
-    // Each slider's value in words, beside it: B1 and B2, dispersion, B3,
-    // the target's top.
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-
-    // Button panel, with the last run's result left of the buttons
-    QFrame* Panel2;
-    QLabel* Label7;
-    QPushButton* Button1;
-    QPushButton* Button4;
-    QPushButton* Button2;
-    QPushButton* Button3;
-
-    // Info overlay, over the paint area and both panels
-    QFrame* Panel3;
-    PixelPicture* Image2;
-    QLabel* Label6;
-    QPushButton* Button5;
 
     // Event handlers
     void Button1Click();
@@ -83,14 +44,20 @@ public:
     void ScrollBar3Change();
     void ScrollBar5Change();
 
-    // What a beam run is given: the sliders' positions and the target's
-    // place, in design pixels whatever the zoom.
-    bahnwender::RunSettings ReadRunSettings() const;
-
-    // A fixed zoom, or none: then the window picks the largest zoom step at
-    // which its whole content fits, and keeps doing so as it is resized.
+    // A fixed zoom, or none: then the window shows the largest zoom step at
+    // which its whole content fits, and follows its own size from then on.
     void SetZoom(std::optional<double> zoom);
-    double Zoom() const { return layout_.Zoom(); }
+    double Zoom() const;
+
+    // What the window shows, for tests and benchmarks: the model, and a
+    // control by its name in the layout table (or "ClientArea", where the
+    // controls lie); nullptr for none of that name and type.
+    const bahnwender::WindowModel& Model() const { return model_; }
+    template <class T = QWidget>
+    T* Control(std::string_view name) const
+    {
+        return findChild<T*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,33 +66,64 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateClientArea();
     void CreatePaintArea();
     void CreateSliderPanel();
     void CreateButtonPanel();
     void CreateInfoOverlay();
     void SetTabOrder();
-    void DescribeForScreenReaders();
     void ConnectHandlers();
-    void ConnectReadouts();
-    void ConnectZoomKeys();
     void ConnectKeyboard();
-    void ShowResult(const bahnwender::RunOutcome& outcome);
-    void TellScreenReaders();
 
-    void ApplyZoom(double zoom);
-    void FitZoomToWindow();
+    // Shows the model as it starts, and from then on what an action changed.
+    void ShowModel();
+    void Show(const bahnwender::WindowChanges& changes);
+    QLabel* ShowText(std::string_view label);
+    void ShowTarget();
+    void SliderMoved(SliderBar* slider);
+    SliderBar* Slider(std::string_view name) const;
+
     void KeepRestoredBoundsOnScreen();
 
     QImage fieldMapPicture_; // 24-bit RGB, read by the field map at every step
     bahnwender::FieldMap fieldMap_;
-    QScrollArea* scrollArea_ = nullptr;
-    ZoomedLayout layout_;
+    QtTranslator translator_;
+    bahnwender::WindowModel model_;
+    ZoomArea* zoomArea_ = nullptr;
     FocusRing* focusRing_ = nullptr;
-    QHash<QWidget*, QString> purposes_; // what each button does, for screen readers
-    std::optional<double> fixedZoom_; // none: fit to the window
-    int wheelZoom_ = 0;               // Ctrl+wheel turns not yet taken, in eighths of a degree
-};
 
-// The one instance of the window, made at start-up.
-extern TForm1* Form1;
+    // Paint area: picture, target, status label, and the traces over them.
+    PixelPicture* Image1 = nullptr;
+    TargetShape* Shape1 = nullptr;
+    QLabel* Label5 = nullptr;
+    TracePaintBox* PaintBox1 = nullptr;
+
+    // Slider panel: each slider under or beside its caption, and its value
+    // in words beside it.
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    SliderBar* ScrollBar1 = nullptr;
+    QLabel* Label2 = nullptr;
+    SliderBar* ScrollBar2 = nullptr;
+    QLabel* Label3 = nullptr;
+    SliderBar* ScrollBar5 = nullptr;
+    QLabel* Label4 = nullptr;
+    SliderBar* ScrollBar3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+
+    // Button panel, with the last run's result left of the buttons
+    QFrame* Panel2 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+
+    // Info overlay, over the paint area and both panels
+    QFrame* Panel3 = nullptr;
+    PixelPicture* Image2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* Button5 = nullptr;
+};

@@ -10,8 +10,8 @@ class QWidget;
 
 // Keeps every control at its design place and size times the window's zoom,
 // and its font at its design height times the zoom. The design boxes stay
-// the truth: the window reads the target's place from here, not from the
-// zoomed widgets, so a run never sees the zoom.
+// the truth: each zoom places the controls anew from them, never from the
+// rounded places of the zoom before.
 class ZoomedLayout {
 public:
     using Box = bahnwender::Rect;
@@ -25,7 +25,6 @@ public:
     void AddFont(QWidget* control, int fontPixelHeight);
 
     void MoveTo(QWidget* control, int designLeft, int designTop);
-    Box DesignBox(const QWidget* control) const { return entries_.value(control).design; }
 
     double Zoom() const { return zoom_; }
     void Apply(double zoom);

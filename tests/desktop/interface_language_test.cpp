@@ -31,7 +31,7 @@ private:
 private slots:
     void initTestCase()
     {
-        InstallTranslations(*qApp, ChooseLanguage(QLocale::system().uiLanguages()));
+        InstallTranslations(*qApp, UserLanguage());
         QCOMPARE(CurrentLanguage(), english ? Language::English : Language::German);
     }
     void init()
@@ -45,36 +45,36 @@ private slots:
 
     void captionsAndButtons()
     {
-        QCOMPARE(form->Label1->text(), Expected("Magnetfeld B1, B2", "Field B1, B2"));
-        QCOMPARE(form->Label2->text(), Expected("Dispersion der Geschwindigkeit", "Speed dispersion"));
-        QCOMPARE(form->Button4->text(), Expected("Beispiel", "Example"));
-        QCOMPARE(form->Button3->text(), Expected("Ende", "Quit"));
-        QCOMPARE(form->Button5->text(), Expected("Zurück", "Back"));
-        QCOMPARE(form->Label3->accessibleDescription(),
+        QCOMPARE(form->Control<QLabel>("Label1")->text(), Expected("Magnetfeld B1, B2", "Field B1, B2"));
+        QCOMPARE(form->Control<QLabel>("Label2")->text(), Expected("Dispersion der Geschwindigkeit", "Speed dispersion"));
+        QCOMPARE(form->Control<QPushButton>("Button4")->text(), Expected("Beispiel", "Example"));
+        QCOMPARE(form->Control<QPushButton>("Button3")->text(), Expected("Ende", "Quit"));
+        QCOMPARE(form->Control<QPushButton>("Button5")->text(), Expected("Zurück", "Back"));
+        QCOMPARE(form->Control<QLabel>("Label3")->accessibleDescription(),
                  Expected("Stärke des Magnetfelds im dritten Magneten", "Strength of the magnetic field in the third magnet"));
     }
 
     // The numbers take the locale's separator: "." in English, and under C.
     void statusResultAndReadouts()
     {
-        form->Button4->click();
-        QCOMPARE(form->Label5->text(), Expected("Geschwindigkeitsdispersion: 4.0 %", "Speed dispersion: 4.0 %"));
-        QCOMPARE(form->Label7->text(), Expected("Im Target: 5 von 5 Elektronen", "On target: 5 of 5 electrons"));
-        QCOMPARE(form->Label10->text(), QStringLiteral("B3 = 5.355"));
-        QCOMPARE(form->Label11->text(), Expected("Oberkante des Targets: 300 px", "Top edge of the target: 300 px"));
-        form->ScrollBar2->setValue(0);
-        QCOMPARE(form->Label5->text(), Expected("monoenergetisch", "monoenergetic"));
+        form->Control<QPushButton>("Button4")->click();
+        QCOMPARE(form->Control<QLabel>("Label5")->text(), Expected("Geschwindigkeitsdispersion: 4.0 %", "Speed dispersion: 4.0 %"));
+        QCOMPARE(form->Control<QLabel>("Label7")->text(), Expected("Im Target: 5 von 5 Elektronen", "On target: 5 of 5 electrons"));
+        QCOMPARE(form->Control<QLabel>("Label10")->text(), QStringLiteral("B3 = 5.355"));
+        QCOMPARE(form->Control<QLabel>("Label11")->text(), Expected("Oberkante des Targets: 300 px", "Top edge of the target: 300 px"));
+        form->Control<QScrollBar>("ScrollBar2")->setValue(0);
+        QCOMPARE(form->Control<QLabel>("Label5")->text(), Expected("monoenergetisch", "monoenergetic"));
     }
 
     void theInfoPageSpeaksTheLanguage()
     {
-        const QString text = form->Image2->accessibleDescription();
+        const QString text = form->Control("Image2")->accessibleDescription();
         QVERIFY(text.contains(Expected("achromatisch", "achromatic")));
         // The picture is the language's own: its top left corner holds text
         // in one and not the other.
         const QImage german = QImage(QStringLiteral(":/info.png")).convertToFormat(QImage::Format_RGB32);
         const QImage translated = QImage(QStringLiteral(":/info_en.png")).convertToFormat(QImage::Format_RGB32);
-        const QImage shown = form->Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->Control("Image2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, english ? translated : german);
     }
 
@@ -87,12 +87,12 @@ private slots:
     // The window's font is the one it carries, whatever the desktop has.
     void textsFitTheirBoxes()
     {
-        QCOMPARE(QFontInfo(form->Label1->font()).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(form->Button1->font()).family(), QStringLiteral("Liberation Sans"));
-        form->ScrollBar1->setValue(3600);
-        form->ScrollBar2->setValue(180);
-        form->ScrollBar5->setValue(8000);
-        form->ScrollBar3->setValue(400);
+        QCOMPARE(QFontInfo(form->Control<QLabel>("Label1")->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(form->Control<QPushButton>("Button1")->font()).family(), QStringLiteral("Liberation Sans"));
+        form->Control<QScrollBar>("ScrollBar1")->setValue(3600);
+        form->Control<QScrollBar>("ScrollBar2")->setValue(180);
+        form->Control<QScrollBar>("ScrollBar5")->setValue(8000);
+        form->Control<QScrollBar>("ScrollBar3")->setValue(400);
         for (QLabel* label : form->findChildren<QLabel*>())
             if (label->isVisible())
                 QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName() + QLatin1String(": ") + label->text()));

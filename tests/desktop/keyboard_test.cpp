@@ -4,6 +4,7 @@
 // control always wears a mark that stands out from what lies around it.
 #include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
+#include "tests/desktop/beam_runs.h"
 #include "tests/desktop/window_pixels.h"
 
 #include <QApplication>
@@ -70,9 +71,9 @@ private slots:
 
     void tabStaysOnTheInfoPage()
     {
-        QTest::keyClick(form->Button2, Qt::Key_Space);
-        QVERIFY(form->Panel3->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form->Button5);
+        QTest::keyClick(form->Control<QPushButton>("Button2"), Qt::Key_Space);
+        QVERIFY(form->Control<QFrame>("Panel3")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->Control<QPushButton>("Button5"));
         QStringList forwards, backwards;
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -88,12 +89,12 @@ private slots:
 
     void escapeClosesThePageAsBackDoes()
     {
-        form->Button2->click();
-        QSignalSpy runs(form->Button1, &QPushButton::clicked);
+        form->Control<QPushButton>("Button2")->click();
+        BeamRuns runs(*form);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!form->Panel3->isVisible());
+        QVERIFY(!form->Control<QFrame>("Panel3")->isVisible());
         QCOMPARE(runs.count(), 1);
-        QCOMPARE(QApplication::focusWidget(), form->Button2);
+        QCOMPARE(QApplication::focusWidget(), form->Control<QPushButton>("Button2"));
         QVERIFY(window_pixels::CountBlue(window_pixels::PaintArea(*form)) > 300);
         // Without the page, Escape does nothing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -109,16 +110,16 @@ private slots:
     void returnAndEnterPressTheFocusedButton()
     {
         QFETCH(int, key);
-        form->Button4->setFocus();
-        QSignalSpy example(form->Button4, &QPushButton::clicked);
-        QTest::keyClick(form->Button4, Qt::Key(key));
+        form->Control<QPushButton>("Button4")->setFocus();
+        QSignalSpy example(form->Control<QPushButton>("Button4"), &QPushButton::clicked);
+        QTest::keyClick(form->Control<QPushButton>("Button4"), Qt::Key(key));
         QCOMPARE(example.count(), 1);
-        QCOMPARE(form->ScrollBar5->value(), 5355);
-        form->Button2->setFocus();
-        QTest::keyClick(form->Button2, Qt::Key(key));
-        QVERIFY(form->Panel3->isVisible());
-        QTest::keyClick(form->Button5, Qt::Key(key));
-        QVERIFY(!form->Panel3->isVisible());
+        QCOMPARE(form->Control<QScrollBar>("ScrollBar5")->value(), 5355);
+        form->Control<QPushButton>("Button2")->setFocus();
+        QTest::keyClick(form->Control<QPushButton>("Button2"), Qt::Key(key));
+        QVERIFY(form->Control<QFrame>("Panel3")->isVisible());
+        QTest::keyClick(form->Control<QPushButton>("Button5"), Qt::Key(key));
+        QVERIFY(!form->Control<QFrame>("Panel3")->isVisible());
     }
 
     void theFocusedControlWearsAMarkThatStandsOut_data()
@@ -134,7 +135,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRgb, surroundings);
         auto* widget = form->findChild<QWidget*>(control);
-        (control == QLatin1String("Button3") ? static_cast<QWidget*>(form->ScrollBar1) : form->Button3)->setFocus();
+        (control == QLatin1String("Button3") ? static_cast<QWidget*>(form->Control<QScrollBar>("ScrollBar1")) : form->Control<QPushButton>("Button3"))->setFocus();
         QApplication::processEvents();
         QVERIFY(FocusMarkContrast(widget, surroundings) < 1.5); // nothing marked before it has the focus
         widget->setFocus();
@@ -146,16 +147,16 @@ private slots:
 
     void onTheWhitePageTheMarkStandsOutToo()
     {
-        form->Button2->click();
-        form->Image2->setFocus();
+        form->Control<QPushButton>("Button2")->click();
+        form->Control("Image2")->setFocus();
         QApplication::processEvents();
         // Below the page picture lies the dark panel; above it, at its top
         // edge, the page's white.
-        QVERIFY(FocusMarkContrast(form->Image2, qRgb(255, 255, 255)) >= 3.0);
-        QVERIFY(FocusMarkContrast(form->Button5, qRgb(60, 60, 60)) < 1.5);
-        form->Button5->setFocus();
+        QVERIFY(FocusMarkContrast(form->Control("Image2"), qRgb(255, 255, 255)) >= 3.0);
+        QVERIFY(FocusMarkContrast(form->Control<QPushButton>("Button5"), qRgb(60, 60, 60)) < 1.5);
+        form->Control<QPushButton>("Button5")->setFocus();
         QApplication::processEvents();
-        QVERIFY(FocusMarkContrast(form->Button5, qRgb(60, 60, 60)) >= 3.0);
+        QVERIFY(FocusMarkContrast(form->Control<QPushButton>("Button5"), qRgb(60, 60, 60)) >= 3.0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "desktop/TargetShape.h"
 #include "desktop/TracePaintBox.h"
 #include "desktop/Unit1.h"
+#include "tests/desktop/beam_runs.h"
 #include "tests/desktop/window_pixels.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ private:
     {
         const QImage page = QImage(QStringLiteral(":/info.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(page.size(), QSize(988, 597));
-        const QImage shown = form->ClientArea->grab(QRect(10, 16, 988, 597)).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->Control("ClientArea")->grab(QRect(10, 16, 988, 597)).toImage().convertToFormat(QImage::Format_RGB32);
         int differing = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
@@ -69,21 +70,28 @@ private:
     template <typename T>
     T* Control(const char* name) const
     {
-        auto* control = form->findChild<T*>(QLatin1String(name));
+        T* control = form->Control<T>(name);
         if (!control)
             qFatal("no control %s", name);
         return control;
+    }
+
+    // The window as designed, pixel for pixel, in the locale as it stands:
+    // the window takes its decimal separator when it is made.
+    void MakeWindow()
+    {
+        form = std::make_unique<TForm1>();
+        form->SetZoom(1.0);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
 private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        form = std::make_unique<TForm1>();
-        form->SetZoom(1.0); // the window as designed, pixel for pixel
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        MakeWindow();
     }
     void cleanup() { form.reset(); }
 
@@ -252,15 +260,21 @@ private slots:
     {
         QFETCH(int, index);
         const Action& action = actions[index];
-        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        BeamRuns runs(*form);
         action.perform(*form);
         QCOMPARE(runs.count(), action.runs);
+        auto* result = Control<QLabel>("Label7");
+        QVERIFY(result->isVisible());
         if (action.runs > 0) {
             QVERIFY(Control<QLabel>("Label5")->isVisible());
             QVERIFY(CountBlue(PaintArea(*form)) > 300);
+            // After every run the result in words, left of the buttons.
+            QVERIFY2(result->text().startsWith(QLatin1String("Im Target: ")), qPrintable(result->text()));
+            QCOMPARE(result->text(), QString::fromStdString(form->Model().Text("Label7")));
         } else {
             QVERIFY(!Control<QLabel>("Label5")->isVisible());
             QCOMPARE(CountBlue(PaintArea(*form)), 0);
+            QCOMPARE(result->text(), QString()); // nothing to say before the first run
         }
     }
 
@@ -275,7 +289,7 @@ private slots:
     {
         auto* slider = Control<QScrollBar>("ScrollBar5");
         QSignalSpy positions(slider, &QScrollBar::valueChanged);
-        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        BeamRuns runs(*form);
         QStyleOptionSlider option;
         option.initFrom(slider);
         option.orientation = Qt::Horizontal;
@@ -327,11 +341,16 @@ private slots:
     {
         QFETCH(int, targetTop);
         Control<QScrollBar>("ScrollBar3")->setValue(targetTop);
-        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        BeamRuns runs(*form);
         QTest::mouseClick(Control<QPushButton>("Button4"), Qt::LeftButton);
         QCOMPARE(runs.count(), 4);
         QCOMPARE(Control<QLabel>("Label5")->text(), QStringLiteral("Geschwindigkeitsdispersion: 4,0 %"));
+        // The thumbs follow the settings the example made.
+        QCOMPARE(Control<QScrollBar>("ScrollBar1")->value(), 1363);
+        QCOMPARE(Control<QScrollBar>("ScrollBar5")->value(), 5355);
+        QCOMPARE(Control<QScrollBar>("ScrollBar2")->value(), 120);
         QCOMPARE(Control<QScrollBar>("ScrollBar3")->value(), targetTop); // the example leaves the target alone
+        QCOMPARE(Control<QLabel>("Label7")->text(), QStringLiteral("Im Target: 5 von 5 Elektronen"));
 
         const QImage shown = PaintArea(*form);
         const QRect ends = TraceEndsInBand(shown, targetTop);
@@ -398,6 +417,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, text);
         QLocale::setDefault(locale);
+        MakeWindow();
         auto* slider = Control<QScrollBar>("ScrollBar2");
         slider->setValue(position == 0 ? 90 : 0); // come from elsewhere so that the position changes
         slider->setValue(position);
@@ -418,7 +438,7 @@ private slots:
         QCOMPARE(Control<QPushButton>("Button5")->text(), QStringLiteral("Zurück"));
         QVERIFY(Control<QLabel>("Label6")->text().contains(QLatin1String("Bahnwender")));
 
-        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        BeamRuns runs(*form);
         QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
         QVERIFY(overlay->isVisible());
         for (const char* covered : {"Image1", "PaintBox1", "Panel1", "Panel2"})
@@ -455,7 +475,7 @@ private slots:
         if (runBefore)
             Control<QPushButton>("Button4")->click();
         Control<QPushButton>("Button2")->click();
-        QSignalSpy runs(Control<QPushButton>("Button1"), &QPushButton::clicked);
+        BeamRuns runs(*form);
         QTest::mouseClick(Control<QPushButton>("Button5"), Qt::LeftButton);
         QCOMPARE(runs.count(), 1);
         QVERIFY(!Control<QFrame>("Panel3")->isVisible());

@@ -22,14 +22,21 @@ private:
     QScrollBar* Slider(const char* name) const { return form->findChild<QScrollBar*>(QLatin1String(name)); }
     static QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-private slots:
-    void init()
+    // In the locale as it stands: the window takes its decimal separator
+    // when it is made.
+    void MakeWindow()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         form = std::make_unique<TForm1>();
         form->SetZoom(1.0);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        MakeWindow();
     }
     void cleanup() { form.reset(); }
 
@@ -124,6 +131,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, text);
         QLocale::setDefault(locale);
+        MakeWindow();
         QScrollBar* bar = form->findChild<QScrollBar*>(slider);
         const QString before = bar->toolTip();
         bar->setValue(position);
@@ -143,11 +151,11 @@ private slots:
 
     void readoutsStartWithTheStartValues()
     {
-        QCOMPARE(form->Label8->text(), QStringLiteral("B1 = 2,011, B2 = \u22122,011"));
-        QCOMPARE(form->Label10->text(), QStringLiteral("B3 = 0,000"));
-        QCOMPARE(form->Label9->text(), QStringLiteral("Geschwindigkeitsdispersion: 0,0 %"));
-        QCOMPARE(form->Label11->text(), QStringLiteral("Oberkante des Targets: 300 px"));
-        QCOMPARE(Slider("ScrollBar1")->toolTip(), form->Label8->text());
+        QCOMPARE(form->Control<QLabel>("Label8")->text(), QStringLiteral("B1 = 2,011, B2 = \u22122,011"));
+        QCOMPARE(form->Control<QLabel>("Label10")->text(), QStringLiteral("B3 = 0,000"));
+        QCOMPARE(form->Control<QLabel>("Label9")->text(), QStringLiteral("Geschwindigkeitsdispersion: 0,0 %"));
+        QCOMPARE(form->Control<QLabel>("Label11")->text(), QStringLiteral("Oberkante des Targets: 300 px"));
+        QCOMPARE(Slider("ScrollBar1")->toolTip(), form->Control<QLabel>("Label8")->text());
     }
 
     // Texts that change are status bars whose name is their text, so that a
@@ -155,18 +163,18 @@ private slots:
     // (the end-to-end test listens for it on the real bus).
     void statusAndResultAreNamedByTheirText()
     {
-        form->Button4->click();
-        QAccessibleInterface* status = Accessible(form->Label5);
-        QAccessibleInterface* result = Accessible(form->Label7);
+        form->Control<QPushButton>("Button4")->click();
+        QAccessibleInterface* status = Accessible(form->Control<QLabel>("Label5"));
+        QAccessibleInterface* result = Accessible(form->Control<QLabel>("Label7"));
         QCOMPARE(status->role(), QAccessible::StatusBar);
         QCOMPARE(result->role(), QAccessible::StatusBar);
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Geschwindigkeitsdispersion: 4,0 %"));
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 5 von 5 Elektronen"));
-        QVERIFY2(form->Label5->accessibleName().isEmpty() && form->Label7->accessibleName().isEmpty(),
+        QVERIFY2(form->Control<QLabel>("Label5")->accessibleName().isEmpty() && form->Control<QLabel>("Label7")->accessibleName().isEmpty(),
                  "a fixed name would keep Qt from reporting changes of the text");
         // The focused control's description changes with the result, so that a
         // screen reader presents it.
-        QCOMPARE(Accessible(form->Button4)->text(QAccessible::Description),
+        QCOMPARE(Accessible(form->Control<QPushButton>("Button4"))->text(QAccessible::Description),
                  QStringLiteral("Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen. Im Target: 5 von 5 Elektronen"));
         Slider("ScrollBar1")->setValue(0);
         QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 0 von 5 Elektronen"));
@@ -174,22 +182,22 @@ private slots:
     }
 
     // What a run tells a screen reader through the focused slider has the
-    // slider's new value in it, never the one before.
+    // slider's new value in it, never the one before: the window describes
+    // its controls once the model has made the run.
     void aRunTellsTheSlidersNewValue()
     {
         QStringList told;
-        connect(form->Button1, &QPushButton::clicked, this, [&] {
+        for (int position : {1, 2}) {
+            Slider("ScrollBar5")->setValue(position);
             told << Accessible(Slider("ScrollBar5"))->text(QAccessible::Description);
-        });
-        Slider("ScrollBar5")->setValue(1);
-        Slider("ScrollBar5")->setValue(2);
+        }
         QCOMPARE(told, (QStringList{QStringLiteral("B3 = 0,001. Im Target: 0 von 5 Elektronen"),
                                     QStringLiteral("B3 = 0,002. Im Target: 0 von 5 Elektronen")}));
     }
 
     void theInfoPagesTextIsReadable()
     {
-        const QString text = Accessible(form->Image2)->text(QAccessible::Description);
+        const QString text = Accessible(form->Control("Image2"))->text(QAccessible::Description);
         QVERIFY(text.startsWith(QLatin1String("Bahnwender\n")));
         QVERIFY(text.contains(QLatin1String("achromatisch")));
         QVERIFY(text.contains(QStringLiteral("112,5\u00A0Grad")));
@@ -204,9 +212,9 @@ private slots:
         Slider("ScrollBar2")->setValue(180);
         Slider("ScrollBar5")->setValue(8000);
         Slider("ScrollBar3")->setValue(400);
-        form->Button4->click();
-        for (QLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label7, form->Label8, form->Label9,
-                              form->Label10, form->Label11, form->Label6})
+        form->Control<QPushButton>("Button4")->click();
+        for (QLabel* label : {form->Control<QLabel>("Label1"), form->Control<QLabel>("Label2"), form->Control<QLabel>("Label3"), form->Control<QLabel>("Label4"), form->Control<QLabel>("Label7"), form->Control<QLabel>("Label8"), form->Control<QLabel>("Label9"),
+                              form->Control<QLabel>("Label10"), form->Control<QLabel>("Label11"), form->Control<QLabel>("Label6")})
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
     }
 };

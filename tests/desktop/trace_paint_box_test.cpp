@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The paint box shows exactly the pixels of its layer, and keeps showing
-// them through repaints of its own until the next run.
+// The paint box shows exactly the pixels of the layer it is given, and keeps
+// showing them through repaints of its own until the layer changes.
 #include "desktop/TracePaintBox.h"
 #include "tests/support/blue_pixels.h"
 
@@ -11,9 +11,10 @@ namespace {
 using blue_pixels::CountBlue;
 using blue_pixels::traceBlue;
 
-QImage Shown(TracePaintBox& box)
+// What the box shows once told what changed in its layer.
+QImage Shown(TracePaintBox& box, bahnwender::PixelLayer& layer)
 {
-    box.ShowRun();
+    box.ShowChanged(layer.TakeChangedArea());
     return box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -25,14 +26,14 @@ class TracePaintBoxTest : public QObject {
 private slots:
     void showsExactlyTheLayersPixels()
     {
-        TracePaintBox box(nullptr);
+        bahnwender::PixelLayer layer;
+        TracePaintBox box(layer, nullptr);
         box.resize(990, 420);
-        bahnwender::PixelLayer& layer = box.Layer();
         layer.SetPen({0, 0, 255}, 1);
         layer.MoveTo({10, 10});
         layer.LineTo({900, 400});
         layer.MoveTo({989, 0});
-        const QImage shown = Shown(box);
+        const QImage shown = Shown(box, layer);
         int mismatched = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
@@ -43,17 +44,17 @@ private slots:
 
     void keepsTheTracesThroughRepaintsUntilTheNextRun()
     {
-        TracePaintBox box(nullptr);
+        bahnwender::PixelLayer layer;
+        TracePaintBox box(layer, nullptr);
         box.resize(990, 420);
-        bahnwender::PixelLayer& layer = box.Layer();
         layer.SetPen({0, 0, 255}, 1);
         layer.MoveTo({500, 200});
         layer.LineTo({501, 200});
-        QCOMPARE(CountBlue(Shown(box)), 2);
+        QCOMPARE(CountBlue(Shown(box, layer)), 2);
         box.repaint();
         QCOMPARE(CountBlue(box.grab().toImage()), 2);
         layer.Repaint();
-        QCOMPARE(CountBlue(Shown(box)), 0);
+        QCOMPARE(CountBlue(Shown(box, layer)), 0);
     }
 };
 

@@ -20,7 +20,7 @@ inline QImage PaintArea(TForm1& form)
 {
     const double zoom = form.Zoom();
     const QRect area(qRound(8 * zoom), qRound(8 * zoom), qRound(998 * zoom) - qRound(8 * zoom), qRound(428 * zoom) - qRound(8 * zoom));
-    return form.ClientArea->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    return form.Control("ClientArea")->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Blue pixels on the paint area's border, away from the launch pixel: a trace

@@ -47,7 +47,7 @@ QRect Zoomed(bahnwender::Rect box, double z)
 QRect StatusLabel(const TForm1& form)
 {
     const int offset = zoom::Scaled(8, form.Zoom());
-    return form.Label5->geometry().translated(-offset, -offset);
+    return form.Control<QLabel>("Label5")->geometry().translated(-offset, -offset);
 }
 
 } // namespace
@@ -111,15 +111,15 @@ private slots:
             const QRect expected(2 * design.box.left, 2 * design.box.top, 2 * design.box.width, 2 * design.box.height);
             QVERIFY2(control->geometry() == expected, design.name);
         }
-        QCOMPARE(form->ClientArea->size(), QSize(2 * layout::clientWidth, 2 * layout::clientHeight));
-        QCOMPARE(form->Label1->font().pixelSize(), 26);
-        QCOMPARE(form->Button1->font().pixelSize(), 26);
-        QCOMPARE(form->Label6->font().pixelSize(), 22);
+        QCOMPARE(form->Control("ClientArea")->size(), QSize(2 * layout::clientWidth, 2 * layout::clientHeight));
+        QCOMPARE(form->Control<QLabel>("Label1")->font().pixelSize(), 26);
+        QCOMPARE(form->Control<QPushButton>("Button1")->font().pixelSize(), 26);
+        QCOMPARE(form->Control<QLabel>("Label6")->font().pixelSize(), 22);
         QCOMPARE(form->font().pixelSize(), 22);
         // The status label sizes itself to its zoomed text.
-        form->ScrollBar2->setValue(120);
-        QCOMPARE(form->Label5->pos(), QPoint(32, 352));
-        QVERIFY(form->Label5->height() >= 26);
+        form->Control<QScrollBar>("ScrollBar2")->setValue(120);
+        QCOMPARE(form->Control<QLabel>("Label5")->pos(), QPoint(32, 352));
+        QVERIFY(form->Control<QLabel>("Label5")->height() >= 26);
     }
 
     // The traces are computed in design pixels and each shows as a 2 x 2
@@ -127,14 +127,14 @@ private slots:
     void atZoomTwoTheTracesAreTheZoomOnePixelsScaled()
     {
         form->SetZoom(1.0);
-        form->Button4->click();
+        form->Control<QPushButton>("Button4")->click();
         const QImage small = PaintArea(*form);
         const QRect smallLabel = StatusLabel(*form);
-        const bahnwender::RunSettings designed = form->ReadRunSettings();
+        const bahnwender::RunSettings designed = form->Model().ReadRunSettings();
 
         form->SetZoom(2.0);
-        QCOMPARE(form->ReadRunSettings().target.top, designed.target.top);
-        form->Button1->click();
+        QCOMPARE(form->Model().ReadRunSettings().target.top, designed.target.top);
+        form->Control<QPushButton>("Button1")->click();
         const QImage large = PaintArea(*form);
         const QRect largeLabel = StatusLabel(*form);
         QCOMPARE(large.size(), small.size() * 2);
@@ -158,11 +158,11 @@ private slots:
     void atZoomOneAndAHalfPictureAndTracesStayInRegister()
     {
         form->SetZoom(1.0);
-        form->Button4->click();
+        form->Control<QPushButton>("Button4")->click();
         const QImage small = PaintArea(*form);
         const QRect smallLabel = StatusLabel(*form);
         form->SetZoom(1.5);
-        form->Button1->click();
+        form->Control<QPushButton>("Button1")->click();
         const QImage large = PaintArea(*form);
         const QRect largeLabel = StatusLabel(*form);
         QCOMPARE(large.size(), QSize(1485, 630));
@@ -188,11 +188,11 @@ private slots:
     void targetFollowsItsSliderAtAnyZoom()
     {
         form->SetZoom(2.5);
-        form->ScrollBar3->setValue(200);
-        QCOMPARE(form->ReadRunSettings().target.top, 200);
-        QCOMPARE(form->Shape1->geometry(), Zoomed({875, 200, 97, 12}, 2.5));
+        form->Control<QScrollBar>("ScrollBar3")->setValue(200);
+        QCOMPARE(form->Model().ReadRunSettings().target.top, 200);
+        QCOMPARE(form->Control("Shape1")->geometry(), Zoomed({875, 200, 97, 12}, 2.5));
         form->SetZoom(1.0);
-        QCOMPARE(form->Shape1->geometry(), QRect(875, 200, 97, 12));
+        QCOMPARE(form->Control("Shape1")->geometry(), QRect(875, 200, 97, 12));
     }
 
     void zoomKeysStepTheZoomAndCtrlZeroFitsAgain()
@@ -216,10 +216,10 @@ private slots:
     void ctrlWithTheWheelZooms()
     {
         form->SetZoom(1.0);
-        Wheel(form->ScrollBar1, 120, Qt::ControlModifier);
+        Wheel(form->Control<QScrollBar>("ScrollBar1"), 120, Qt::ControlModifier);
         QCOMPARE(form->Zoom(), 1.25);
-        QCOMPARE(form->ScrollBar1->value(), 2011); // the slider under the wheel stays
-        Wheel(form->Image1, -120, Qt::ControlModifier);
+        QCOMPARE(form->Control<QScrollBar>("ScrollBar1")->value(), 2011); // the slider under the wheel stays
+        Wheel(form->Control("Image1"), -120, Qt::ControlModifier);
         QCOMPARE(form->Zoom(), 1.0);
     }
 
@@ -259,7 +259,7 @@ private slots:
         QScrollArea* area = ScrollArea();
         QVERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
-        for (QWidget* control : {static_cast<QWidget*>(form->Button3), static_cast<QWidget*>(form->ScrollBar3), static_cast<QWidget*>(form->ScrollBar1)}) {
+        for (QWidget* control : {static_cast<QWidget*>(form->Control<QPushButton>("Button3")), static_cast<QWidget*>(form->Control<QScrollBar>("ScrollBar3")), static_cast<QWidget*>(form->Control<QScrollBar>("ScrollBar1"))}) {
             control->setFocus();
             QApplication::processEvents();
             const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());

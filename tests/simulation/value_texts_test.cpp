@@ -61,11 +61,14 @@ TEST(ChooseLanguage, FirstOfGermanOrEnglishInTheUsersList)
         {{"en-GB", "de"}, Language::English},
         {{"de-DE", "en"}, Language::German},
         {{"fr", "en_US"}, Language::English},
+        {{"fr-FR", "fr", "en-US"}, Language::English},
+        {{"fr", "de-AT", "en"}, Language::German} /* the first of the two wins, wherever it stands */,
         {{"EN"}, Language::English},
         {{"fr", "it"}, Language::German},
         {{}, Language::German},
         {{"C"}, Language::German},
         {{"english"}, Language::German} /* a language code, not a word */,
+        {{"ene", "de"}, Language::German} /* not a prefix match */,
     };
     for (const auto& c : cases) {
         std::string list;

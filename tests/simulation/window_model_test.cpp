@@ -169,6 +169,55 @@ TEST_F(WindowModelTest, ExampleFromStartMovesThreeSlidersAndMakesFourRuns)
     EXPECT_TRUE(again.moved.empty());
 }
 
+TEST_F(WindowModelTest, ExampleMovesOnlyTheSlidersNotYetThere)
+{
+    EXPECT_EQ(model.SliderMoved("ScrollBar5", 5355).runs, 1);
+    const WindowChanges changes = model.Button4Click();
+    EXPECT_EQ((Names{"ScrollBar1", "ScrollBar2"}), changes.moved);
+    EXPECT_EQ(changes.runs, 3) << "B1, the dispersion, and the Start action";
+    EXPECT_EQ(model.Text("Label7"), "Im Target: 5 von 5 Elektronen");
+}
+
+// After every run the result line says how many of the five electrons
+// reached the target; the sliders are set as a user would, the target first.
+TEST_F(WindowModelTest, ResultCountsTheElectronsInTheTarget)
+{
+    const struct {
+        const char* what;
+        int fieldB1, fieldB3, dispersion, targetTop;
+        int onTarget;
+    } cases[] = {
+        {"example, target at the top", 1363, 5355, 120, 200, 5},
+        {"example, target in the middle", 1363, 5355, 120, 300, 5},
+        {"example, target at the bottom", 1363, 5355, 120, 400, 5},
+        {"start settings", 2011, 0, 0, 300, 0},
+        {"third field too strong", 1363, 6800, 120, 300, 3},
+        {"too strong, wide spread", 1363, 6850, 180, 300, 1},
+        {"no fields", 0, 0, 90, 300, 0},
+    };
+    for (const auto& c : cases) {
+        WindowModel fresh(fieldMap, german, ",");
+        fresh.SliderMoved("ScrollBar3", c.targetTop);
+        fresh.SliderMoved("ScrollBar1", c.fieldB1);
+        fresh.SliderMoved("ScrollBar5", c.fieldB3);
+        fresh.SliderMoved("ScrollBar2", c.dispersion);
+        fresh.Button1Click();
+        EXPECT_EQ(fresh.Text("Label7"), "Im Target: " + std::to_string(c.onTarget) + " von 5 Elektronen") << c.what;
+    }
+}
+
+// Every slider change is a run, so the result follows a drag.
+TEST_F(WindowModelTest, ResultFollowsEverySliderChange)
+{
+    model.Button4Click();
+    EXPECT_EQ(model.Text("Label7"), "Im Target: 5 von 5 Elektronen");
+    const WindowChanges tooStrong = model.SliderMoved("ScrollBar5", 6850);
+    EXPECT_EQ(model.Text("Label7"), "Im Target: 2 von 5 Elektronen");
+    EXPECT_TRUE(WindowChanges::Has(tooStrong.texts, "Label7"));
+    model.SliderMoved("ScrollBar5", 0);
+    EXPECT_EQ(model.Text("Label7"), "Im Target: 0 von 5 Elektronen");
+}
+
 TEST_F(WindowModelTest, InfoShowsThePageAndBackHidesItAndRunsTheBeam)
 {
     const WindowChanges info = model.Button2Click();
@@ -254,6 +303,18 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
 
     EXPECT_EQ(model.AccessibleValue("Button1"), "") << "only a slider has a value";
     EXPECT_EQ(model.AccessibleValue("Label8"), "") << "nor has its readout";
+}
+
+// What a moved slider tells a screen reader after its run has the new value
+// in it, never the one before, and the result of that very run.
+TEST_F(WindowModelTest, AMovedSliderIsDescribedByItsNewValueAndItsRunsResult)
+{
+    for (const auto& [position, told] : {std::pair{1, "B3 = 0,001. Im Target: 0 von 5 Elektronen"},
+                                         std::pair{2, "B3 = 0,002. Im Target: 0 von 5 Elektronen"}}) {
+        const WindowChanges changes = model.SliderMoved("ScrollBar5", position);
+        EXPECT_TRUE(WindowChanges::Has(changes.described, "ScrollBar5"));
+        EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), told);
+    }
 }
 
 // English texts and a decimal point, from a catalogue as the web page hands

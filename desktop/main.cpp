@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +47,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = ParseCommandLine(arguments);
-    const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+    const Language language = UserLanguage();
 
     // What is printed before the window exists; its catalogue is not needed
     // once the application has its own translators.
@@ -91,7 +90,6 @@ int main(int argc, char** argv)
     InstallTranslations(application, language);
 
     TForm1 form;
-    Form1 = &form;
     form.SetZoom(commandLine.zoom); // none: fit to the window
     form.showMaximized();
     return QApplication::exec();
