@@ -7,6 +7,7 @@
 // built with -ffp-contract=off so that no multiply and add are fused.
 
 #include "simulation/paint_area.h"
+#include "simulation/run_settings.h"
 
 #include <cmath>
 #include <numbers>
@@ -79,6 +80,15 @@ inline int RowOf(double y)
 inline bool OutsidePaintArea(int px, int py)
 {
     return px < 1 || px > paintArea::width || py < 1 || py > paintArea::height;
+}
+
+// True when the pixel lies strictly inside the target's hit band (TargetHit
+// in beam_tracer.h).
+inline bool InTargetBand(int px, int py, const TargetBounds& target)
+{
+    const int bandTop = target.top - paintArea::top;
+    const int bandLeft = target.left - paintArea::left;
+    return bandTop < py && py < bandTop + target.height && bandLeft < px && px < bandLeft + target.width;
 }
 
 } // namespace bahnwender::beam_step

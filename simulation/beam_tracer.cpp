@@ -45,10 +45,7 @@ Pixel ToPixel(double x, double y)
 
 bool TargetHit(Pixel pixel, const TargetBounds& target)
 {
-    const int bandTop = target.top - paintArea::top;
-    const int bandLeft = target.left - paintArea::left;
-    return bandTop < pixel.py && pixel.py < bandTop + target.height
-        && bandLeft < pixel.px && pixel.px < bandLeft + target.width;
+    return beam_step::InTargetBand(pixel.px, pixel.py, target);
 }
 
 RunOutcome RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/field_bitmap.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/trace_table.h"
+#include "tests/support/field_map_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace bahnwender {
+namespace {
+
+class RealFieldBitmap : public ::testing::Test {
+protected:
+    testing::FieldMapPicture picture;
+    FieldMap fieldMap{picture.view()};
+    FieldBitmap bitmap{fieldMap};
+};
+
+// Every pixel a trace can read, and the ring beyond: the same field as the
+// picture gives, bit for bit, for B1 and B3 of either sign and zero.
+TEST_F(RealFieldBitmap, GivesThePicturesFieldEverywhere)
+{
+    const RunSettings settings[] = {{1363, 5355, 0, {}}, {0, 0, 0, {}}, {-2000, -7000, 0, {}}};
+    for (int py = 0; py < FieldBitmap::rows; ++py)
+        for (int px = 0; px < FieldBitmap::columns; ++px) {
+            ASSERT_EQ(bitmap.IsFieldPixel(px, py), fieldMap.IsFieldPixel(px, py)) << "(" << px << ", " << py << ")";
+            for (const RunSettings& s : settings) {
+                const double expected = fieldMap.FieldAt(px, py, s);
+                const double field = pixel_code::FieldOf(bitmap.Code(px, py), s.B1(), s.B3());
+                ASSERT_EQ(std::signbit(field), std::signbit(expected)) << "(" << px << ", " << py << ")";
+                ASSERT_EQ(field, expected) << "(" << px << ", " << py << ")";
+            }
+        }
+}
+
+TEST_F(RealFieldBitmap, ColumnAndRowBeyondThePictureAreField)
+{
+    for (int py = 0; py < FieldBitmap::rows; ++py)
+        EXPECT_TRUE(bitmap.IsFieldPixel(990, py) && bitmap.IsFieldPixel(991, py)) << "row " << py;
+    for (int px = 0; px < FieldBitmap::columns; ++px)
+        EXPECT_TRUE(bitmap.IsFieldPixel(px, 420) && bitmap.IsFieldPixel(px, 421)) << "column " << px;
+    EXPECT_EQ(bitmap.Code(990, 100), pixel_code::thirdMagnet);
+    EXPECT_EQ(bitmap.Code(600, 420), pixel_code::secondMagnet);
+    EXPECT_EQ(bitmap.Code(8, 160), pixel_code::firstMagnet) << "the red launch pixel";
+}
+
+TEST(FieldBitmap, TakesItsFieldFromAnyPicture)
+{
+    // 2 x 1: white, black. Everything beyond is field.
+    const std::uint8_t rgb[] = {255, 255, 255, 0, 0, 0};
+    const FieldBitmap bitmap{FieldMap{PictureView{2, 1, 6, rgb}}};
+    EXPECT_FALSE(bitmap.IsFieldPixel(0, 0));
+    EXPECT_TRUE(bitmap.IsFieldPixel(1, 0));
+    EXPECT_TRUE(bitmap.IsFieldPixel(2, 0));
+    EXPECT_TRUE(bitmap.IsFieldPixel(0, 1));
+}
+
+// The stop bit: on the ring around the paint area and in the hit band inside
+// it, nowhere else; the zone bits stay as they were.
+TEST_F(RealFieldBitmap, TraceTableStopsOnTheRingAndInTheHitBand)
+{
+    for (const TargetBounds& target : {TargetBounds{}, TargetBounds{.top = 200}, TargetBounds{.top = 400},
+                                       TargetBounds{.left = 960, .top = 420, .width = 60, .height = 20},
+                                       TargetBounds{.left = -10, .top = -5, .width = 30, .height = 30}}) {
+        const TraceTable table(bitmap, target);
+        int stops = 0;
+        for (int py = 0; py < FieldBitmap::rows; ++py)
+            for (int px = 0; px < FieldBitmap::columns; ++px) {
+                const bool ring = px == 0 || px == 991 || py == 0 || py == 421;
+                const bool stop = (table.Code(px, py) & pixel_code::stop) != 0;
+                ASSERT_EQ(stop, ring || TargetHit({px, py}, target)) << "(" << px << ", " << py << "), target top " << target.top;
+                ASSERT_EQ(table.Code(px, py) & pixel_code::zoneMask, bitmap.Code(px, py)) << "(" << px << ", " << py << ")";
+                stops += stop && !ring;
+            }
+        if (target.left == 875 && target.top == 300 && target.width == 97 && target.height == 12) {
+            EXPECT_EQ(stops, 96 * 11) << "columns 868 to 963, rows 293 to 303";
+        }
+    }
+}
+
+} // namespace
+} // namespace bahnwender
