@@ -44,6 +44,9 @@ struct HitBands {
 };
 std::optional<HitBands> ComputeBands(const RunSettings& settings, const FieldBitmap& bitmap,
                                      const std::atomic<bool>& cancel, const HitOptions& options = {});
+// One of the two bands alone.
+std::optional<std::vector<std::uint8_t>> ComputeBand(const RunSettings& settings, const FieldBitmap& bitmap, Slider slider,
+                                                     const std::atomic<bool>& cancel, const HitOptions& options = {});
 
 // B1 across, B3 up. Column k of n covers the B1 positions
 // [k * 3601 / n, (k + 1) * 3601 / n) and row r of m the B3 positions

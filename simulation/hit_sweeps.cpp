@@ -98,6 +98,60 @@ int CountOnTarget(const RunSettings& settings, const FieldBitmap& bitmap)
     return count;
 }
 
+namespace {
+
+// Positions 0 to positions - 1 of one slider's band, in chunks.
+struct BandWork {
+    const Sweep* sweep;
+    std::vector<std::uint8_t>* band;
+    int chunk; // positions per chunk
+    int chunks;
+};
+
+// Every band's chunks, the first band's first, on the threads.
+bool CountBands(std::span<const BandWork> work, const TraceTable& table, const std::atomic<bool>& cancel,
+                const HitOptions& options)
+{
+    int chunks = 0;
+    for (const BandWork& w : work)
+        chunks += w.chunks;
+    return RunChunks(chunks, options.threads, cancel, [&](int chunk) {
+        std::size_t b = 0;
+        while (chunk >= work[b].chunks)
+            chunk -= work[b++].chunks;
+        const BandWork& w = work[b];
+        const int first = chunk * w.chunk;
+        const int end = std::min(first + w.chunk, int(w.band->size()));
+        const std::vector<int> positions = Run(first, end);
+        return w.sweep->Count(positions, table, options.kernel, cancel,
+                              std::span(*w.band).subspan(std::size_t(first), positions.size()));
+    });
+}
+
+int PositionsOf(Slider slider)
+{
+    return slider == Slider::B1 ? b1Positions : b3Positions;
+}
+
+int ChunkOf(Slider slider)
+{
+    return slider == Slider::B1 ? b1Chunk : b3Chunk;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ComputeBand(const RunSettings& settings, const FieldBitmap& bitmap, Slider slider,
+                                                     const std::atomic<bool>& cancel, const HitOptions& options)
+{
+    const TraceTable table(bitmap, settings.target);
+    const Sweep sweep(settings, bitmap, slider);
+    std::vector<std::uint8_t> band(std::size_t(PositionsOf(slider)));
+    const BandWork work{&sweep, &band, ChunkOf(slider), Chunks(PositionsOf(slider), ChunkOf(slider))};
+    if (!CountBands({&work, 1}, table, cancel, options))
+        return std::nullopt;
+    return band;
+}
+
 std::optional<HitBands> ComputeBands(const RunSettings& settings, const FieldBitmap& bitmap,
                                      const std::atomic<bool>& cancel, const HitOptions& options)
 {
@@ -106,19 +160,9 @@ std::optional<HitBands> ComputeBands(const RunSettings& settings, const FieldBit
     const Sweep b3Sweep(settings, bitmap, Slider::B3);
     HitBands bands{std::vector<std::uint8_t>(b1Positions), std::vector<std::uint8_t>(b3Positions)};
     // The B1 chunks first: they take longer, and the short B3 ones even out the end.
-    const int b1Chunks = Chunks(b1Positions, b1Chunk);
-    const int chunks = b1Chunks + Chunks(b3Positions, b3Chunk);
-    const bool done = RunChunks(chunks, options.threads, cancel, [&](int chunk) {
-        const bool isB1 = chunk < b1Chunks;
-        const int size = isB1 ? b1Chunk : b3Chunk;
-        const int first = (isB1 ? chunk : chunk - b1Chunks) * size;
-        std::vector<std::uint8_t>& band = isB1 ? bands.b1 : bands.b3;
-        const int end = std::min(first + size, int(band.size()));
-        const std::vector<int> positions = Run(first, end);
-        return (isB1 ? b1Sweep : b3Sweep)
-            .Count(positions, table, options.kernel, cancel, std::span(band).subspan(std::size_t(first), positions.size()));
-    });
-    if (!done)
+    const BandWork work[] = {{&b1Sweep, &bands.b1, b1Chunk, Chunks(b1Positions, b1Chunk)},
+                             {&b3Sweep, &bands.b3, b3Chunk, Chunks(b3Positions, b3Chunk)}};
+    if (!CountBands(work, table, cancel, options))
         return std::nullopt;
     return bands;
 }

@@ -11,8 +11,8 @@ namespace bahnwender {
 
 // A field bitmap with the stop bit set where a trace ends for a given
 // target: on every pixel of the ring around the paint area (columns 0 and
-// 991, rows 0 and 421) and on every pixel of the target's hit band inside
-// the paint area. A kernel that clamps a trace's pixel into columns 0 to 991
+// 991, rows 0 and 421, as in the bitmap) and on every pixel of the target's
+// hit band inside the paint area, and the distances to match. A kernel that clamps a trace's pixel into columns 0 to 991
 // and rows 0 to 421 and finds no stop bit there knows that the trace goes on;
 // where it finds one the trace has ended, on the target or over an edge,
 // which TargetHit on the unclamped pixel tells apart.

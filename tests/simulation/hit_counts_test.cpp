@@ -315,6 +315,22 @@ TEST_P(EachKernel, SettingsBeyondTheSlidersEqualFullRuns)
     }
 }
 
+// Fields up to twice the sliders' and beyond, where the AVX2 kernel's bound
+// on how far a particle gets between two look-ups is tight or off, and
+// speeds from none to twice the largest; traces that circle in a magnet until
+// the step limit among them.
+TEST_P(EachKernel, StrongFieldsAndOddSpeedsEqualFullRuns)
+{
+    const std::uint32_t seed = Seed();
+    SCOPED_TRACE(SeedTrace(seed));
+    std::mt19937 rng(seed);
+    const auto uniform = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    for (int k = 0; k < (sanitized ? 30 : 300); ++k) {
+        const RunSettings settings{uniform(-17000, 17000), uniform(-17000, 17000), uniform(-200, 1100), {.top = uniform(200, 400)}};
+        ASSERT_EQ(KernelCount(settings, bitmap), Reference(settings)) << Describe(settings);
+    }
+}
+
 // A grey picture is field everywhere: slow particles circle on the spot and
 // only the step limit ends them.
 TEST_P(EachKernel, StepLimitEndsTracesAsInTheTracer)
