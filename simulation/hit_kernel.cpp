@@ -79,12 +79,17 @@ namespace detail {
 
 // Eight traces side by side, each stepped in turn, so that the processor
 // overlaps their steps; a trace that ends makes room for the next job.
+// Between look-ups (SafeSteps) a trace's field stays the same, and its steps
+// do not wait for the table.
 bool RunJobsScalar(const std::uint8_t* codes, const TargetBounds& target, std::span<const TraceJob> jobs,
                    std::span<std::uint8_t> hits, const std::atomic<bool>& cancel)
 {
     struct Lane {
         Going trace{TraceStart{}};
         const TraceJob* job = nullptr;
+        double field = 0.0;
+        double reach = 0.0;
+        int skip = 0; // steps before the next look-up
     };
     constexpr int lanes = 8;
     Lane lane[lanes];
@@ -97,6 +102,8 @@ bool RunJobsScalar(const std::uint8_t* codes, const TargetBounds& target, std::s
             if (job.start->steps < maxStepsPerTrace) {
                 l.job = &job;
                 l.trace = Going(*job.start);
+                l.reach = ReachOf(job.B1, job.B3);
+                l.skip = 0;
                 ++busy;
                 return;
             }
@@ -111,8 +118,14 @@ bool RunJobsScalar(const std::uint8_t* codes, const TargetBounds& target, std::s
             if (!l.job)
                 continue;
             Going& trace = l.trace;
-            const std::uint8_t code = codes[std::ptrdiff_t(trace.py) * FieldBitmap::stride + trace.px];
-            const End end = trace.Step(pixel_code::FieldOf(code, l.job->B1, l.job->B3), target);
+            if (l.skip > 0) {
+                --l.skip;
+            } else {
+                const std::uint8_t code = codes[std::ptrdiff_t(trace.py) * FieldBitmap::stride + trace.px];
+                l.field = pixel_code::FieldOf(code, l.job->B1, l.job->B3);
+                l.skip = SafeSteps(pixel_code::DistanceOf(code), trace.motion.vx, trace.motion.vy, l.reach);
+            }
+            const End end = trace.Step(l.field, target);
             if (end != End::None || trace.steps == maxStepsPerTrace) {
                 hits[l.job->slot] += end == End::Target;
                 --busy;
@@ -129,7 +142,10 @@ bool Avx2Supported()
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     // Also asks whether the operating system saves the AVX registers.
-    static const bool supported = __builtin_cpu_supports("avx2");
+    static const bool supported = [] {
+        __builtin_cpu_init(); // in case this runs before the library's own initialisation
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
     return supported;
 #else
     return false;

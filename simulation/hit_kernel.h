@@ -12,6 +12,7 @@
 #include "simulation/trace_table.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -69,9 +70,37 @@ SharedPart TraceUntilSliderMatters(int i, const RunSettings& settings, const Fie
 bool TraceHits(int i, const RunSettings& settings, const FieldBitmap& bitmap);
 
 namespace detail {
-// The kernels themselves. The scalar one reads only the zone bits of
+// How many steps after a look-up need none, by the code's distance d (see
+// pixel_code): each step moves u = 100 x (and likewise y) by at most
+// 100 dt |v| (1 + 2^-51) plus far less than 1e-6 of rounding (|x| < 10
+// inside the area), and |round(u') - round(u)| <= |u' - u| + 1. A step in a
+// field B scales |v| by sqrt(1 + (B dt)^2) <= 1 + 5.2e-4 for |B| <= 16: at
+// most 1.034 over 64 steps. So k steps keep the pixel within d - 1 of the
+// looked-up one, and with it the field and the stop bit, when
+// k (reach |v| + 1e-6) <= d - 1.001 with reach = 100 dt 1.05, for k <= 64.
+// Lanes with stronger fields have an infinite reach: no step is safe.
+inline constexpr double reachPerSpeed = 100.0 * beam_step::dt * 1.05;
+inline constexpr double reachSlack = 1e-6;
+inline constexpr double distanceSlack = 1.001;
+inline constexpr int mostSafeSteps = 64;
+inline constexpr double strongestField = 16.0;
+
+inline double ReachOf(double B1, double B3)
+{
+    return std::fabs(B1) <= strongestField && std::fabs(B3) <= strongestField ? reachPerSpeed : INFINITY;
+}
+
+inline int SafeSteps(int distance, double vx, double vy, double reach)
+{
+    const double steps = (distance - distanceSlack) / (reach * std::sqrt(vx * vx + vy * vy) + reachSlack);
+    if (!(steps >= 1.0)) // also NaN
+        return 0;
+    return steps >= mostSafeSteps ? mostSafeSteps : static_cast<int>(steps);
+}
+
+// The kernels themselves. The scalar one reads the zone and distance bits of
 // `codes` (the byte of pixel (0, 0) of a FieldBitmap or TraceTable) and
-// tests for the target and the edges as the tracer does.
+// tests for the target and the edges after every step as the tracer does.
 bool RunJobsScalar(const std::uint8_t* codes, const TargetBounds& target, std::span<const TraceJob> jobs,
                    std::span<std::uint8_t> hits, const std::atomic<bool>& cancel);
 bool RunJobsAvx2(const TraceTable& table, std::span<const TraceJob> jobs, std::span<std::uint8_t> hits,

@@ -9,13 +9,14 @@
 // Most steps need no pixel: where the table says that every pixel within a
 // distance d of a lane's pixel has the same code, and the lane cannot move
 // d pixels in the next k steps, those k steps keep the field and cannot end
-// the trace, so the kernel only moves the particle (see SafeSteps).
+// the trace, so the kernel only moves the particles (SafeSteps in
+// hit_kernel.h). A vector looks up its pixels again when the first of its
+// four lanes needs to.
 #include "simulation/hit_kernel.h"
 
 #include "simulation/beam_tracer.h"
 
 #include <climits>
-#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -49,20 +50,6 @@ long long CodeWord(const std::uint8_t* origin, int px, int py)
     std::memcpy(&word, origin + std::ptrdiff_t(py) * FieldBitmap::stride + px - 7, sizeof word);
     return word;
 }
-
-// The safe-step bound. After a look-up at pixel P with distance d, k more
-// steps without look-up are exact when the pixel cannot move d or more:
-// with u = 100 x as the step computes it, each step moves u by at most
-// 100 dt |v| (1 + 2^-51) plus far less than 1e-6 of rounding (|x| < 10 inside
-// the area), and |round(u') - round(u)| <= |u' - u| + 1. A step in a field
-// B scales |v| by sqrt(1 + (B dt)^2) <= 1 + 5.2e-4 for |B| <= 16, at most
-// 1.034 over 64 steps: so with reach = 100 dt 1.05, k steps are safe when
-// k (reach |v| + 1e-6) <= d - 1.001, for k <= 64.
-constexpr double reachPerSpeed = 100.0 * beam_step::dt * 1.05;
-constexpr double reachSlack = 1e-6;
-constexpr double distanceSlack = 1.001;
-constexpr int mostSafeSteps = 64;
-constexpr double strongestField = 16.0;
 
 // A resting lane: no speed, no field, far from every other code.
 constexpr long long restingCode = static_cast<long long>(pixel_code::farthest) << 56;
@@ -99,8 +86,7 @@ __attribute__((target("avx2"))) bool RunJobsAvx2(const TraceTable& table, std::s
             s.x[l] = start.motion.x, s.y[l] = start.motion.y;
             s.vx[l] = start.motion.vx, s.vy[l] = start.motion.vy;
             s.minusB1[l] = -j.B1, s.plusB1[l] = j.B1, s.minusB3[l] = -j.B3;
-            const bool gentle = std::fabs(j.B1) <= strongestField && std::fabs(j.B3) <= strongestField;
-            s.reach[l] = gentle ? reachPerSpeed : INFINITY;
+            s.reach[l] = ReachOf(j.B1, j.B3);
             s.code[l] = CodeWord(origin, start.px, start.py);
             s.field[l] = pixel_code::FieldOf(std::uint8_t(std::uint64_t(s.code[l]) >> 56), j.B1, j.B3);
             deadline[l] = first + (maxStepsPerTrace - start.steps) - 1;
@@ -207,8 +193,9 @@ __attribute__((target("avx2"))) bool RunJobsAvx2(const TraceTable& table, std::s
             if (refilled)
                 continue; // fill has asked for a look-up at the next step
 
-            // SafeSteps: k <= (d - 1.001) / (reach |v| + 1e-6) in every lane,
-            // at most 64. NaN and infinite speeds give INT_MIN, so no skip.
+            // SafeSteps (hit_kernel.h) for all four lanes: the fewest of
+            // (d - 1.001) / (reach |v| + 1e-6), at most 64, none for NaN
+            // (which converts to INT_MIN).
             const __m256i distanceWord = _mm256_and_si256(_mm256_srli_epi64(code, 56), distanceBits);
             const __m256d distance = _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(distanceWord, twoTo52Bits)), twoTo52);
             const __m256d speed = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(vx, vx), _mm256_mul_pd(vy, vy)));

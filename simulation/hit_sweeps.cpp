@@ -60,7 +60,7 @@ struct Sweep {
     }
 };
 
-// Positions first, first + 1, ... up to `count` of them before `end`.
+// The positions from first up to, not including, end.
 std::vector<int> Run(int first, int end)
 {
     std::vector<int> positions(std::size_t(std::max(0, end - first)));

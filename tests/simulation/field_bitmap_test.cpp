@@ -81,15 +81,21 @@ int CountedDistance(const Codes& codes, int px, int py)
     return pixel_code::farthest;
 }
 
-// Pixels near the magnets' edges, the ring and the target, and elsewhere.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int sparse = 3; // counting takes long under the sanitizers
+#else
+constexpr int sparse = 1;
+#endif
+
+// Pixels all over, near the ring, and near the target.
 std::vector<std::pair<int, int>> SomePixels(const TargetBounds& target)
 {
     std::vector<std::pair<int, int>> pixels;
-    for (int py = 0; py < FieldBitmap::rows; py += 7)
+    for (int py = 0; py < FieldBitmap::rows; py += 7 * sparse)
         for (int px = py % 5; px < FieldBitmap::columns; px += 13)
             pixels.push_back({px, py});
-    for (int py = target.top - 8 - 40; py < target.top - 8 + target.height + 40; ++py)
-        for (int px = target.left - 8 - 40; px < target.left - 8 + target.width + 40; px += 3)
+    for (int py = target.top - 8 - 40; py < target.top - 8 + target.height + 40; py += sparse)
+        for (int px = target.left - 8 - 40; px < target.left - 8 + target.width + 40; px += 3 * sparse)
             if (px >= 0 && py >= 0 && px < FieldBitmap::columns && py < FieldBitmap::rows)
                 pixels.push_back({px, py});
     for (int k = 0; k < 40; ++k)

@@ -95,15 +95,21 @@ protected:
         }
     }
 
-    // The positions where the band changes (both sides of each change),
-    // both ends, and `extra` at random.
+    // The positions where the band changes (both sides of each change; under
+    // the sanitizers 150 of them at most), both ends, and `extra` at random.
     static std::set<int> Telling(const std::vector<std::uint8_t>& band, int extra, std::mt19937& rng)
     {
         const int last = int(band.size()) - 1;
-        std::set<int> positions{0, last};
+        std::vector<int> changes;
         for (int p = 1; p <= last; ++p)
             if (band[std::size_t(p)] != band[std::size_t(p) - 1])
-                positions.insert({p - 1, p});
+                changes.insert(changes.end(), {p - 1, p});
+        if (sanitized && changes.size() > 150) {
+            std::shuffle(changes.begin(), changes.end(), rng);
+            changes.resize(150);
+        }
+        std::set<int> positions(changes.begin(), changes.end());
+        positions.insert({0, last});
         for (int k = 0; k < extra; ++k)
             positions.insert(std::uniform_int_distribution<int>(0, last)(rng));
         return positions;
@@ -200,7 +206,7 @@ TEST_P(EachKernel, RandomBandsEqualFullRunsWhereTheyChange)
     const std::uint32_t seed = Seed();
     SCOPED_TRACE(SeedTrace(seed));
     std::mt19937 rng(seed);
-    for (int k = 0; k < (sanitized ? 2 : 6); ++k) {
+    for (int k = 0; k < (sanitized ? 1 : 6); ++k) {
         const RunSettings settings = RandomSettings(rng);
         SCOPED_TRACE(Describe(settings));
         const std::optional<HitBands> bands = ComputeBands(settings, bitmap, notCancelled, Options(1 + k % 2));
