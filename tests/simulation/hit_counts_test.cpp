@@ -219,21 +219,21 @@ TEST_P(EachKernel, RandomBandsEqualFullRunsWhereTheyChange)
 }
 
 // The kernels against each other over whole bands, where full runs would take too long.
-TEST_P(EachKernel, BandsEqualTheScalarKernelsEverywhere)
+TEST_F(HitCounts, Avx2BandsEqualScalarBandsEverywhere)
 {
-    if (GetParam() == Kernel::Scalar)
-        GTEST_SKIP() << "compares the AVX2 kernel with this one";
+    if (!Avx2Supported())
+        GTEST_SKIP() << "this processor has no AVX2";
     const std::uint32_t seed = Seed();
     SCOPED_TRACE(SeedTrace(seed));
     std::mt19937 rng(seed);
     for (int k = 0; k < (sanitized ? 1 : 4); ++k) {
         const RunSettings settings = RandomSettings(rng);
         SCOPED_TRACE(Describe(settings));
-        const auto fast = ComputeBands(settings, bitmap, notCancelled, Options());
+        const auto avx2 = ComputeBands(settings, bitmap, notCancelled, {2, Kernel::Avx2});
         const auto scalar = ComputeBands(settings, bitmap, notCancelled, {2, Kernel::Scalar});
-        ASSERT_TRUE(fast && scalar);
-        EXPECT_EQ(fast->b1, scalar->b1);
-        EXPECT_EQ(fast->b3, scalar->b3);
+        ASSERT_TRUE(avx2 && scalar);
+        EXPECT_EQ(avx2->b1, scalar->b1);
+        EXPECT_EQ(avx2->b3, scalar->b3);
     }
 }
 
