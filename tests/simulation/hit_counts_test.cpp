@@ -381,24 +381,52 @@ TEST_P(EachKernel, ACancelledComputationSaysSo)
     EXPECT_FALSE(RunJobs(GetParam(), table, {&job, 1}, {&hits, 1}, cancelled));
 }
 
-// Cancelled while it runs, the computation stops soon and says so.
+// Sets the flag after 3 ms; tells how long after that `work` returned.
+template <typename Work>
+std::chrono::steady_clock::duration CancelDelay(Work work)
+{
+    std::atomic<bool> cancel{false};
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        cancelledAt = std::chrono::steady_clock::now();
+        cancel = true;
+    });
+    work(cancel);
+    const auto returnedAt = std::chrono::steady_clock::now();
+    canceller.join();
+    return returnedAt - cancelledAt;
+}
+
+// A millisecond or so (bench/hit_counts_bench.cpp measures it); here with
+// room for a busy machine and the sanitizers. Uncancelled, each of these
+// computations takes a second or more.
+constexpr auto soon = std::chrono::milliseconds(250);
+
+// Cancelled while it runs, a computation stops soon and says so.
 TEST_P(EachKernel, CancellingStopsARunningComputationSoon)
 {
     for (int threads : {1, 2}) {
-        std::atomic<bool> cancel{false};
-        std::chrono::steady_clock::time_point cancelledAt;
-        std::thread canceller([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            cancelledAt = std::chrono::steady_clock::now();
-            cancel = true;
+        std::optional<HitMap> map;
+        const auto delay = CancelDelay([&](const std::atomic<bool>& cancel) {
+            map = ComputeMap(exampleSettings, bitmap, {3601, 1000}, cancel, Options(threads));
         });
-        const std::optional<HitMap> map = ComputeMap(exampleSettings, bitmap, {360, 400}, cancel, Options(threads));
-        const auto returnedAt = std::chrono::steady_clock::now();
-        canceller.join();
-        EXPECT_FALSE(map) << threads << " threads: the whole map in 3 ms?";
-        // A millisecond or so; generously more on a busy machine or under the sanitizers.
-        EXPECT_LT(returnedAt - cancelledAt, std::chrono::milliseconds(sanitized ? 200 : 50)) << threads << " threads";
+        EXPECT_FALSE(map) << threads << " threads";
+        EXPECT_LT(delay, soon) << threads << " threads";
     }
+}
+
+// Within a kernel's own work, too.
+TEST_P(EachKernel, CancellingStopsAKernelSoon)
+{
+    const TraceTable table(bitmap, exampleSettings.target);
+    const TraceStart launch;
+    const std::vector<TraceJob> jobs(200'000, TraceJob{&launch, 1.363, 5.355, 0});
+    std::uint8_t hits[1] = {};
+    bool finished = true;
+    const auto delay = CancelDelay([&](const std::atomic<bool>& cancel) { finished = RunJobs(GetParam(), table, jobs, hits, cancel); });
+    EXPECT_FALSE(finished);
+    EXPECT_LT(delay, soon);
 }
 
 // ---------------------------------------------------------------------------
