@@ -3,12 +3,15 @@
 // sliders, the map of both. Run in the same program as the single beam run
 // (beam_tracer_bench.cpp), so both appear side by side:
 //   build/bench/bahnwender_bench --benchmark_filter='Example|Hit'
-// "of_goal" is the mean time as a share of the time the front ends allow.
+// "of_goal" is the mean time as a share of the time the front ends allow:
+// 33 ms for both bands, half a second for the map. Arguments: threads, and
+// the AVX2 kernel (1) or the scalar one (0).
 #include "simulation/hit_counts.h"
 #include "tests/support/field_map_picture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -26,7 +29,7 @@ const FieldBitmap& RealFieldBitmap()
 
 const std::atomic<bool> notCancelled{false};
 
-// The example's settings but for the slider that moves.
+// The example's settings; each band moves one slider from there.
 constexpr RunSettings example = exampleSettings;
 
 HitOptions Options(const benchmark::State& state)
@@ -40,8 +43,8 @@ void SkipWithoutAvx2(benchmark::State& state)
         state.SkipWithError("no AVX2 on this processor");
 }
 
-// Times each iteration by the clock on the wall (the work runs on several
-// threads) and reports the mean against the goal.
+// Reports the mean time on the wall's clock (the work runs on several
+// threads) as a share of the goal.
 template <typename Work>
 void Timed(benchmark::State& state, double goalMilliseconds, Work work)
 {
@@ -62,23 +65,22 @@ void BM_CountOnTarget_Example(benchmark::State& state)
 }
 BENCHMARK(BM_CountOnTarget_Example)->Unit(benchmark::kMicrosecond);
 
-// Arguments: threads, AVX2 (1) or scalar (0).
+// B3 from 0 to 8000 with B1 at 1363, dispersion 120, target 300.
 void BM_HitBand_B3(benchmark::State& state)
 {
     SkipWithoutAvx2(state);
-    Timed(state, 33.0 * 8001 / 11602, [&] {
+    for (auto _ : state)
         benchmark::DoNotOptimize(ComputeBand(example, RealFieldBitmap(), Slider::B3, notCancelled, Options(state)));
-    });
     state.counters["settings"] = 8001;
 }
 BENCHMARK(BM_HitBand_B3)->Args({2, 1})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// B1 from 0 to 3600 with B3 at 5355.
 void BM_HitBand_B1(benchmark::State& state)
 {
     SkipWithoutAvx2(state);
-    Timed(state, 33.0 * 3601 / 11602, [&] {
+    for (auto _ : state)
         benchmark::DoNotOptimize(ComputeBand(example, RealFieldBitmap(), Slider::B1, notCancelled, Options(state)));
-    });
     state.counters["settings"] = 3601;
 }
 BENCHMARK(BM_HitBand_B1)->Args({2, 1})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
