@@ -42,6 +42,9 @@ struct alignas(32) Lanes {
     // The eight bytes of the table that end with the code of the lane's
     // pixel: the code is the top byte, its zone bits the word's top bits.
     long long code[lanes];
+    // INT_MAX for a resting lane, INT_MIN for a busy one: a resting lane
+    // never holds its vector's next look-up back.
+    int restingFloor[lanes];
 };
 
 long long CodeWord(const std::uint8_t* origin, int px, int py)
@@ -51,7 +54,7 @@ long long CodeWord(const std::uint8_t* origin, int px, int py)
     return word;
 }
 
-// A resting lane: no speed, no field, far from every other code.
+// A resting lane: no speed, no field, no stop.
 constexpr long long restingCode = static_cast<long long>(pixel_code::farthest) << 56;
 
 } // namespace
@@ -89,6 +92,7 @@ __attribute__((target("avx2"))) bool RunJobsAvx2(const TraceTable& table, std::s
             s.reach[l] = ReachOf(j.B1, j.B3);
             s.code[l] = CodeWord(origin, start.px, start.py);
             s.field[l] = pixel_code::FieldOf(std::uint8_t(std::uint64_t(s.code[l]) >> 56), j.B1, j.B3);
+            s.restingFloor[l] = INT_MIN;
             deadline[l] = first + (maxStepsPerTrace - start.steps) - 1;
             nextDeadline = deadline[l] < nextDeadline ? deadline[l] : nextDeadline;
             ++busy[l / 4], ++busyLanes;
@@ -99,6 +103,7 @@ __attribute__((target("avx2"))) bool RunJobsAvx2(const TraceTable& table, std::s
         s.minusB1[l] = s.plusB1[l] = s.minusB3[l] = 0.0;
         s.reach[l] = reachPerSpeed;
         s.code[l] = restingCode;
+        s.restingFloor[l] = INT_MAX;
         deadline[l] = LONG_MAX;
     };
     const auto finish = [&](int l, bool hit) {
@@ -201,6 +206,7 @@ __attribute__((target("avx2"))) bool RunJobsAvx2(const TraceTable& table, std::s
             const __m256d speed = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(vx, vx), _mm256_mul_pd(vy, vy)));
             const __m256d moves = _mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(s.reach + o), speed), slack);
             __m128i steps = _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_sub_pd(distance, slackedOne), moves));
+            steps = _mm_max_epi32(steps, _mm_load_si128(reinterpret_cast<const __m128i*>(s.restingFloor + o)));
             steps = _mm_min_epi32(steps, _mm_shuffle_epi32(steps, 0x4E));
             steps = _mm_min_epi32(steps, _mm_shuffle_epi32(steps, 0xB1));
             const int safe = _mm_cvtsi128_si32(steps);
