@@ -1,80 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/beam_tracer.h"
 
-#include <cmath>
-#include <numbers>
+#include "simulation/beam_step.h"
 
 namespace bahnwender {
 
 namespace {
 
-constexpr double dt = 0.002;       // time step
-constexpr double baseSpeed = 3.0;  // units per time unit; 0.6 pixel per step
-constexpr double launchAngle = std::numbers::pi / 8; // 22.5 degrees above the x axis
-constexpr double pixelsPerUnit = 100.0;
-
-// Far outside every edge, yet small enough to stay an int after rounding.
-constexpr double farAway = 1e9;
-
-struct Particle {
-    double x = 0.0, y = 0.0;   // simulation units, y upwards
-    double vx = 0.0, vy = 0.0; // units per time unit
-    Pixel pixel = launchPixel;
-};
-
-// Particle i (1 to 5) has the speed (3 - 3c) + i c: the middle one the base
-// speed, the others one or two dispersion steps slower or faster.
-Particle Launch(int i, double dispersionStep)
-{
-    const double speed = (baseSpeed - 3.0 * dispersionStep) + i * dispersionStep;
-    Particle particle;
-    particle.vx = std::cos(launchAngle) * speed;
-    particle.vy = std::sin(launchAngle) * speed;
-    return particle;
-}
-
-// Equation of motion of a charge in a field B perpendicular to the screen:
-// dv/dt = B (-vy, vx). The field is the one at the pixel where the particle
-// was before the step; the position moves with the velocity just updated.
-void Step(Particle& p, double field)
-{
-    const double ax = -p.vy * field;
-    const double ay = p.vx * field;
-    p.vx = ax * dt + p.vx;
-    p.vy = ay * dt + p.vy;
-    p.x = p.vx * dt + p.x;
-    p.y = p.vy * dt + p.y;
-    p.pixel = ToPixel(p.x, p.y);
-}
-
-bool OutsidePaintArea(Pixel pixel)
-{
-    // Column 990 and row 420 still pass: the next step reads the pixel just
-    // outside the picture, which counts as a field pixel.
-    return pixel.px < 1 || pixel.px > paintArea::width || pixel.py < 1 || pixel.py > paintArea::height;
-}
-
-int RoundHalfEven(double value)
-{
-    if (!(std::fabs(value) < farAway)) // also catches NaN
-        return value < 0 ? -static_cast<int>(farAway) : static_cast<int>(farAway);
-    // In the default rounding mode lrint rounds halfway values to even; built
-    // without errno handling it is a single instruction.
-    return static_cast<int>(std::lrint(value));
-}
+using beam_step::Motion;
 
 TraceEnd TraceParticle(int i, const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
 {
     const double B1 = settings.B1();
     const double B3 = settings.B3();
     surface.MoveTo(launchPixel);
-    Particle p = Launch(i, settings.DispersionStep());
+    Motion p = beam_step::Launch(i, settings.DispersionStep());
+    int px = launchPixel.px, py = launchPixel.py;
     for (int step = 0; step < maxStepsPerTrace; ++step) {
-        Step(p, fieldMap.FieldAt(p.pixel.px, p.pixel.py, B1, B3));
-        surface.LineTo(p.pixel); // also when the pixel did not change
-        if (TargetHit(p.pixel, settings.target))
+        beam_step::Step(p, fieldMap.FieldAt(px, py, B1, B3));
+        // The column and row stay in registers and the pixel is made from
+        // them for the call. Kept in a struct in memory instead, GCC -O3
+        // stored them as two ints and reloaded them as one 64-bit argument
+        // for LineTo: a failed store-to-load forwarding at every step, which
+        // made the whole run twice as slow as at -O2.
+        px = beam_step::ColumnOf(p.x);
+        py = beam_step::RowOf(p.y);
+        const Pixel pixel{px, py};
+        surface.LineTo(pixel); // also when the pixel did not change
+        if (TargetHit(pixel, settings.target))
             return TraceEnd::Target;
-        if (OutsidePaintArea(p.pixel))
+        if (beam_step::OutsidePaintArea(px, py))
             return TraceEnd::Edge;
     }
     return TraceEnd::StepLimit;
@@ -84,15 +39,12 @@ TraceEnd TraceParticle(int i, const RunSettings& settings, const FieldMap& field
 
 Pixel ToPixel(double x, double y)
 {
-    return {RoundHalfEven(pixelsPerUnit * x) + launchPixel.px, launchPixel.py - RoundHalfEven(pixelsPerUnit * y)};
+    return {beam_step::ColumnOf(x), beam_step::RowOf(y)};
 }
 
 bool TargetHit(Pixel pixel, const Rect& target)
 {
-    const int bandTop = target.top - paintArea::top;
-    const int bandLeft = target.left - paintArea::left;
-    return bandTop < pixel.py && pixel.py < bandTop + target.height
-        && bandLeft < pixel.px && pixel.px < bandLeft + target.width;
+    return beam_step::InTargetBand(pixel.px, pixel.py, target);
 }
 
 RunOutcome RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
