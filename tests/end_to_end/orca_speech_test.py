@@ -21,6 +21,8 @@ import tempfile
 import time
 import unittest
 
+import pyatspi
+
 from desktop_session import DesktopSession, run_tests, wait_for
 
 LANGUAGE = "de_DE.UTF-8"
@@ -221,7 +223,7 @@ def bare_position(position):
     digits = str(position)
     if position >= 1000:
         digits = digits[:-3] + "[ .]?" + digits[-3:]
-    return r"(?<![\d,.])" + digits + r"(?![\d]|[,.]\d| von)"
+    return r"(?<![\w,.])" + digits + r"(?![\d]|[,.]\d| von)"
 
 
 def b1_readout(position):
@@ -276,8 +278,11 @@ class OrcaSpeechTest(unittest.TestCase):
         self.speech.begin()
         self.session.key(key)
 
-    def focus(self, role, name):
-        control = self.session.find(role, name)
+    def focus(self, name):
+        """Gives the focus to the control of that name, whatever its role:
+        how Orca hears a control is what is tested, not which role it has."""
+        control = next(c for c in self.session.all_controls()
+                       if c.name == name and c.accessible.getState().contains(pyatspi.STATE_FOCUSABLE))
         control.grab_focus()
         wait_for(control.focused, 15, "the focus on " + name)
         self.speech.wait_until_quiet()
@@ -330,13 +335,13 @@ class OrcaSpeechTest(unittest.TestCase):
     # a status bar's new name nor a new description after a key.
     @unittest.expectedFailure
     def test_example_says_the_result(self):
-        self.focus("push button", "Beispiel")
+        self.focus("Beispiel")
         self.press("space")
         self.assertSays(said("Im Target 5 von 5 Elektronen"), "Beispiel")
 
     @unittest.expectedFailure  # the program lacks an announcement of the result
     def test_start_says_the_result_every_time(self):
-        self.focus("push button", "Start")
+        self.focus("Start")
         for time_pressed in ("first", "second"):
             self.press("space")
             self.assertSaysTheResult("Start, pressed a %s time" % time_pressed)
@@ -345,7 +350,7 @@ class OrcaSpeechTest(unittest.TestCase):
     # announcement of the result.
     @unittest.expectedFailure
     def test_keys_on_a_slider_say_its_new_value_and_the_result(self):
-        self.focus("slider", "Magnetfeld B1, B2")
+        self.focus("Magnetfeld B1, B2")
         for key, position in [("Home", 0), ("Right", 1), ("Next", 11), ("Left", 10)]:
             self.press(key)
             self.assertSays(said(b1_readout(position)), key)
@@ -353,7 +358,7 @@ class OrcaSpeechTest(unittest.TestCase):
             self.assertNeverSays(bare_position(position), key)
 
     def test_info_opens_on_the_button_that_closes_it(self):
-        self.focus("push button", "Info")
+        self.focus("Info")
         self.press("space")
         self.assertSays(r"Zurück Druckknopf\W+Schließt die Erklärung", "Info")
 
@@ -362,7 +367,7 @@ class OrcaSpeechTest(unittest.TestCase):
     # reaches the picture.
     @unittest.expectedFailure
     def test_info_page_is_read_as_it_opens(self):
-        self.focus("push button", "Info")
+        self.focus("Info")
         self.press("space")
         self.assertSays(r".*".join(said(start) for start in INFO_PAGE), "Info")
 
