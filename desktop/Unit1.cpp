@@ -154,7 +154,7 @@ void TForm1::CreateButtonPanel()
 {
     ControlBuilder build(layout_);
     Panel2 = build.Panel(layout::Named("Panel2"), ClientArea, layout::buttonFont); // its buttons' font
-    Label7 = build.Place(new AnnouncedLabel(Panel2), layout::Named("Label7"), layout::resultFont);
+    Label7 = build.Place(new SpokenLabel(Panel2), layout::Named("Label7"), layout::resultFont);
     SetColours(Label7, ToQColor(layout::panelColour), Qt::white);
     Button1 = build.Button(layout::Named("Button1"), Panel2);
     Button4 = build.Button(layout::Named("Button4"), Panel2);
@@ -292,7 +292,7 @@ bool TForm1::focusNextPrevChild(bool next)
 // How many of the run's electrons reached the target, in words.
 void TForm1::ShowResult(const bahnwender::RunOutcome& outcome)
 {
-    Label7->setText(Translated("Status", bahnwender::texts::onTarget).arg(outcome.OnTarget()).arg(bahnwender::particlesPerRun));
+    static_cast<SpokenLabel*>(Label7)->Announce(Translated("Status", bahnwender::texts::onTarget).arg(outcome.OnTarget()).arg(bahnwender::particlesPerRun));
     TellScreenReaders();
 }
 

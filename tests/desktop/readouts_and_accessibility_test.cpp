@@ -43,8 +43,9 @@ private slots:
         } table[] = {{"ScrollBar1", "Magnetfeld B1, B2"}, {"ScrollBar2", "Dispersion der Geschwindigkeit"},
                      {"ScrollBar3", "Position des Targets"}, {"ScrollBar5", "Magnetfeld B3"},
                      {"Button1", "Start"}, {"Button4", "Beispiel"}, {"Button2", "Info"}, {"Button3", "Ende"},
-                     {"Button5", "Zurück"}, {"Shape1", "Target"}, {"Image1", "Magnete"}, {"Image2", "Erklärung"},
-                     // The status label's name is its text.
+                     {"Button5", "Zurück"}, {"Shape1", "Target"}, {"Image1", "Magnete"},
+                     // The status label's name is its text, and so is the info page's picture's (see
+                     // theInfoPageIsReadAsItOpens).
                      {"Label5", "monoenergetisch"}};
         for (const auto& row : table)
             QTest::newRow(row.control) << QString::fromUtf8(row.control) << QString::fromUtf8(row.name);
@@ -58,12 +59,7 @@ private slots:
         QAccessibleInterface* accessible = Accessible(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        // What a slider does, its caption says; its own description is its value.
-        QWidget* describer = widget;
-        for (const auto& pair : bahnwender::layout::sliderRoles)
-            if (control == QLatin1String(pair.slider))
-                describer = form->findChild<QWidget*>(QLatin1String(pair.caption));
-        QVERIFY2(Accessible(describer)->text(QAccessible::Description).size() > 15, "says what the control does");
+        QVERIFY2(accessible->text(QAccessible::Description).size() > 15, "says what the control does");
     }
 
     // A screen reader takes the outermost frame for the window: only the
@@ -82,14 +78,18 @@ private slots:
         }
     }
 
+    // A slider is a spin box to a screen reader: Orca reads a spin box's
+    // text, its value in words, after every key, and a slider's value only
+    // as a number (its position, in thousandths).
     void slidersAreNamedByTheirCaptionWhichIsTheirLabel()
     {
         for (const auto& pair : bahnwender::layout::sliderRoles) {
             auto* slider = form->findChild<QWidget*>(QLatin1String(pair.slider));
             auto* caption = form->findChild<QLabel*>(QLatin1String(pair.caption));
             QAccessibleInterface* accessible = Accessible(slider);
-            QCOMPARE(accessible->role(), QAccessible::Slider);
+            QCOMPARE(accessible->role(), QAccessible::SpinBox);
             QCOMPARE(accessible->text(QAccessible::Name), caption->text());
+            QCOMPARE(accessible->text(QAccessible::Description), caption->accessibleDescription()); // what it sets
             bool labelled = false;
             for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
                 labelled |= other->object() == caption;
@@ -98,7 +98,8 @@ private slots:
     }
 
     // The readout beside each slider, its tooltip and what a screen reader
-    // hears as its value are one text, and follow the slider.
+    // hears as its value are one text, and follow the slider; a screen
+    // reader is given it without a colon, which a voice would say.
     void readoutsTellTheValues_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -135,8 +136,11 @@ private slots:
         QCOMPARE(readout->text(), text);
         QVERIFY(readout->isVisible());
         QCOMPARE(bar->toolTip(), text);
-        QCOMPARE(Accessible(bar)->text(QAccessible::Value), text);
-        QVERIFY(Accessible(bar)->text(QAccessible::Description).startsWith(text)); // what screen readers present as it changes
+        const QString heard = QString(text).replace(QLatin1String(": "), QLatin1String(" "));
+        QCOMPARE(Accessible(bar)->text(QAccessible::Value), heard);
+        QAccessibleTextInterface* spoken = Accessible(bar)->textInterface(); // what Orca reads of a spin box
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(0, spoken->characterCount()), heard);
         QCOMPARE(Accessible(bar)->valueInterface()->currentValue().toInt(), position);
         QVERIFY2(before != text, "the texts follow the slider");
     }
@@ -150,18 +154,19 @@ private slots:
         QCOMPARE(Slider("ScrollBar1")->toolTip(), form->Label8->text());
     }
 
-    // Texts that change are status bars whose name is their text, so that a
-    // change of the text reaches the screen reader as a change of the name
-    // (the end-to-end test listens for it on the real bus).
+    // The status label is a status bar whose name is its text. The result is
+    // a notification, which Orca speaks when it is shown (the Orca test hears
+    // it), named by its text without the colon a voice would say.
     void statusAndResultAreNamedByTheirText()
     {
         form->Button4->click();
         QAccessibleInterface* status = Accessible(form->Label5);
         QAccessibleInterface* result = Accessible(form->Label7);
         QCOMPARE(status->role(), QAccessible::StatusBar);
-        QCOMPARE(result->role(), QAccessible::StatusBar);
+        QCOMPARE(result->role(), QAccessible::Notification);
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Geschwindigkeitsdispersion: 4,0 %"));
-        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 5 von 5 Elektronen"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target 5 von 5 Elektronen"));
+        QCOMPARE(result->text(QAccessible::Description), QString()); // it would be read after every result
         QVERIFY2(form->Label5->accessibleName().isEmpty() && form->Label7->accessibleName().isEmpty(),
                  "a fixed name would keep Qt from reporting changes of the text");
         // The focused control's description changes with the result, so that a
@@ -169,31 +174,38 @@ private slots:
         QCOMPARE(Accessible(form->Button4)->text(QAccessible::Description),
                  QStringLiteral("Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen. Im Target: 5 von 5 Elektronen"));
         Slider("ScrollBar1")->setValue(0);
-        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 0 von 5 Elektronen"));
-        QCOMPARE(Accessible(Slider("ScrollBar1"))->text(QAccessible::Description), QStringLiteral("B1 = 0,000, B2 = 0,000. Im Target: 0 von 5 Elektronen"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target 0 von 5 Elektronen"));
     }
 
-    // What a run tells a screen reader through the focused slider has the
-    // slider's new value in it, never the one before.
+    // While a run goes on, the focused slider already tells a screen reader
+    // its new value, never the one before.
     void aRunTellsTheSlidersNewValue()
     {
         QStringList told;
         connect(form->Button1, &QPushButton::clicked, this, [&] {
-            told << Accessible(Slider("ScrollBar5"))->text(QAccessible::Description);
+            told << Accessible(Slider("ScrollBar5"))->text(QAccessible::Value);
         });
         Slider("ScrollBar5")->setValue(1);
         Slider("ScrollBar5")->setValue(2);
-        QCOMPARE(told, (QStringList{QStringLiteral("B3 = 0,001. Im Target: 0 von 5 Elektronen"),
-                                    QStringLiteral("B3 = 0,002. Im Target: 0 von 5 Elektronen")}));
+        QCOMPARE(told, (QStringList{QStringLiteral("B3 = 0,001"), QStringLiteral("B3 = 0,002")}));
     }
 
-    void theInfoPagesTextIsReadable()
+    // The page's picture is, to a screen reader, the page's text: a label in
+    // a panel named after the page, whose labels Orca reads as the focus
+    // moves onto the page. The heading ends its sentence, for a pause.
+    void theInfoPageIsReadAsItOpens()
     {
-        const QString text = Accessible(form->Image2)->text(QAccessible::Description);
-        QVERIFY(text.startsWith(QLatin1String("Bahnwender\n")));
+        QAccessibleInterface* page = Accessible(form->Image2);
+        QCOMPARE(page->role(), QAccessible::StaticText);
+        const QString text = page->text(QAccessible::Name);
+        QVERIFY(text.startsWith(QLatin1String("Bahnwender.\nBei medizinischen")));
         QVERIFY(text.contains(QLatin1String("achromatisch")));
         QVERIFY(text.contains(QStringLiteral("112,5\u00A0Grad")));
         QVERIFY(text.endsWith(QLatin1String("Alle enden im Target.")));
+        QCOMPARE(page->text(QAccessible::Description), QString()); // the text once, not twice
+        QCOMPARE(Accessible(form->Panel3)->text(QAccessible::Name), QStringLiteral("Erklärung"));
+        QCOMPARE(Accessible(form->Panel1)->text(QAccessible::Name), QString());
+        QCOMPARE(Accessible(form->Image1)->role(), QAccessible::Client); // a picture only to look at
     }
 
     // Every caption and readout fits its box, so none is cut off, in either

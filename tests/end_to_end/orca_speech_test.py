@@ -305,11 +305,16 @@ class OrcaSpeechTest(unittest.TestCase):
         return None
 
     def assertSaysTheResult(self, what):
+        """The result that shows, said once: runs on the way to it (the
+        example makes four) are no news."""
         number = self.assertSays(RESULT, what).group(1)
         self.assertEqual(number, self.shown_result(), "%s: Orca said %r" % (what, self.speech.text()))
+        self.speech.wait_until_quiet()
+        self.assertEqual(len(re.findall(RESULT, self.speech.text())), 1, "%s: Orca said %r" % (what, self.speech.text()))
 
     # -- what is said ----------------------------------------------------
 
+    # Orca presents a control as the focus reaches it.
     def test_tab_says_every_control_by_name(self):
         opening = self.speech.text()
         self.assertIn("Bahnwender", opening, "the window as it opens")
@@ -319,10 +324,8 @@ class OrcaSpeechTest(unittest.TestCase):
                 self.press("Tab")
                 self.assertSays(said(name), "Tab to " + name)
 
-    # The program lacks a slider value a screen reader can speak: Qt 6.4
-    # gives Orca the slider's position (2011) as its value, and Orca reads
-    # the value text only from a spin box.
-    @unittest.expectedFailure
+    # A slider's value is heard as the readout beside it shows it: a bare
+    # position in thousandths ("2011" for "B1 = 2,011") says nothing.
     def test_tab_says_each_slider_value_in_words_and_never_its_position(self):
         self.session.key("shift+Tab")  # to the last control, so that Tab comes back to the first slider
         for name, words, position in TAB_ORDER[:4]:
@@ -331,24 +334,21 @@ class OrcaSpeechTest(unittest.TestCase):
             if position is not None:
                 self.assertNeverSays(bare_position(position), "Tab to " + name)
 
-    # The program lacks an announcement of the result: Orca speaks neither
-    # a status bar's new name nor a new description after a key.
-    @unittest.expectedFailure
+    # The result of a run is heard while the focus stays on the button.
     def test_example_says_the_result(self):
         self.focus("Beispiel")
         self.press("space")
         self.assertSays(said("Im Target 5 von 5 Elektronen"), "Beispiel")
+        self.assertSaysTheResult("Beispiel")
 
-    @unittest.expectedFailure  # the program lacks an announcement of the result
+    # Each run is news, also when its result is the one before.
     def test_start_says_the_result_every_time(self):
         self.focus("Start")
         for time_pressed in ("first", "second"):
             self.press("space")
             self.assertSaysTheResult("Start, pressed a %s time" % time_pressed)
 
-    # The program lacks both: a value text Orca speaks after a key, and an
-    # announcement of the result.
-    @unittest.expectedFailure
+    # Every key on a slider is a run: its new value and the result are heard.
     def test_keys_on_a_slider_say_its_new_value_and_the_result(self):
         self.focus("Magnetfeld B1, B2")
         for key, position in [("Home", 0), ("Right", 1), ("Next", 11), ("Left", 10)]:
@@ -357,15 +357,13 @@ class OrcaSpeechTest(unittest.TestCase):
             self.assertSaysTheResult(key)
             self.assertNeverSays(bare_position(position), key)
 
+    # Keyboard users land on "Zurück", and hear what it does.
     def test_info_opens_on_the_button_that_closes_it(self):
         self.focus("Info")
         self.press("space")
         self.assertSays(r"Zurück Druckknopf\W+Schließt die Erklärung", "Info")
 
-    # The program lacks a page text that Orca reads as the page opens: the
-    # text is the description of the page's picture, read only when Tab
-    # reaches the picture.
-    @unittest.expectedFailure
+    # The page is a picture of text: its text is read as it opens, in order.
     def test_info_page_is_read_as_it_opens(self):
         self.focus("Info")
         self.press("space")
