@@ -4,7 +4,7 @@
 The desktop session of desktop_session.py (Xvfb, openbox, a private D-Bus
 session with the accessibility bus) gets a speech-dispatcher and an Orca of
 its own, both configured in a temporary folder: no user's settings are read
-or written. Speech-dispatcher's one output module is its generic module,
+or written, and a screen reader the user runs is left alone. Speech-dispatcher's one output module is its generic module,
 whose synthesis command appends the text it is given to a file instead of
 sounding it; so the test reads exactly what a voice would say, after Orca
 and speech-dispatcher have put symbols into words ("=" as "gleich").
@@ -61,6 +61,20 @@ DefaultVoice "capture"
 """
 
 SEPARATOR = "\x1e"
+
+# Orca's start script looks for other Orcas of the same user by process
+# name: with --replace it kills them, without it it refuses to start. The
+# user's own screen reader must go on speaking, so the test's Orca starts
+# with that look taken out and under the interpreter's process name, where
+# no other Orca looks for it.
+ORCA_START = """\
+import runpy, shutil, sys
+main = runpy.run_path(shutil.which("orca"), run_name="orca_start")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: None
+sys.argv = ["orca"] + sys.argv[1:]
+sys.exit(main())
+"""
 
 
 def spoken_form(text):
@@ -191,8 +205,8 @@ class OrcaSession(DesktopSession):
     def _start_orca(self):
         preferences = os.path.join(self.folder.name, "orca")
         os.makedirs(preferences)
-        self.orca = subprocess.Popen(["orca", "--replace", "--user-prefs", preferences], env=self._environment(),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_START, "--user-prefs", preferences],
+                                     env=self._environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(self.orca)
         # Orca greets: "Bildschirmleser an".
         wait_for(lambda: self.speech.pieces(), 30, "Orca's first words")
