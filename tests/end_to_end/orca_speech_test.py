@@ -285,7 +285,7 @@ class OrcaSpeechTest(unittest.TestCase):
         OrcaSpeechTest.fresh = False
         self.speech = self.session.speech
 
-    # -- helpers ---------------------------------------------------------
+    # -- acting and listening --------------------------------------------
 
     def press(self, key):
         self.speech.wait_until_quiet(0.5)
