@@ -23,15 +23,19 @@ RUN_PACKAGES := \
 # serif font the info page's generator sets its text in; an X server, input
 # and screenshot tools and a window manager for the tests that drive the real
 # program; a D-Bus session with the accessibility bus and its
-# Python client, to read the program as a screen reader does; the checkers of
-# the package, its desktop entry, manual pages and AppStream metadata; clang
-# and its fuzzer runtime, for the fuzz test of the setting text's reader.
+# Python client, to read the program as a screen reader does; the screen
+# reader Orca, speech-dispatcher (whose generic module writes what would be
+# spoken) and the German locale both speak in; the checkers of the package,
+# its desktop entry, manual pages and AppStream metadata; clang and its
+# fuzzer runtime, for the fuzz test of the setting text's reader.
 TEST_PACKAGES := \
 	libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xdotool x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
+	orca speech-dispatcher locales \
 	lintian desktop-file-utils man-db appstream \
 	clang libclang-rt-14-dev
+TEST_LOCALES := de_DE.UTF-8
 
 # The web edition and its browser tests, which `make run` does not need:
 # Debian's emscripten builds the page (make web), the npm package esbuild
@@ -51,6 +55,7 @@ deps:
 
 test-deps:
 	@tools/install_dependencies.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(WEB_BUILD_PACKAGES) $(WEB_TEST_PACKAGES)
+	@tools/generate_locales.sh $(TEST_LOCALES)
 
 # The program alone needs no test library: a new build folder starts without
 # the tests. Once `make test` has turned them on, they stay on.

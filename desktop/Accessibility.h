@@ -17,11 +17,18 @@ class WindowModel;
 // takes the innermost "frame" for the window and drops every focus change
 // as coming from an inactive one. So here:
 //   - the window is a frame named by its title;
-//   - the panels are groupings;
-//   - the sliders are sliders with their value in words, as the readout
-//     beside them shows it ("B3 = 5,355", not "5355");
-//   - the status label and the result are status bars whose name is their
-//     text, announced as it changes.
+//   - the panels are groupings; the info page's panel is named, so that a
+//     screen reader reads its text as the focus moves onto the page;
+//   - the sliders are spin boxes whose text is their value in words, as the
+//     readout beside them shows it ("B3 = 5,355", not "5355");
+//   - the status label is a status bar whose name is its text;
+//   - the result is a notification, spoken whenever a run ends.
+// Orca 43 on Qt 6.4 speaks no other way of telling these: it reads a
+// slider's value only as a number, which Qt gives it in thousandths, and it
+// says nothing of a changed name or description after a key (Qt's bridge
+// sends the object where Orca expects the new text), nor of a status bar or
+// an alert. A spin box's text it reads on every change, a notification as
+// it is shown.
 // Call once, before the window is made.
 void InstallAccessibleInterfaces();
 
@@ -34,20 +41,29 @@ bool IsAnnounced(std::string_view label);
 // words; its caption says what it sets.
 void NameForScreenReaders(QWidget& window, const bahnwender::WindowModel& model);
 
-// A screen reader presents a change of the focused control's description
-// (and not much else that changes elsewhere in a window). So the controls a
-// run follows carry in their description what changes while they are used,
-// a slider its value in words, and the last run's result; here those the
-// model says changed get their new description.
+// Gives the controls the model says changed their new description.
 void TellScreenReaders(QWidget& window, const bahnwender::WindowModel& model, const std::vector<std::string_view>& described);
 
 // The info page's whole text, for those who cannot read it off its picture.
 QString InfoPageText();
 
-// A label whose text is news to a screen reader: the status label and the
-// result. Made without a text, which comes after, so that its accessible
-// interface is always the announcing one.
-class AnnouncedLabel final : public QLabel {
+// A label whose text is news: its name is its text. Made without a text,
+// which comes after, so that its accessible interface is always this one.
+class AnnouncedLabel : public QLabel {
 public:
     explicit AnnouncedLabel(QWidget* parent) : QLabel(parent) {}
+};
+
+// News that screen readers speak as it comes: the result of a run.
+class SpokenLabel final : public AnnouncedLabel {
+public:
+    using AnnouncedLabel::AnnouncedLabel;
+
+    // Shows the text and has it spoken, also when it is the same as before:
+    // each run a button asked for is news. Texts set one after another
+    // before the program waits again are spoken once, the last.
+    void Announce(const QString& text);
+
+private:
+    bool pending_ = false;
 };

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace layout = bahnwender::layout;
 
 QColor ToQColor(bahnwender::Rgb colour)
@@ -69,6 +71,8 @@ SliderBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
 
 QLabel* ControlBuilder::Text(const Design& design, QWidget* parent, Font font)
 {
+    if (std::string_view(design.name) == layout::spokenLabel)
+        return Place(new SpokenLabel(parent), design, font);
     return Place(IsAnnounced(design.name) ? new AnnouncedLabel(parent) : new QLabel(parent), design, font);
 }
 

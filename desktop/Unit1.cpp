@@ -241,6 +241,8 @@ void TForm1::Show(const bahnwender::WindowChanges& changes)
         if (ShowText(name) == Label5)
             zoomArea_->Layout().SizeToText(Label5); // once it changed, the status label takes the room its text needs
     TellScreenReaders(*this, model_, changes.described);
+    if (!changes.announcement.empty())
+        Control<SpokenLabel>(layout::spokenLabel)->Announce(QString::fromStdString(changes.announcement));
     if (changes.close)
         close();
 }
@@ -273,7 +275,10 @@ void TForm1::ShowTarget()
 
 void TForm1::SliderMoved(SliderBar* slider)
 {
-    Show(model_.SliderMoved(slider->objectName().toStdString(), slider->value()));
+    // A dragged thumb reports every position it passes; only a key or a
+    // click has its result spoken.
+    const auto by = slider->isSliderDown() ? bahnwender::WindowModel::MovedBy::Drag : bahnwender::WindowModel::MovedBy::Key;
+    Show(model_.SliderMoved(slider->objectName().toStdString(), slider->value(), by));
 }
 
 SliderBar* TForm1::Slider(std::string_view name) const

@@ -53,7 +53,7 @@ struct Description {
 };
 
 inline constexpr Description descriptions[] = {
-    {"ScrollBar1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stärke der Magnetfelder im ersten und zweiten Magneten; der zweite lenkt mit gleicher Stärke in die Gegenrichtung")},
+    {"ScrollBar1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stärke der Magnetfelder im ersten und zweiten Magneten. Der zweite lenkt mit gleicher Stärke in die Gegenrichtung")},
     {"ScrollBar2", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden")},
     {"ScrollBar3", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Höhe des Targets im Bild, von oben nach unten")},
     {"ScrollBar5", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stärke des Magnetfelds im dritten Magneten")},

@@ -159,6 +159,9 @@ inline constexpr SliderPosition examplePositions[] = {{"ScrollBar1", 1363}, {"Sc
 // Labels whose text is news: the status label and the result. Their text is
 // their name for screen readers, which are told of every change.
 inline constexpr const char* announcedLabels[] = {"Label5", "Label7"};
+// Of those, the one whose news a screen reader speaks at once, wherever the
+// focus is: the result (WindowChanges::announcement).
+inline constexpr const char* spokenLabel = "Label7";
 
 // The caption that names a control: its own, or for a slider its label's;
 // nullptr for a control without one.

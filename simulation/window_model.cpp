@@ -36,16 +36,6 @@ const texts::Description* DescriptionOf(std::string_view control)
     return nullptr;
 }
 
-// The controls a user works the beam with carry the last result in their
-// description: the sliders and the buttons of the main window.
-bool CarriesResult(std::string_view name)
-{
-    const layout::Control* control = ControlNamed(name);
-    return control
-        && (control->kind == layout::Kind::Slider
-            || (control->kind == layout::Kind::Button && std::string_view(control->parent) != "Panel3"));
-}
-
 void Add(std::vector<std::string_view>& names, std::string_view name)
 {
     if (!WindowChanges::Has(names, name))
@@ -114,24 +104,17 @@ std::string WindowModel::AccessibleName(std::string_view control) const
     return caption ? valueTexts_.Tr("Window", caption) : std::string();
 }
 
+// What a control is for. A slider and its caption say what the slider
+// sets; its value is told apart (AccessibleValue), and the result of a run
+// is announced once (WindowChanges::announcement) rather than repeated with
+// every control.
 std::string WindowModel::AccessibleDescription(std::string_view control) const
 {
-    std::string what;
-    if (layout::RoleOf(control)) {
-        what = readouts_[RoleIndex(control)];
-    } else {
-        // A slider's caption says what its slider does.
-        for (const layout::SliderRole& r : layout::sliderRoles)
-            if (control == r.caption)
-                control = r.slider;
-        const texts::Description* d = DescriptionOf(control);
-        what = d ? valueTexts_.Tr("Accessibility", d->description) : std::string();
-        if (layout::RoleOf(control)) // the caption's description stays what the slider does
-            return what;
-    }
-    if (CarriesResult(control) && !resultText_.empty())
-        return what + ". " + resultText_;
-    return what;
+    for (const layout::SliderRole& r : layout::sliderRoles)
+        if (control == r.caption)
+            control = r.slider;
+    const texts::Description* d = DescriptionOf(control);
+    return d ? valueTexts_.Tr("Accessibility", d->description) : std::string();
 }
 
 std::string WindowModel::AccessibleValue(std::string_view control) const
@@ -225,11 +208,13 @@ WindowChanges WindowModel::Button5Click()
     return TakeAnnouncingResult();
 }
 
-WindowChanges WindowModel::SliderMoved(std::string_view slider, int position)
+WindowChanges WindowModel::SliderMoved(std::string_view slider, int position, MovedBy by)
 {
     const int clamped = MoveSlider(slider, position);
     if (clamped != position)
         Add(changes_.moved, layout::RoleOf(slider)->slider); // the view's slider follows the clamped position
+    if (by == MovedBy::Key && changes_.runs > 0)
+        return TakeAnnouncingResult();
     return Take();
 }
 
@@ -324,10 +309,6 @@ void WindowModel::SetText(std::string_view label, std::string text)
         return;
     current = std::move(text);
     Add(changes_.texts, label == statusLabel ? statusLabel : resultLabel);
-    if (label == resultLabel)
-        for (const layout::Control& control : layout::controls)
-            if (CarriesResult(control.name))
-                Described(control.name);
 }
 
 // Only the status label and the info page come and go.
@@ -357,8 +338,6 @@ WindowChanges WindowModel::TakeAnnouncingResult()
 
 WindowChanges WindowModel::Take()
 {
-    if (changes_.announcement.empty() && WindowChanges::Has(changes_.texts, resultLabel))
-        changes_.announcement = resultText_;
     WindowChanges taken = std::move(changes_);
     changes_ = {};
     return taken;

@@ -32,8 +32,9 @@ struct WindowChanges {
     bool close = false;     // the window closes, which ends the program
     int runs = 0;           // beam runs made
     // What a screen reader says once, without moving the focus: the result
-    // after a button made a run, and after a slider only when the result
-    // changed. Empty: nothing.
+    // after every button or key that made a run, also when it is the same
+    // as before (it answers the user's question), once however many runs
+    // the action made. Empty: nothing.
     std::string announcement;
 
     static bool Has(const std::vector<std::string_view>& names, std::string_view name);
@@ -67,8 +68,11 @@ public:
     // A slider's position changed, by the user or as the view followed a
     // change the model made. A value outside its range is clamped; the
     // position it already has changes nothing. Then the slider's change
-    // handler (ScrollBar1Change, ...) runs.
-    WindowChanges SliderMoved(std::string_view slider, int position);
+    // handler (ScrollBar1Change, ...) runs. A move by a key (or a click
+    // beside the thumb) has its run's result announced; a dragged thumb,
+    // which passes many positions, only shows it.
+    enum class MovedBy { Key, Drag };
+    WindowChanges SliderMoved(std::string_view slider, int position, MovedBy by = MovedBy::Key);
     // Opens the window at a setting, as if each slider had been moved there
     // in turn (B1, B3, spread, target), then runs the beam: what a teacher's
     // link or command shows at once.
@@ -82,9 +86,8 @@ public:
     Rect TargetBox() const { return target_; }
     bool InfoShown() const { return infoShown_; }
 
-    // What a screen reader names a control, and says of it: a slider its
-    // value in words, the main window's buttons what they do, both followed
-    // by the last run's result; every other control what it is for.
+    // What a screen reader names a control, and what it says the control is
+    // for (a slider and its caption: what the slider sets).
     std::string AccessibleName(std::string_view control) const;
     std::string AccessibleDescription(std::string_view control) const;
     // A slider's value in words, as its readout shows it: what a screen

@@ -4,8 +4,8 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <source>Stärke der Magnetfelder im ersten und zweiten Magneten; der zweite lenkt mit gleicher Stärke in die Gegenrichtung</source>
-        <translation>Strength of the magnetic fields in the first and second magnet; the second turns the beam with the same strength the other way</translation>
+        <source>Stärke der Magnetfelder im ersten und zweiten Magneten. Der zweite lenkt mit gleicher Stärke in die Gegenrichtung</source>
+        <translation>Strength of the magnetic fields in the first and second magnet. The second turns the beam with the same strength the other way</translation>
     </message>
     <message>
         <source>Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden</source>

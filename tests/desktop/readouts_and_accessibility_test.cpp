@@ -50,8 +50,9 @@ private slots:
         } table[] = {{"ScrollBar1", "Magnetfeld B1, B2"}, {"ScrollBar2", "Dispersion der Geschwindigkeit"},
                      {"ScrollBar3", "Position des Targets"}, {"ScrollBar5", "Magnetfeld B3"},
                      {"Button1", "Start"}, {"Button4", "Beispiel"}, {"Button2", "Info"}, {"Button3", "Ende"},
-                     {"Button5", "Zurück"}, {"Shape1", "Target"}, {"Image1", "Magnete"}, {"Image2", "Erklärung"},
-                     // The status label's name is its text.
+                     {"Button5", "Zurück"}, {"Shape1", "Target"}, {"Image1", "Magnete"},
+                     // The status label's name is its text, and so is the info page's picture's (see
+                     // theInfoPageIsReadAsItOpens).
                      {"Label5", "monoenergetisch"}};
         for (const auto& row : table)
             QTest::newRow(row.control) << QString::fromUtf8(row.control) << QString::fromUtf8(row.name);
@@ -65,12 +66,7 @@ private slots:
         QAccessibleInterface* accessible = Accessible(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        // What a slider does, its caption says; its own description is its value.
-        QWidget* describer = widget;
-        for (const auto& pair : bahnwender::layout::sliderRoles)
-            if (control == QLatin1String(pair.slider))
-                describer = form->findChild<QWidget*>(QLatin1String(pair.caption));
-        QVERIFY2(Accessible(describer)->text(QAccessible::Description).size() > 15, "says what the control does");
+        QVERIFY2(accessible->text(QAccessible::Description).size() > 15, "says what the control does");
     }
 
     // A screen reader takes the outermost frame for the window: only the
@@ -89,14 +85,18 @@ private slots:
         }
     }
 
+    // A slider is a spin box to a screen reader: Orca reads a spin box's
+    // text, its value in words, after every key, and a slider's value only
+    // as a number (its position, in thousandths).
     void slidersAreNamedByTheirCaptionWhichIsTheirLabel()
     {
         for (const auto& pair : bahnwender::layout::sliderRoles) {
             auto* slider = form->findChild<QWidget*>(QLatin1String(pair.slider));
             auto* caption = form->findChild<QLabel*>(QLatin1String(pair.caption));
             QAccessibleInterface* accessible = Accessible(slider);
-            QCOMPARE(accessible->role(), QAccessible::Slider);
+            QCOMPARE(accessible->role(), QAccessible::SpinBox);
             QCOMPARE(accessible->text(QAccessible::Name), caption->text());
+            QCOMPARE(accessible->text(QAccessible::Description), caption->accessibleDescription()); // what it sets
             bool labelled = false;
             for (const auto& [other, relation] : accessible->relations(QAccessible::Label))
                 labelled |= other->object() == caption;
@@ -143,8 +143,11 @@ private slots:
         QCOMPARE(readout->text(), text);
         QVERIFY(readout->isVisible());
         QCOMPARE(bar->toolTip(), text);
-        QCOMPARE(Accessible(bar)->text(QAccessible::Value), text);
-        QVERIFY(Accessible(bar)->text(QAccessible::Description).startsWith(text)); // what screen readers present as it changes
+        const QString heard = QString(text).replace(QLatin1String(": "), QLatin1String(" "));
+        QCOMPARE(Accessible(bar)->text(QAccessible::Value), heard);
+        QAccessibleTextInterface* spoken = Accessible(bar)->textInterface(); // what Orca reads of a spin box
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(0, spoken->characterCount()), heard);
         QCOMPARE(Accessible(bar)->valueInterface()->currentValue().toInt(), position);
         QVERIFY2(before != text, "the texts follow the slider");
     }
@@ -158,27 +161,27 @@ private slots:
         QCOMPARE(Slider("ScrollBar1")->toolTip(), form->Control<QLabel>("Label8")->text());
     }
 
-    // Texts that change are status bars whose name is their text, so that a
-    // change of the text reaches the screen reader as a change of the name
-    // (the end-to-end test listens for it on the real bus).
+    // The status label is a status bar whose name is its text. The result is
+    // a notification, which Orca speaks when it is shown (the Orca test hears
+    // it), named by its text without the colon a voice would say.
     void statusAndResultAreNamedByTheirText()
     {
         form->Control<QPushButton>("Button4")->click();
         QAccessibleInterface* status = Accessible(form->Control<QLabel>("Label5"));
         QAccessibleInterface* result = Accessible(form->Control<QLabel>("Label7"));
         QCOMPARE(status->role(), QAccessible::StatusBar);
-        QCOMPARE(result->role(), QAccessible::StatusBar);
+        QCOMPARE(result->role(), QAccessible::Notification);
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Geschwindigkeitsdispersion: 4,0 %"));
-        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 5 von 5 Elektronen"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target 5 von 5 Elektronen"));
+        QCOMPARE(result->text(QAccessible::Description), QString()); // it would be read after every result
         QVERIFY2(form->Control<QLabel>("Label5")->accessibleName().isEmpty() && form->Control<QLabel>("Label7")->accessibleName().isEmpty(),
                  "a fixed name would keep Qt from reporting changes of the text");
-        // The focused control's description changes with the result, so that a
-        // screen reader presents it.
+        // The result is told once, by the notification, not again by the
+        // button that asked for it.
         QCOMPARE(Accessible(form->Control<QPushButton>("Button4"))->text(QAccessible::Description),
-                 QStringLiteral("Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen. Im Target: 5 von 5 Elektronen"));
+                 QStringLiteral("Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen"));
         Slider("ScrollBar1")->setValue(0);
-        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target: 0 von 5 Elektronen"));
-        QCOMPARE(Accessible(Slider("ScrollBar1"))->text(QAccessible::Description), QStringLiteral("B1 = 0,000, B2 = 0,000. Im Target: 0 von 5 Elektronen"));
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Im Target 0 von 5 Elektronen"));
     }
 
     // What a run tells a screen reader through the focused slider has the
@@ -189,19 +192,27 @@ private slots:
         QStringList told;
         for (int position : {1, 2}) {
             Slider("ScrollBar5")->setValue(position);
-            told << Accessible(Slider("ScrollBar5"))->text(QAccessible::Description);
+            told << Accessible(Slider("ScrollBar5"))->text(QAccessible::Value);
         }
-        QCOMPARE(told, (QStringList{QStringLiteral("B3 = 0,001. Im Target: 0 von 5 Elektronen"),
-                                    QStringLiteral("B3 = 0,002. Im Target: 0 von 5 Elektronen")}));
+        QCOMPARE(told, (QStringList{QStringLiteral("B3 = 0,001"), QStringLiteral("B3 = 0,002")}));
     }
 
-    void theInfoPagesTextIsReadable()
+    // The page's picture is, to a screen reader, the page's text: a label in
+    // a panel named after the page, whose labels Orca reads as the focus
+    // moves onto the page. The heading ends its sentence, for a pause.
+    void theInfoPageIsReadAsItOpens()
     {
-        const QString text = Accessible(form->Control("Image2"))->text(QAccessible::Description);
-        QVERIFY(text.startsWith(QLatin1String("Bahnwender\n")));
+        QAccessibleInterface* page = Accessible(form->Control("Image2"));
+        QCOMPARE(page->role(), QAccessible::StaticText);
+        const QString text = page->text(QAccessible::Name);
+        QVERIFY(text.startsWith(QLatin1String("Bahnwender.\nBei medizinischen")));
         QVERIFY(text.contains(QLatin1String("achromatisch")));
         QVERIFY(text.contains(QStringLiteral("112,5\u00A0Grad")));
         QVERIFY(text.endsWith(QLatin1String("Alle enden im Target.")));
+        QCOMPARE(page->text(QAccessible::Description), QString()); // the text once, not twice
+        QCOMPARE(Accessible(form->Control("Panel3"))->text(QAccessible::Name), QStringLiteral("Erklärung"));
+        QCOMPARE(Accessible(form->Control("Panel1"))->text(QAccessible::Name), QString());
+        QCOMPARE(Accessible(form->Control("Image1"))->role(), QAccessible::Client); // a picture only to look at
     }
 
     // Every caption and readout fits its box, so none is cut off, in either

@@ -38,51 +38,53 @@ class AccessibilityTest(unittest.TestCase):
             self.assertEqual([a.role for a in ancestors].count("frame"), 1, name)
             self.assertIn("panel", [a.role for a in ancestors], name)
 
+    # A slider is a spin box, whose text a screen reader reads as its value
+    # (without the colon, which a voice would say).
     def test_sliders_have_their_caption_as_name_and_their_value_in_words(self):
         for caption, words in SLIDERS.items():
             with self.subTest(slider=caption):
-                slider = self.session.find("slider", caption)
+                slider = self.session.find("spin button", caption)
                 self.assertEqual(slider.labelled_by(), [caption])
-                self.assertTrue(slider.description.startswith(words), slider.description)
+                self.assertEqual(slider.text(), words.replace(": ", " "))
                 readout = self.session.find("label", words)
                 self.assertTrue(readout.showing(), "the value shows beside the slider")
-        self.assertEqual(self.session.find("slider", "Magnetfeld B3").value(), 0)
+        self.assertEqual(self.session.find("spin button", "Magnetfeld B3").value(), 0)
 
-    def test_a_moved_slider_says_its_new_value(self):
+    def test_a_moved_slider_tells_its_new_value(self):
         session = self.session
-        slider = session.find("slider", "Magnetfeld B3")
+        slider = session.find("spin button", "Magnetfeld B3")
         slider.grab_focus()
         wait_for(slider.focused, 15, "the focus on the slider")
-        def said(events):
-            return [e[3] for e in events if e[1] == "slider" and e[2] == "Magnetfeld B3"]
 
-        with EventLog("object:property-change:accessible-description") as log:
+        def changed(events):
+            return [e for e in events if e[1] == "spin button" and e[2] == "Magnetfeld B3"]
+
+        with EventLog("object:property-change:accessible-value") as log:
             session.key("Right", "Right")
-            arrived = log.wait_for(lambda events: any(text.startswith("B3 = 0,002") for text in said(events)))
-        self.assertTrue(arrived, said(log.events))
+            arrived = log.wait_for(lambda events: len(changed(events)) >= 2)
+        self.assertTrue(arrived, log.events)
         self.assertEqual(slider.value(), 2)
+        self.assertEqual(slider.text(), "B3 = 0,002")
 
     def test_example_gives_the_status_and_the_result_and_says_so(self):
         session = self.session
         example = session.find("push button", "Beispiel")
         example.grab_focus()
         wait_for(example.focused, 15, "the focus on Beispiel")
-        result_renamed = ("object:property-change:accessible-name", "status bar", "Im Target: 5 von 5 Elektronen")
+        result_shown = ("object:state-changed:showing", "notification", "Im Target 5 von 5 Elektronen")
 
         def button_said(events):
             return [e[3] for e in events if e[1] == "push button" and e[2] == "Beispiel"]
 
-        with EventLog("object:property-change:accessible-name", "object:property-change:accessible-description") as log:
+        with EventLog("object:state-changed:showing", "object:property-change:accessible-description") as log:
             session.key("Return")
-            # The change reaches the screen reader: as the result's new name,
-            # and in the description of the button that has the focus.
-            log.wait_for(lambda events: result_renamed in [e[:3] for e in events]
-                         and any(d.endswith("Im Target: 5 von 5 Elektronen") for d in button_said(events)))
-        self.assertIn(result_renamed, [e[:3] for e in log.events])
-        self.assertTrue(any(d.endswith("Im Target: 5 von 5 Elektronen") for d in button_said(log.events)), button_said(log.events))
+            # The result reaches the screen reader as a notification shown,
+            # once, and not again in the description of the focused button.
+            log.wait_for(lambda events: result_shown in [e[:3] for e in events])
+        self.assertEqual([e[:3] for e in log.events].count(result_shown), 1, "one press of the example, one notification")
+        self.assertFalse(any("Im Target" in d for d in button_said(log.events)), button_said(log.events))
         names = [c.name for c in session.all_controls() if c.role == "status bar"]
-        self.assertIn("Geschwindigkeitsdispersion: 4,0 %", names)
-        self.assertIn("Im Target: 5 von 5 Elektronen", names)
+        self.assertEqual(names, ["Geschwindigkeitsdispersion: 4,0 %"])
 
     def test_the_info_page_keeps_the_focus_and_closes_with_escape(self):
         session = self.session
@@ -92,19 +94,20 @@ class AccessibilityTest(unittest.TestCase):
         session.key("Return")
         back = session.find("push button", "Zurück")
         wait_for(back.focused, 15, "the focus on Zurück")
-        page = session.find("filler", "Erklärung")
-        self.assertIn("achromatisch", page.description)
-        self.assertIn("Wolfram", page.description)
+        # The page's text is a label in the page's panel, which Orca reads as
+        # the focus enters the panel.
+        page = next(c for c in session.find("panel", "Erklärung").children() if c.role == "label" and "Wolfram" in c.name)
+        self.assertIn("achromatisch", page.name)
         visited = []
         expected = "Zurück"
         for key in ["Tab"] * 4 + ["shift+Tab"] * 4:
             session.key(key)
             # With two controls on the page, each key moves to the other one.
-            expected = "Erklärung" if expected == "Zurück" else "Zurück"
+            expected = page.name if expected == "Zurück" else "Zurück"
             focused = wait_for(lambda: session.focused() if session.focused() and session.focused().name == expected else None,
-                               10, "the focus on " + expected)
-            visited.append(focused.name)
-        self.assertEqual(visited, ["Erklärung", "Zurück"] * 4)
+                               10, "the focus on " + expected[:20])
+            visited.append("page" if focused.name == page.name else focused.name)
+        self.assertEqual(visited, ["page", "Zurück"] * 4)
         session.key("Escape")
         wait_for(info.focused, 15, "the focus back on Info")
         self.assertFalse(back.showing())

@@ -80,6 +80,12 @@ class Control:
     def value(self):
         return self.accessible.queryValue().currentValue
 
+    def text(self):
+        return self.accessible.queryText().getText(0, -1)
+
+    def children(self):
+        return [Control(self.accessible.getChildAtIndex(i), self.session) for i in range(self.accessible.childCount)]
+
     def press(self):
         self.accessible.queryAction().doAction(0)
 

@@ -31,7 +31,7 @@ def inside(extents, width, height):
 
 class ScreensTest(unittest.TestCase):
     def reachable_controls(self, session):
-        for role, names in (("push button", BUTTONS), ("slider", SLIDERS)):
+        for role, names in (("push button", BUTTONS), ("spin button", SLIDERS)):
             for name in names:
                 yield session.find(role, name)
 
@@ -53,10 +53,10 @@ class ScreensTest(unittest.TestCase):
                 example = session.find("push button", "Beispiel")
                 brought_into_view(example)
                 example.click()
-                wait_for(lambda: any(c.name == "Im Target: 5 von 5 Elektronen" for c in session.all_controls()), 15, "the result")
+                wait_for(lambda: any(c.name == "Im Target 5 von 5 Elektronen" for c in session.all_controls()), 15, "the result")
                 # The target's slider lies near the target: with it in view,
                 # so is the target.
-                brought_into_view(session.find("slider", "Position des Targets"))
+                brought_into_view(session.find("spin button", "Position des Targets"))
                 session.settle()
                 x, y, w, h = session.find("filler", "Target").extents()
                 self.assertTrue(inside((x, y, w, h), width, height), "the target at %s" % ((x, y, w, h),))

@@ -245,35 +245,38 @@ TEST_F(WindowModelTest, EndClosesTheWindowAndNothingElse)
 
 // What a screen reader says of a control: a slider its value in words, the
 // main window's buttons what they do, both with the last result after them.
-TEST_F(WindowModelTest, DescriptionsCarryValueAndLastResult)
+TEST_F(WindowModelTest, ASliderTellsItsValueAndEveryControlWhatItIsFor)
 {
     EXPECT_EQ(model.AccessibleName("ScrollBar1"), "Magnetfeld B1, B2") << "named by its caption";
     EXPECT_EQ(model.AccessibleName("PaintBox1"), "Elektronenbahnen");
-    EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), "B3 = 0,000");
-    EXPECT_EQ(model.AccessibleDescription("Label3"), "Stärke des Magnetfelds im dritten Magneten")
+    EXPECT_EQ(model.AccessibleValue("ScrollBar5"), "B3 = 0,000");
+    EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), "Stärke des Magnetfelds im dritten Magneten");
+    EXPECT_EQ(model.AccessibleDescription("Label3"), model.AccessibleDescription("ScrollBar5"))
         << "the caption says what its slider sets";
 
     const WindowChanges changes = model.Button4Click();
-    for (const char* control : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button1", "Button2", "Button3", "Button4"})
-        EXPECT_TRUE(WindowChanges::Has(changes.described, control)) << control;
-    EXPECT_FALSE(WindowChanges::Has(changes.described, "Button5")) << "the page's button says only what it does";
-    EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), "B3 = 5,355. Im Target: 5 von 5 Elektronen");
-    EXPECT_EQ(model.AccessibleDescription("Button1"),
-              "Berechnet die Bahnen der fünf Elektronen und zeichnet sie. Im Target: 5 von 5 Elektronen");
+    for (const char* slider : {"ScrollBar1", "ScrollBar2", "ScrollBar5"})
+        EXPECT_TRUE(WindowChanges::Has(changes.described, slider)) << slider << ": its value changed";
+    EXPECT_FALSE(WindowChanges::Has(changes.described, "Button1")) << "the result is announced, not repeated by every control";
+    EXPECT_EQ(model.AccessibleValue("ScrollBar5"), "B3 = 5,355");
+    EXPECT_EQ(model.AccessibleDescription("Button1"), "Berechnet die Bahnen der fünf Elektronen und zeichnet sie");
     EXPECT_EQ(model.AccessibleName("Label7"), "Im Target: 5 von 5 Elektronen") << "news: the text is the name";
 }
 
-// A screen reader hears the result once after every button that runs the
-// beam, and after a slider only when the result changed.
-TEST_F(WindowModelTest, AnnouncesTheResultOnceWhenItIsNews)
+// A screen reader hears the result once after every button or key that
+// ran the beam, also when it is the same as before; a dragged thumb passes
+// too many positions for that.
+TEST_F(WindowModelTest, AnnouncesTheResultOnceAfterEveryButtonOrKey)
 {
+    using By = WindowModel::MovedBy;
     EXPECT_EQ(model.Button1Click().announcement, "Im Target: 0 von 5 Elektronen");
     EXPECT_EQ(model.Button1Click().announcement, "Im Target: 0 von 5 Elektronen") << "asked for again";
-    EXPECT_EQ(model.SliderMoved("ScrollBar2", 3).announcement, "") << "same result: only the slider's value is news";
+    EXPECT_EQ(model.SliderMoved("ScrollBar2", 3).announcement, "Im Target: 0 von 5 Elektronen") << "a key, same result";
+    EXPECT_EQ(model.SliderMoved("ScrollBar2", 3).announcement, "") << "no move, no run, nothing to say";
+    EXPECT_EQ(model.SliderMoved("ScrollBar2", 6, By::Drag).announcement, "") << "dragged";
     EXPECT_EQ(model.Button4Click().announcement, "Im Target: 5 von 5 Elektronen") << "four runs, one announcement";
-    EXPECT_EQ(model.SliderMoved("ScrollBar5", 0).announcement, "Im Target: 0 von 5 Elektronen") << "the result changed";
     EXPECT_EQ(model.Button2Click().announcement, "") << "Info runs nothing";
-    EXPECT_EQ(model.Button5Click().announcement, "Im Target: 0 von 5 Elektronen");
+    EXPECT_EQ(model.Button5Click().announcement, "Im Target: 5 von 5 Elektronen");
 }
 
 // A view that shows the model for the first time gets the whole window as
@@ -307,13 +310,12 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
 
 // What a moved slider tells a screen reader after its run has the new value
 // in it, never the one before, and the result of that very run.
-TEST_F(WindowModelTest, AMovedSliderIsDescribedByItsNewValueAndItsRunsResult)
+TEST_F(WindowModelTest, AMovedSliderTellsItsNewValue)
 {
-    for (const auto& [position, told] : {std::pair{1, "B3 = 0,001. Im Target: 0 von 5 Elektronen"},
-                                         std::pair{2, "B3 = 0,002. Im Target: 0 von 5 Elektronen"}}) {
+    for (const auto& [position, told] : {std::pair{1, "B3 = 0,001"}, std::pair{2, "B3 = 0,002"}}) {
         const WindowChanges changes = model.SliderMoved("ScrollBar5", position);
         EXPECT_TRUE(WindowChanges::Has(changes.described, "ScrollBar5"));
-        EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), told);
+        EXPECT_EQ(model.AccessibleValue("ScrollBar5"), told);
     }
 }
 
