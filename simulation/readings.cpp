@@ -58,6 +58,11 @@ const char* EndWords(const ElectronReading& reading)
 
 } // namespace
 
+std::string EndInWords(const ElectronReading& reading, const Translator& translator)
+{
+    return translator.Translate("Readings", EndWords(reading));
+}
+
 RunReadings ReadRun(const RunSettings& settings, const FieldMap& fieldMap)
 {
     TraceRecorder recorder;
@@ -85,7 +90,7 @@ std::string ReadingsTable(const RunReadings& readings, const Translator& transla
     for (const ElectronReading& r : readings) {
         // 0.0 rather than -0.0 for the middle electron.
         const double percent = r.speedPercent == 0.0 ? 0.0 : r.speedPercent;
-        table += std::to_string(r.number) + '\t' + FixedNumber(percent, 1, decimalSeparator) + '\t' + tr(EndWords(r))
+        table += std::to_string(r.number) + '\t' + FixedNumber(percent, 1, decimalSeparator) + '\t' + EndInWords(r, translator)
             + '\t' + std::to_string(r.last.px) + '\t' + std::to_string(r.last.py) + '\t' + std::to_string(r.steps) + '\n';
     }
     return table;

@@ -28,6 +28,10 @@ struct ElectronReading {
 
 using RunReadings = std::array<ElectronReading, particlesPerRun>;
 
+// How an electron's trace ended, in words: "im Target", "über den unteren
+// Rand", ..., in the translator's language.
+std::string EndInWords(const ElectronReading& reading, const Translator& translator);
+
 // Runs the beam with the settings and reads off every electron.
 RunReadings ReadRun(const RunSettings& settings, const FieldMap& fieldMap);
 

@@ -345,6 +345,65 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Task</name>
+    <message>
+        <source>Aufgabe %1. Gegeben sind %2, %3 und %4. Stelle B3 so ein, dass alle fünf Elektronen im Target ankommen.</source>
+        <translation>Task %1. Given are %2, %3 and %4. Set B3 so that all five electrons reach the target.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1. Gegeben sind %2 und %3. Stelle B1 und B3 so ein, dass alle fünf Elektronen im Target ankommen.</source>
+        <translation>Task %1. Given are %2 and %3. Set B1 and B3 so that all five electrons reach the target.</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeiten streuen stark, das Fenster der Lösungen ist schmal.</source>
+        <translation>The speeds spread widely, the window of solutions is narrow.</translation>
+    </message>
+    <message>
+        <source>Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.</source>
+        <translation>Solved, all five electrons are on the target, at the first check.</translation>
+    </message>
+    <message>
+        <source>Gelöst, alle fünf Elektronen sind im Target, nach %1 Prüfungen.</source>
+        <translation>Solved, all five electrons are on the target, after %1 checks.</translation>
+    </message>
+    <message>
+        <source>%1 von 5 Elektronen im Target.</source>
+        <translation>%1 of 5 electrons on the target.</translation>
+    </message>
+    <message>
+        <source>Elektron %1 %2 bei Spalte %3, Zeile %4.</source>
+        <translation>Electron %1 %2 at column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die langsameren Elektronen.</source>
+        <translation>The slower electrons are missing.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die schnelleren Elektronen.</source>
+        <translation>The faster electrons are missing.</translation>
+    </message>
+    <message>
+        <source>Mach B1 größer.</source>
+        <translation>Make B1 larger.</translation>
+    </message>
+    <message>
+        <source>Mach B1 kleiner.</source>
+        <translation>Make B1 smaller.</translation>
+    </message>
+    <message>
+        <source>Mach B3 größer.</source>
+        <translation>Make B3 larger.</translation>
+    </message>
+    <message>
+        <source>Mach B3 kleiner.</source>
+        <translation>Make B3 smaller.</translation>
+    </message>
+    <message>
+        <source>Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.</source>
+        <translation>A hint. With B1 = %1 all five reach the target for B3 from %2 to %3.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Bahnwender</source>

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/tasks.h"
+
+#include "simulation/hit_counts.h"
+#include "simulation/readings.h"
+#include "simulation/translatable.h"
+#include "simulation/value_texts.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace bahnwender::tasks {
+
+namespace {
+
+constexpr const char* findB3 = QT_TRANSLATE_NOOP("Task", "Aufgabe %1. Gegeben sind %2, %3 und %4. Stelle B3 so ein, dass alle fünf Elektronen im Target ankommen.");
+constexpr const char* findBoth = QT_TRANSLATE_NOOP("Task", "Aufgabe %1. Gegeben sind %2 und %3. Stelle B1 und B3 so ein, dass alle fünf Elektronen im Target ankommen.");
+constexpr const char* narrow = QT_TRANSLATE_NOOP("Task", "Die Geschwindigkeiten streuen stark, das Fenster der Lösungen ist schmal.");
+constexpr const char* solvedAfterOne = QT_TRANSLATE_NOOP("Task", "Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.");
+constexpr const char* solvedAfter = QT_TRANSLATE_NOOP("Task", "Gelöst, alle fünf Elektronen sind im Target, nach %1 Prüfungen.");
+constexpr const char* onTargetOf = QT_TRANSLATE_NOOP("Task", "%1 von 5 Elektronen im Target.");
+constexpr const char* missedOne = QT_TRANSLATE_NOOP("Task", "Elektron %1 %2 bei Spalte %3, Zeile %4.");
+constexpr const char* slowerMissed = QT_TRANSLATE_NOOP("Task", "Es fehlen die langsameren Elektronen.");
+constexpr const char* fasterMissed = QT_TRANSLATE_NOOP("Task", "Es fehlen die schnelleren Elektronen.");
+constexpr const char* largerB1 = QT_TRANSLATE_NOOP("Task", "Mach B1 größer.");
+constexpr const char* smallerB1 = QT_TRANSLATE_NOOP("Task", "Mach B1 kleiner.");
+constexpr const char* largerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 größer.");
+constexpr const char* smallerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 kleiner.");
+constexpr const char* hintB3 = QT_TRANSLATE_NOOP("Task", "Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.");
+
+// The same numbers on every machine: a generator of its own, not the
+// standard library's distributions, whose results may differ.
+class Draw {
+public:
+    explicit Draw(int number) : state_(0x9E3779B97F4A7C15ull * std::uint64_t(number) + 0x5DEECE66Dull) {}
+
+    int Between(int first, int last) // both included
+    {
+        return first + int(Next() % std::uint64_t(last - first + 1));
+    }
+
+private:
+    std::uint64_t Next() // splitmix64
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    std::uint64_t state_;
+};
+
+RunSettings SettingsOf(const Setting& setting)
+{
+    RunSettings settings;
+    settings.fieldB1Position = setting.fieldB1Position;
+    settings.fieldB3Position = setting.fieldB3Position;
+    settings.dispersionPosition = setting.dispersionPosition;
+    settings.target = TargetAt(setting.targetTop);
+    return settings;
+}
+
+std::vector<PositionRange> FullHits(const Setting& setting, const FieldBitmap& bitmap, Slider slider)
+{
+    const std::atomic<bool> never{false};
+    const std::optional<std::vector<std::uint8_t>> band = ComputeBand(SettingsOf(setting), bitmap, slider, never);
+    return band ? FullHitRanges(*band, 0) : std::vector<PositionRange>{};
+}
+
+int Width(const std::vector<PositionRange>& ranges)
+{
+    int width = 0;
+    for (const PositionRange& range : ranges)
+        width += range.last - range.first + 1;
+    return width;
+}
+
+// The position with all five on target nearest to `position`; -1 for none.
+int Nearest(const std::vector<PositionRange>& ranges, int position)
+{
+    int best = -1;
+    for (const PositionRange& range : ranges) {
+        const int candidate = position < range.first ? range.first : position > range.last ? range.last : position;
+        if (best < 0 || std::abs(candidate - position) < std::abs(best - position))
+            best = candidate;
+    }
+    return best;
+}
+
+const PositionRange* Holding(const std::vector<PositionRange>& ranges, int position)
+{
+    for (const PositionRange& range : ranges)
+        if (range.first <= position && position <= range.last)
+            return &range;
+    return nullptr;
+}
+
+} // namespace
+
+// At level 3 the window of solutions is at most this many B3 positions.
+constexpr int narrowestWide = 1000;
+
+std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap)
+{
+    if (number < firstTask || number > lastTask)
+        return std::nullopt;
+    Task task;
+    task.number = number;
+    task.level = Level(number / 100);
+    const bool narrowWindow = task.level == Level::NarrowWindow;
+    Draw draw(number);
+    // Ranges where the achromatic window exists for some B3; a draw without
+    // a window of the wanted width is drawn again.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        Setting setting;
+        // With a spread of 5 to 6 %, a weak B1 and the target a little low,
+        // the window of B3 is often under a thousand positions; at 1 to 4 %
+        // it is thousands.
+        setting.fieldB1Position = narrowWindow ? draw.Between(800, 1100) : draw.Between(900, 1500);
+        setting.dispersionPosition = 3 * (narrowWindow ? draw.Between(50, 60) : draw.Between(10, 40));
+        setting.targetTop = narrowWindow ? draw.Between(280, 360) : draw.Between(200, 400);
+        const std::vector<PositionRange> ranges = FullHits(setting, bitmap, Slider::B3);
+        const int width = Width(ranges);
+        if (width < 30 || (narrowWindow && width > narrowestWide))
+            continue;
+        const PositionRange* widest = &ranges.front();
+        for (const PositionRange& range : ranges)
+            if (range.last - range.first > widest->last - widest->first)
+                widest = &range;
+        task.solution = setting;
+        task.solution.fieldB3Position = (widest->first + widest->last) / 2;
+        task.givens = Setting{};
+        task.givens.dispersionPosition = setting.dispersionPosition;
+        task.givens.targetTop = setting.targetTop;
+        task.givens.task = number;
+        if (task.level == Level::FindB3)
+            task.givens.fieldB1Position = setting.fieldB1Position;
+        // In the order of the slider roles: B1, spread, B3, target.
+        task.locked = {task.level == Level::FindB3, true, false, true};
+        return task;
+    }
+    return std::nullopt;
+}
+
+std::string Describe(const Task& task, const Translator& translator, std::string_view decimalSeparator)
+{
+    const ValueTexts texts(translator, std::string(decimalSeparator));
+    const auto tr = [&translator](const char* text) { return translator.Translate("Task", text); };
+    const std::string number = std::to_string(task.number);
+    const std::string spread = texts.DispersionText(task.givens.dispersionPosition);
+    const std::string target = texts.TargetReadout(task.givens.targetTop);
+    if (task.level == Level::FindB3)
+        return Arg(tr(findB3), {number, texts.FieldB1Readout(task.givens.fieldB1Position), spread, target});
+    std::string words = Arg(tr(findBoth), {number, spread, target});
+    if (task.level == Level::NarrowWindow)
+        words += " " + tr(narrow);
+    return words;
+}
+
+std::string GivensText(const Task& task)
+{
+    // The setting text of the givens, with the keys the task does not give left out.
+    const std::string all = WriteSetting(task.givens);
+    std::string text = "task=" + std::to_string(task.number);
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('&', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string pair = all.substr(start, end - start);
+        const std::string key = pair.substr(0, pair.find('='));
+        const bool given = key == "spread" || key == "target" || (key == "b1" && task.level == Level::FindB3);
+        if (given)
+            text += "&" + pair;
+        start = end + 1;
+    }
+    return text;
+}
+
+Feedback Check(const Task& task, const Setting& setting, int checks, const FieldMap& fieldMap,
+               const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator)
+{
+    const auto tr = [&translator](const char* text) { return translator.Translate("Task", text); };
+    const auto value = [&](int position) { return FixedNumber(position / 1000.0, 3, decimalSeparator); };
+    Feedback feedback;
+    const RunReadings readings = ReadRun(SettingsOf(setting), fieldMap);
+    bool slowerMiss = false, fasterMiss = false;
+    std::string missed;
+    for (const ElectronReading& reading : readings) {
+        if (reading.end == TraceEnd::Target) {
+            ++feedback.onTarget;
+            continue;
+        }
+        slowerMiss |= reading.number < 3;
+        fasterMiss |= reading.number > 3;
+        missed += " " + Arg(tr(missedOne), {std::to_string(reading.number), EndInWords(reading, translator),
+                                            std::to_string(reading.last.px), std::to_string(reading.last.py)});
+    }
+    feedback.solved = feedback.onTarget == particlesPerRun;
+    if (feedback.solved) {
+        feedback.words = checks <= 1 ? tr(solvedAfterOne) : Arg(tr(solvedAfter), {std::to_string(checks)});
+        return feedback;
+    }
+    feedback.words = Arg(tr(onTargetOf), {std::to_string(feedback.onTarget)}) + missed;
+    if (slowerMiss != fasterMiss)
+        feedback.words += " " + tr(slowerMiss ? slowerMissed : fasterMissed);
+
+    // Which way to turn, from exact counts: towards the nearest setting of
+    // the field that matters with all five on the target.
+    const std::vector<PositionRange> b3Hits = FullHits(setting, bitmap, Slider::B3);
+    if (!b3Hits.empty()) {
+        const int towards = Nearest(b3Hits, setting.fieldB3Position);
+        feedback.words += " " + tr(towards > setting.fieldB3Position ? largerB3 : smallerB3);
+    } else {
+        const std::vector<PositionRange> b1Hits = FullHits(setting, bitmap, Slider::B1);
+        const int towards = b1Hits.empty() ? task.solution.fieldB1Position : Nearest(b1Hits, setting.fieldB1Position);
+        feedback.words += " " + tr(towards > setting.fieldB1Position ? largerB1 : smallerB1);
+    }
+    if (checks >= 3) {
+        const std::vector<PositionRange> solutionHits = FullHits(task.solution, bitmap, Slider::B3);
+        if (const PositionRange* window = Holding(solutionHits, task.solution.fieldB3Position))
+            feedback.words += " " + Arg(tr(hintB3), {value(task.solution.fieldB1Position), value(window->first), value(window->last)});
+    }
+    return feedback;
+}
+
+} // namespace bahnwender::tasks

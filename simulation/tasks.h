@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "simulation/field_bitmap.h"
+#include "simulation/field_map.h"
+#include "simulation/setting_text.h"
+#include "simulation/translator.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Tasks: the program chooses some of the settings, the student finds the
+// rest that bring all five electrons onto the target. A task has a short
+// number, so that a teacher can give the whole class the same one; the
+// number alone decides the givens, in both editions.
+namespace bahnwender::tasks {
+
+// 100 to 199: B1, the spread and the target are given, B3 is to be found.
+// 200 to 299: the spread and the target are given, B1 and B3 to be found.
+// 300 to 399: as 200 to 299 with a larger spread, where the window of
+// solutions is narrow.
+enum class Level { FindB3 = 1, FindBothFields = 2, NarrowWindow = 3 };
+
+inline constexpr int firstTask = 100;
+inline constexpr int lastTask = 399;
+
+struct Task {
+    int number = 0;
+    Level level = Level::FindB3;
+    Setting givens;   // the given sliders at their positions, the others at their start
+    Setting solution; // one setting that solves it, found with exact counts
+    // Which sliders the task gives and locks, in the order of the layout
+    // table's slider roles (B1, spread, B3, target).
+    std::array<bool, 4> locked{};
+};
+
+// The task of that number; none for a number outside 100 to 399. Every task
+// it poses has a solution: the givens are drawn from the number until the
+// exact hit counts show one.
+std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap);
+
+// The task in words: what is given and what to find.
+std::string Describe(const Task& task, const Translator& translator, std::string_view decimalSeparator);
+
+// "task=N&b1=...&spread=...&target=...": the number and its givens as a
+// setting text, which both editions open.
+std::string GivensText(const Task& task);
+
+// What a check of the current setting says.
+struct Feedback {
+    int onTarget = 0;
+    bool solved = false;
+    std::string words; // how many, which electrons went where, which way to turn
+};
+
+// Runs the beam with the setting and says, from the readings, what the
+// electrons that missed did, and from the exact hit counts which way to
+// turn the field that matters (larger or smaller). After `checks` checks
+// (counting this one) of three or more, a hint names where the solutions
+// lie.
+Feedback Check(const Task& task, const Setting& setting, int checks, const FieldMap& fieldMap,
+               const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator);
+
+} // namespace bahnwender::tasks
