@@ -94,6 +94,7 @@ const char* KindName(layout::Kind kind)
     case layout::Kind::Panel: return "Panel";
     case layout::Kind::Slider: return "Slider";
     case layout::Kind::Button: return "Button";
+    case layout::Kind::Table: return "Table";
     }
     return "";
 }
