@@ -31,6 +31,12 @@ inline constexpr const char* savePictureItem = QT_TRANSLATE_NOOP("Menu", "Bild s
 inline constexpr const char* shareItem = QT_TRANSLATE_NOOP("Menu", "Einstellung teilen");
 inline constexpr const char* bandsItem = QT_TRANSLATE_NOOP("Menu", "Trefferbänder");
 inline constexpr const char* mapItem = QT_TRANSLATE_NOOP("Menu", "Karte der Feldeinstellungen");
+// The keys that do the same as an item, shown beside it.
+inline constexpr const char* copyPictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+C");
+inline constexpr const char* savePictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+S");
+// A setting that could not be opened (%1: what is wrong with it), and what
+// opened instead.
+inline constexpr const char* openedAtStart = QT_TRANSLATE_NOOP("Menu", "%1 – Startwerte");
 
 // The hit bands' legend, either side of the colour scale.
 inline constexpr const char* legendFirst = QT_TRANSLATE_NOOP("Window", "Elektronen im Target: 0");

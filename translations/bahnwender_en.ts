@@ -302,6 +302,18 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Karte der Feldeinstellungen</source>
         <translation>Map of the field settings</translation>
     </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Strg+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 – Startwerte</source>
+        <translation>%1 – start values</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

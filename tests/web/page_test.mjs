@@ -144,6 +144,12 @@ async function SetSliderByKeys(page, name, target) {
     assert.equal(Number(await page.getAttribute(`#${name}`, "aria-valuenow")), target, `${name} set by keys`);
 }
 
+// Opens the menu behind "Extras" with the mouse and chooses an item.
+async function ChooseFromMenu(page, item) {
+    await page.click("#Button6");
+    await page.getByRole("menuitem", { name: item }).click();
+}
+
 // The centre of an element's part, in the page's pixels.
 async function CentreOf(page, selector) {
     const box = await page.locator(selector).boundingBox();
@@ -155,9 +161,12 @@ async function CentreOf(page, selector) {
 describe("start state", () => {
     it("places every control where the layout table has it, with nothing traced yet", () =>
         WithProgram("de-DE", async page => {
-            // The info page and what lies on it are measured while it is shown.
-            const onInfoPage = name => name === "Panel3" || design[name].parent === "Panel3";
-            const shownAtStart = layout.controls.filter(c => c.name !== "Label5" && !onInfoPage(c.name)).map(c => c.name);
+            // The pages and what lies on them are measured while they are
+            // shown; the bands and their legend come only on request.
+            const onPage = (name, panel) => name === panel || design[name].parent === panel;
+            const onAnyPage = name => layout.pages.some(panel => onPage(name, panel));
+            const hiddenAtStart = name => name === "Label5" || onAnyPage(name) || layout.bandControls.includes(name);
+            const shownAtStart = layout.controls.filter(c => !hiddenAtStart(c.name)).map(c => c.name);
             for (const [name, box] of Object.entries(await BoxesInParent(page, shownAtStart)))
                 assert.deepEqual(box, design[name].box, `${name}: place and size`);
             const form = await page.locator("#Form1").boundingBox();
@@ -165,15 +174,22 @@ describe("start state", () => {
 
             assert.deepEqual(await SliderPositions(page), PositionsFor(start));
             assert.equal(await IsShown(page, "Label5"), false, "status label hidden");
-            assert.equal(await IsShown(page, "Panel3"), false, "info page hidden");
+            for (const name of [...layout.pages, ...layout.bandControls])
+                assert.equal(await IsShown(page, name), false, `${name} hidden at start`);
+            for (const name of layout.controls.map(c => c.name))
+                assert.equal(await page.locator(`#${name}`).count(), 1, `${name} built`);
             assert.deepEqual(await PaintBoxPixels(page), {}, "no trace");
             assert.equal(await Text(page, "Label7"), "", "no result before the first run");
             assert.equal(await FocusedId(page), "ScrollBar1", "the first control in the tab order has the focus");
 
-            await page.click("#Button2");
-            const onInfo = layout.controls.filter(c => onInfoPage(c.name)).map(c => c.name);
-            for (const [name, box] of Object.entries(await BoxesInParent(page, onInfo)))
-                assert.deepEqual(box, design[name].box, `${name}: place and size`);
+            for (const [panel, show, back] of [["Panel3", () => page.click("#Button2"), "#Button5"],
+                                               ["Panel4", () => ChooseFromMenu(page, "Messwerte"), "#Button8"]]) {
+                await show();
+                const onIt = layout.controls.filter(c => onPage(c.name, panel)).map(c => c.name);
+                for (const [name, box] of Object.entries(await BoxesInParent(page, onIt)))
+                    assert.deepEqual(box, design[name].box, `${name}: place and size`);
+                await page.click(back);
+            }
         }));
 
     it("shows the field map picture exactly as the core reads it", () =>
@@ -212,7 +228,7 @@ describe("start state", () => {
     it("takes Tab through the controls in the layout's tab order", () =>
         WithProgram("de-DE", async page => {
             const visited = [await FocusedId(page)];
-            const reachable = layout.tabOrder.filter(name => design[name].parent !== "Panel3");
+            const reachable = layout.tabOrder.filter(name => !layout.pages.includes(design[name].parent));
             for (let i = 1; i < reachable.length; ++i) {
                 await page.keyboard.press("Tab");
                 visited.push(await FocusedId(page));
@@ -455,8 +471,8 @@ describe("languages and screen readers", () => {
             }
             await page.getByRole("slider", { name: c.b3Caption, exact: true }).focus();
             assert.equal(await FocusedId(page), "ScrollBar5", "the slider is named by its caption");
-            assert.equal(await page.getAttribute("#Label7", "aria-live"), "polite");
-            assert.equal(await page.getByRole("status").filter({ hasText: c.result }).count(), 1, "the result is a live status");
+            assert.equal(await page.getByRole("status").filter({ hasText: c.result }).count(), 1,
+                         "the result is said by one live status");
             await page.click("#Button2");
             assert.ok((await Text(page, "Image2")).includes(c.firstWords), "info page");
             if (c.locale === "en-US" && process.env.BAHNWENDER_SCREENSHOT_DIR)
