@@ -4,9 +4,15 @@
 // sliders without a history entry for every move; a setting typed or
 // pasted into the address opens at once.
 
-// The address's setting part, '#' included; "" for none.
+// The address's setting part, '#' included; "" for none. A browser or a
+// chat may have percent-encoded it on the way; a broken encoding is handed
+// over as it is, for the core to name what is wrong.
 export function settingInAddress() {
-    return location.hash;
+    try {
+        return decodeURIComponent(location.hash);
+    } catch {
+        return location.hash;
+    }
 }
 
 // The page's own address with this setting.
