@@ -710,17 +710,18 @@ describe("a setting in the address", () => {
         { name: "a key twice", hash: "target=300&target=250" },
         { name: "good values before a bad one: nothing half set", hash: "b1=1.363&b3=5.355&spread=4.0x" },
         { name: "a megabyte of text", hash: "b1=1.363&" + "x".repeat(1 << 20) },
+        { name: "in English", hash: "b1=9.000", locale: "en-GB", note: /^.+ – start values$/ },
     ];
     for (const c of badCases) {
         it(`opens at the start values and says why in one line: ${c.name}`, () =>
-            WithProgram("de-DE", async page => {
+            WithProgram(c.locale ?? "de-DE", async page => {
                 assert.deepEqual(await SliderPositions(page), PositionsFor(start), "start values");
                 const note = await page.evaluate(() => {
                     const element = document.getElementById("SettingNote");
                     return { text: element.textContent, live: element.getAttribute("aria-live"), shown: element.checkVisibility(),
                              lines: Math.round(element.getBoundingClientRect().height / parseFloat(getComputedStyle(element).lineHeight)) };
                 });
-                assert.match(note.text, /^.+ – Startwerte$/, "what was wrong, and what opened");
+                assert.match(note.text, c.note ?? /^.+ – Startwerte$/, "what was wrong, and what opened");
                 assert.ok(!note.text.includes("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"), "a short quote");
                 assert.deepEqual([note.live, note.shown, note.lines], ["polite", true, 1]);
                 assert.equal(await page.getByRole("status").filter({ hasText: note.text }).count(), 1, "a live region says it");
