@@ -40,11 +40,12 @@ TEST_LOCALES := de_DE.UTF-8
 # The web edition and its browser tests, which `make run` does not need:
 # Debian's emscripten builds the page (make web), the npm package esbuild
 # bundles its modules; Debian's chromium, driven by node and the npm package
-# playwright-core, tests and times it.
+# playwright-core, tests and times it; poppler's pdftoppm renders what the
+# page prints.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs
-WEB_TEST_PACKAGES  := chromium
+WEB_TEST_PACKAGES  := chromium poppler-utils
 
 .PHONY: all deps test-deps build build-tests run test bench package screenshots sanitize-test clean web web-test-setup
 

@@ -21,6 +21,38 @@ inline constexpr const char* infoButton = QT_TRANSLATE_NOOP("Window", "Info");
 inline constexpr const char* endButton = QT_TRANSLATE_NOOP("Window", "Ende");
 inline constexpr const char* backButton = QT_TRANSLATE_NOOP("Window", "Zurück");
 inline constexpr const char* creditLine = QT_TRANSLATE_NOOP("Window", "Bahnwender, 2026");
+inline constexpr const char* extrasButton = QT_TRANSLATE_NOOP("Window", "Extras");
+inline constexpr const char* copyButton = QT_TRANSLATE_NOOP("Window", "Kopieren");
+
+// The menu behind "Extras", in this order.
+inline constexpr const char* readingsItem = QT_TRANSLATE_NOOP("Menu", "Messwerte");
+inline constexpr const char* copyPictureItem = QT_TRANSLATE_NOOP("Menu", "Bild kopieren");
+inline constexpr const char* savePictureItem = QT_TRANSLATE_NOOP("Menu", "Bild speichern");
+inline constexpr const char* shareItem = QT_TRANSLATE_NOOP("Menu", "Einstellung teilen");
+inline constexpr const char* bandsItem = QT_TRANSLATE_NOOP("Menu", "Trefferbänder");
+inline constexpr const char* mapItem = QT_TRANSLATE_NOOP("Menu", "Karte der Feldeinstellungen");
+// The keys that do the same as an item, shown beside it.
+inline constexpr const char* copyPictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+C");
+inline constexpr const char* savePictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+S");
+// A setting that could not be opened (%1: what is wrong with it), and what
+// opened instead.
+inline constexpr const char* openedAtStart = QT_TRANSLATE_NOOP("Menu", "%1 – Startwerte");
+
+// The hit bands' legend, either side of the colour scale.
+inline constexpr const char* legendFirst = QT_TRANSLATE_NOOP("Window", "Elektronen im Target: 0");
+inline constexpr const char* legendLast = QT_TRANSLATE_NOOP("Window", "bis 5");
+
+// The readings page.
+inline constexpr const char* readingsHeading = QT_TRANSLATE_NOOP("Window", "Messwerte der fünf Elektronen");
+
+// The map page. Across and up name its axes.
+inline constexpr const char* mapHeading = QT_TRANSLATE_NOOP("Window", "Wo der Strahl ins Target trifft");
+inline constexpr const char* mapAcross = QT_TRANSLATE_NOOP("Window", "B1 von 0 bis 3,6 →");
+inline constexpr const char* mapUp = QT_TRANSLATE_NOOP("Window", "B3 ↑");
+inline constexpr const char* mapCaption = QT_TRANSLATE_NOOP("Window",
+    "Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im "
+    "Target ankommen. Das helle Band der Fünfen zeigt, welches B3 zu welchem B1 gehört, damit Elektronen "
+    "verschiedener Geschwindigkeit wieder zusammenfinden: Dort ist das Magnetsystem achromatisch.");
 
 // The status label: all five electrons equally fast, or by how much their
 // speeds differ (%1: percent of the base speed, one digit after the separator).
@@ -68,6 +100,14 @@ inline constexpr Description descriptions[] = {
     {"Label5", QT_TRANSLATE_NOOP("Accessibility", "Status"), QT_TRANSLATE_NOOP("Accessibility", "Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen")},
     {"Label7", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind")},
     {"Image2", QT_TRANSLATE_NOOP("Accessibility", "Erklärung"), QT_TRANSLATE_NOOP("Accessibility", "Erklärung des achromatischen Umlenksystems mit drei Sektormagneten")},
+    {"Button6", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder und die Karte")},
+    {"Image3", QT_TRANSLATE_NOOP("Accessibility", "Trefferband B1"), QT_TRANSLATE_NOOP("Accessibility", "Für jede Stellung von B1, wie viele Elektronen das Target treffen")},
+    {"Image4", QT_TRANSLATE_NOOP("Accessibility", "Trefferband B3"), QT_TRANSLATE_NOOP("Accessibility", "Für jede Stellung von B3, wie viele Elektronen das Target treffen")},
+    {"Grid1", QT_TRANSLATE_NOOP("Accessibility", "Messwerte"), QT_TRANSLATE_NOOP("Accessibility", "Eine Zeile je Elektron, das langsamste zuerst")},
+    {"Button7", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Kopiert die Messwerte als Tabelle")},
+    {"Button8", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Messwerte")},
+    {"Image5", QT_TRANSLATE_NOOP("Accessibility", "Karte"), QT_TRANSLATE_NOOP("Accessibility", "B1 nach rechts, B3 nach oben, die Farbe sagt, wie viele Elektronen das Target treffen. Die Pfeiltasten wählen eine Stelle, die Eingabetaste stellt sie ein")},
+    {"Button9", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Karte")},
 };
 
 } // namespace bahnwender::texts

@@ -49,6 +49,8 @@ public:
     std::string ResultText(int onTarget) const;
 
     std::string Tr(const char* scope, const char* source) const { return translator_.Translate(scope, source); }
+    const Translator& Translation() const { return translator_; }
+    const std::string& DecimalSeparator() const { return separator_; }
 
 private:
     std::string Number(double value, int digits) const { return FixedNumber(value, digits, separator_); }

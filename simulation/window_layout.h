@@ -14,7 +14,7 @@
 // zoomed window multiplies every number by its zoom.
 namespace bahnwender::layout {
 
-enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button };
+enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button, Table };
 
 // Vertical sliders have their minimum at the top end.
 struct Slider {
@@ -91,7 +91,10 @@ inline constexpr Control controls[] = {
     {"Label11", "Panel1", Kind::Label, {740, 40, 188, 16}},
 
     // Left of the buttons, how many electrons the last run brought into the target.
-    {"Label7", "Panel2", Kind::Label, {16, 28, 560, 17}},
+    {"Label7", "Panel2", Kind::Label, {16, 28, 472, 17}},
+    // What goes beyond the window's first design, in a menu: the readings,
+    // the picture, the setting to share, the hit bands and the map.
+    {"Button6", "Panel2", Kind::Button, {504, 24, 83, 25}, texts::extrasButton, {}, 4},
     {"Button1", "Panel2", Kind::Button, {600, 24, 83, 25}, texts::startButton, {}, 0},
     {"Button4", "Panel2", Kind::Button, {696, 24, 83, 25}, texts::exampleButton, {}, 3},
     {"Button2", "Panel2", Kind::Button, {792, 24, 83, 25}, texts::infoButton, {}, 2},
@@ -100,6 +103,32 @@ inline constexpr Control controls[] = {
     {"Image2", "Panel3", Kind::Picture, {2, 8, 988, 597}},
     {"Label6", "Panel3", Kind::Label, {864, 640, 119, 13}, texts::creditLine},
     {"Button5", "Panel3", Kind::Button, {448, 624, 105, 25}, texts::backButton, {}, 0},
+
+    // Under the B1 and the B3 slider, along their thumbs' travel, how many
+    // electrons reach the target at each of the slider's positions; shown on
+    // request, with a legend in free space of the panel.
+    {"Image3", "Panel1", Kind::Picture, {41, 54, 183, 6}},
+    {"Image4", "Panel1", Kind::Picture, {41, 118, 183, 6}},
+    {"Label12", "Panel1", Kind::Label, {420, 106, 160, 16}, texts::legendFirst},
+    {"Image6", "Panel1", Kind::Picture, {584, 108, 118, 12}},
+    {"Label13", "Panel1", Kind::Label, {706, 106, 40, 16}, texts::legendLast},
+
+    // The readings of the last run as a table, laid over the working area
+    // as the info page is.
+    {"Panel4", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 3},
+    {"Label14", "Panel4", Kind::Label, {24, 16, 945, 20}, texts::readingsHeading},
+    {"Grid1", "Panel4", Kind::Table, {24, 48, 945, 160}},
+    {"Button7", "Panel4", Kind::Button, {392, 624, 105, 25}, texts::copyButton, {}, 1},
+    {"Button8", "Panel4", Kind::Button, {504, 624, 105, 25}, texts::backButton, {}, 0},
+
+    // The map of all field settings, B1 across and B3 up, one pixel a cell.
+    {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 4},
+    {"Label15", "Panel5", Kind::Label, {24, 16, 945, 20}, texts::mapHeading},
+    {"Image5", "Panel5", Kind::Picture, {64, 56, 360, 400}},
+    {"Label16", "Panel5", Kind::Label, {64, 462, 360, 16}, texts::mapAcross},
+    {"Label17", "Panel5", Kind::Label, {8, 56, 52, 16}, texts::mapUp},
+    {"Label18", "Panel5", Kind::Label, {456, 56, 500, 120}, texts::mapCaption},
+    {"Button9", "Panel5", Kind::Button, {448, 624, 105, 25}, texts::backButton, {}, 0},
 };
 
 // The control of that name; a name not in the table does not compile.
@@ -159,6 +188,23 @@ inline constexpr SliderPosition examplePositions[] = {{"ScrollBar1", 1363}, {"Sc
 // Labels whose text is news: the status label and the result. Their text is
 // their name for screen readers, which are told of every change.
 inline constexpr const char* announcedLabels[] = {"Label5", "Label7"};
+// The pages laid over the working area, one at a time: the info page, the
+// readings, the map. Each has its "Zurück" button, which Escape presses.
+struct Page {
+    const char* panel;
+    const char* back;
+};
+inline constexpr Page pages[] = {{"Panel3", "Button5"}, {"Panel4", "Button8"}, {"Panel5", "Button9"}};
+
+// The hit bands with their legend, shown on request.
+inline constexpr const char* bandControls[] = {"Image3", "Image4", "Label12", "Image6", "Label13"};
+// Which band belongs to which slider.
+struct SliderBand {
+    const char* slider;
+    const char* band;
+};
+inline constexpr SliderBand sliderBands[] = {{"ScrollBar1", "Image3"}, {"ScrollBar5", "Image4"}};
+
 // Of those, the one whose news a screen reader speaks at once, wherever the
 // focus is: the result (WindowChanges::announcement).
 inline constexpr const char* spokenLabel = "Label7";
@@ -177,8 +223,9 @@ constexpr const char* CaptionNaming(std::string_view name)
 
 // Keyboard focus moves through the sliders, then the buttons, each group in
 // its tab order; the info overlay's button comes last.
-inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5",
-                                           "Button1",    "Button3",    "Button2",    "Button4", "Button5"};
+inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button1",
+                                           "Button3",    "Button2",    "Button4",    "Button6",    "Button5",
+                                           "Button8",    "Button7",    "Button9"};
 
 } // namespace bahnwender::layout
 

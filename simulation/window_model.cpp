@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/window_model.h"
 
+#include "simulation/hit_pictures.h"
 #include "simulation/ui_texts.h"
 
 #include <algorithm>
@@ -38,19 +39,45 @@ const texts::Description* DescriptionOf(std::string_view control)
 
 void Add(std::vector<std::string_view>& names, std::string_view name)
 {
-    if (!WindowChanges::Has(names, name))
-        names.push_back(name);
+    WindowChanges::Add(names, name);
 }
 
 constexpr std::string_view statusLabel = "Label5";
 constexpr std::string_view resultLabel = "Label7";
 constexpr std::string_view infoPanel = "Panel3";
 
+// Controls that come and go, all hidden at start: the status label, the
+// pages, the bands with their legend. Each name once, from the table.
+constexpr auto comingAndGoing = [] {
+    std::array<std::string_view, 1 + std::size(layout::pages) + std::size(layout::bandControls)> names{};
+    std::size_t i = 0;
+    names[i++] = statusLabel;
+    for (const layout::Page& page : layout::pages)
+        names[i++] = page.panel;
+    for (const char* band : layout::bandControls)
+        names[i++] = band;
+    return names;
+}();
+
+std::size_t ComingAndGoingIndex(std::string_view control)
+{
+    for (std::size_t i = 0; i < comingAndGoing.size(); ++i)
+        if (comingAndGoing[i] == control)
+            return i;
+    return comingAndGoing.size();
+}
+
 } // namespace
 
 bool WindowChanges::Has(const std::vector<std::string_view>& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void WindowChanges::Add(std::vector<std::string_view>& names, std::string_view name)
+{
+    if (!Has(names, name))
+        names.push_back(name);
 }
 
 WindowModel::WindowModel(const FieldMap& fieldMap, const Translator& translator, std::string decimalSeparator)
@@ -64,6 +91,7 @@ WindowModel::WindowModel(const FieldMap& fieldMap, const Translator& translator,
     }
     target_ = TargetAt(Position(layout::SliderSetting(layout::Setting::TargetTop)));
     statusText_ = valueTexts_.Tr("Window", ControlNamed(statusLabel)->caption);
+    InitialisePictures();
 }
 
 int WindowModel::Position(std::string_view slider) const
@@ -85,11 +113,8 @@ const std::string& WindowModel::Text(std::string_view label) const
 
 bool WindowModel::IsShown(std::string_view control) const
 {
-    if (control == statusLabel)
-        return statusShown_;
-    if (control == infoPanel)
-        return infoShown_;
-    return true;
+    const std::size_t i = ComingAndGoingIndex(control);
+    return i == comingAndGoing.size() || shown_[i];
 }
 
 std::string WindowModel::AccessibleName(std::string_view control) const
@@ -110,6 +135,14 @@ std::string WindowModel::AccessibleName(std::string_view control) const
 // every control.
 std::string WindowModel::AccessibleDescription(std::string_view control) const
 {
+    // A band, once computed, says where all five reach the target.
+    for (const layout::SliderBand& band : layout::sliderBands)
+        if (control == band.band) {
+            const std::vector<std::uint8_t>& counts = control == "Image3" ? bandCounts1_ : bandCounts3_;
+            if (!counts.empty())
+                return hits::FullHitsInWords(counts, control == "Image3" ? "B1" : "B3", valueTexts_.Translation(),
+                                             valueTexts_.DecimalSeparator());
+        }
     for (const layout::SliderRole& r : layout::sliderRoles)
         if (control == r.caption)
             control = r.slider;
@@ -131,8 +164,9 @@ WindowChanges WindowModel::Everything() const
     }
     all.texts.push_back(statusLabel);
     all.texts.push_back(resultLabel);
-    for (const std::string_view control : {statusLabel, infoPanel})
+    for (const std::string_view control : comingAndGoing)
         (IsShown(control) ? all.shown : all.hidden).push_back(control);
+    all.pictures = {"Image3", "Image4", "Image5", "Image6"};
     for (const layout::Control& control : layout::controls)
         all.described.push_back(control.name);
     all.targetMoved = true;
@@ -175,9 +209,7 @@ WindowChanges WindowModel::Button1Click()
 
 WindowChanges WindowModel::Button2Click()
 {
-    infoShown_ = true;
-    Show(infoPanel, true);
-    changes_.focus = "Button5"; // not a control the page now covers
+    ShowPage(infoPanel, "Button5"); // not a control the page now covers
     return Take();
 }
 
@@ -201,9 +233,7 @@ WindowChanges WindowModel::Button4Click()
 // the run shows those of the current settings, also when there was none.
 WindowChanges WindowModel::Button5Click()
 {
-    infoShown_ = false;
-    Show(infoPanel, false);
-    changes_.focus = "Button2";
+    HidePage("Button2");
     Start();
     return TakeAnnouncingResult();
 }
@@ -241,6 +271,7 @@ int WindowModel::MoveSlider(std::string_view slider, int position)
     Add(changes_.texts, layout::sliderRoles[i].readout);
     Described(design->name);
     RunHandlerOf(slider);
+    SettingsChanged(design->name);
     return clamped;
 }
 
@@ -311,17 +342,30 @@ void WindowModel::SetText(std::string_view label, std::string text)
     Add(changes_.texts, label == statusLabel ? statusLabel : resultLabel);
 }
 
-// Only the status label and the info page come and go.
 void WindowModel::Show(std::string_view control, bool shown)
 {
-    const std::string_view name = control == statusLabel ? statusLabel : infoPanel;
-    if (name == statusLabel) {
-        if (statusShown_ == shown)
-            return;
-        statusShown_ = shown;
-    }
+    const std::size_t i = ComingAndGoingIndex(control);
+    if (i == comingAndGoing.size() || shown_[i] == shown)
+        return;
+    shown_[i] = shown;
+    const std::string_view name = comingAndGoing[i]; // the table's own, which outlives the changes
     std::erase(shown ? changes_.hidden : changes_.shown, name);
     Add(shown ? changes_.shown : changes_.hidden, name);
+}
+
+// One page at a time: a page opened over another takes its place.
+void WindowModel::ShowPage(std::string_view panel, std::string_view focus)
+{
+    for (const layout::Page& page : layout::pages)
+        Show(page.panel, panel == page.panel);
+    changes_.focus = focus;
+}
+
+void WindowModel::HidePage(std::string_view focus)
+{
+    for (const layout::Page& page : layout::pages)
+        Show(page.panel, false);
+    changes_.focus = focus;
 }
 
 void WindowModel::Described(std::string_view control)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "simulation/beam_tracer.h"
+#include "simulation/field_bitmap.h"
+#include "simulation/hit_counts.h"
 #include "simulation/field_map.h"
 #include "simulation/pixel_layer.h"
 #include "simulation/readings.h"
@@ -12,6 +14,8 @@
 #include "simulation/window_layout.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +34,12 @@ struct WindowChanges {
     Rect traces;            // the area of the traces' layer that changed; empty: none
     std::string_view focus; // the control that takes the keyboard focus; empty: it stays
     bool close = false;     // the window closes, which ends the program
+    // The hit bands or the map are out of date: the view asks for a new
+    // computation (WindowModel::HitJob), off its user-interface thread, and
+    // hands the result back (BandsReady, MapReady).
+    bool bandsWanted = false;
+    bool mapWanted = false;
+    std::vector<std::string_view> pictures; // pictures with new pixels (WindowModel::Pixels)
     int runs = 0;           // beam runs made
     // What a screen reader says once, without moving the focus: the result
     // after every button or key that made a run, also when it is the same
@@ -38,6 +48,7 @@ struct WindowChanges {
     std::string announcement;
 
     static bool Has(const std::vector<std::string_view>& names, std::string_view name);
+    static void Add(std::vector<std::string_view>& names, std::string_view name);
 };
 
 // The program's window as a model: the sliders' positions, the target's
@@ -78,13 +89,49 @@ public:
     // link or command shows at once.
     WindowChanges Open(const Setting& setting);
 
+    // The menu behind "Extras". The readings page and the map are pages
+    // like the info page; the bands come and go.
+    WindowChanges ShowReadings();
+    WindowChanges Button7Click(); // "Kopieren" on the readings page: the view copies ReadingsTable
+    WindowChanges Button8Click(); // "Zurück" from the readings
+    WindowChanges ToggleBands();
+    WindowChanges ShowMap();
+    WindowChanges Button9Click(); // "Zurück" from the map
+    // A cell of the map chosen (column from the left, row from the bottom):
+    // both field sliders go to the cell's centre, the page closes.
+    WindowChanges MapCellChosen(int column, int row);
+    // Escape: the "Zurück" of the page that is shown; nothing without one.
+    WindowChanges Escape();
+
+    // What a computation of the hit counts is given, and which state of the
+    // settings it belongs to: a result for an older generation is stale and
+    // never shown.
+    struct HitJob {
+        std::uint64_t generation = 0;
+        RunSettings settings;
+    };
+    HitJob BandJob() const { return {generation_, ReadRunSettings()}; }
+    HitJob MapJob() const { return {mapGeneration_, ReadRunSettings()}; }
+    WindowChanges BandsReady(std::uint64_t generation, const HitBands& bands);
+    WindowChanges MapReady(std::uint64_t generation, const HitMap& map);
+    // The field map as the hit counts read it, made on first use; it never
+    // changes after, so worker threads may read it.
+    const FieldBitmap& HitBitmap() const;
+    // The RGBA pixels of a picture the model draws: the bands (Image3,
+    // Image4), the map (Image5) and the legend's colour scale (Image6), in
+    // the size of its box in the layout table.
+    const std::vector<std::uint8_t>& Pixels(std::string_view picture) const;
+    bool BandsShown() const { return IsShown("Image3"); }
+    // The map's cell the current setting lies in.
+    Pixel MapCell() const;
+
     int Position(std::string_view slider) const;
     // The text of a label the model writes: Label5, Label7 and the readouts.
     const std::string& Text(std::string_view label) const;
     // The status label (Label5) and the info page (Panel3) are hidden at start.
     bool IsShown(std::string_view control) const;
     Rect TargetBox() const { return target_; }
-    bool InfoShown() const { return infoShown_; }
+    bool InfoShown() const { return IsShown("Panel3"); }
 
     // What a screen reader names a control, and what it says the control is
     // for (a slider and its caption: what the slider sets).
@@ -127,6 +174,11 @@ private:
     void SetText(std::string_view label, std::string text);
     void Show(std::string_view control, bool shown);
     void Described(std::string_view control);
+    void ShowPage(std::string_view panel, std::string_view focus);
+    void HidePage(std::string_view focus);
+    void SettingsChanged(std::string_view slider);
+    void InitialisePictures();
+    void MarkMap();
     WindowChanges Take();
     WindowChanges TakeAnnouncingResult();
 
@@ -136,8 +188,13 @@ private:
     Rect target_ = targetAtStart;
     std::string statusText_, resultText_;
     std::array<std::string, std::size(layout::sliderRoles)> readouts_;
-    bool statusShown_ = false;
-    bool infoShown_ = false;
+    std::array<bool, 1 + std::size(layout::pages) + std::size(layout::bandControls)> shown_{}; // see ComingAndGoing
+    std::uint64_t generation_ = 1;    // of the settings the bands belong to
+    std::uint64_t mapGeneration_ = 1; // of the spread and target the map belongs to
+    std::vector<std::uint8_t> band1Pixels_, band3Pixels_, mapPixels_, legendPixels_;
+    std::vector<std::uint8_t> bandCounts1_, bandCounts3_;
+    HitMap map_;
+    mutable std::unique_ptr<FieldBitmap> bitmap_;
     PixelLayer layer_;
     int runs_ = 0;
     WindowChanges changes_;

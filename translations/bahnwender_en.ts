@@ -83,6 +83,54 @@
         <source>Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind</source>
         <translation>How many of the five electrons arrived in the target in the last run</translation>
     </message>
+    <message>
+        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder und die Karte</source>
+        <translation>Readings, the picture, the setting to pass on, hit bands and the map</translation>
+    </message>
+    <message>
+        <source>Trefferband B1</source>
+        <translation>Hit band B1</translation>
+    </message>
+    <message>
+        <source>Für jede Stellung von B1, wie viele Elektronen das Target treffen</source>
+        <translation>For every position of B1, how many electrons hit the target</translation>
+    </message>
+    <message>
+        <source>Trefferband B3</source>
+        <translation>Hit band B3</translation>
+    </message>
+    <message>
+        <source>Für jede Stellung von B3, wie viele Elektronen das Target treffen</source>
+        <translation>For every position of B3, how many electrons hit the target</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Elektron, das langsamste zuerst</source>
+        <translation>One row per electron, the slowest first</translation>
+    </message>
+    <message>
+        <source>Kopiert die Messwerte als Tabelle</source>
+        <translation>Copies the readings as a table</translation>
+    </message>
+    <message>
+        <source>Schließt die Messwerte</source>
+        <translation>Closes the readings</translation>
+    </message>
+    <message>
+        <source>Karte</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>B1 nach rechts, B3 nach oben, die Farbe sagt, wie viele Elektronen das Target treffen. Die Pfeiltasten wählen eine Stelle, die Eingabetaste stellt sie ein</source>
+        <translation>B1 to the right, B3 upwards, the colour tells how many electrons hit the target. The arrow keys choose a place, Enter sets it</translation>
+    </message>
+    <message>
+        <source>Schließt die Karte</source>
+        <translation>Closes the map</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -226,6 +274,45 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Bahnen von fünf unterschiedlich schnellen Elektronen bei den Beispieleinstellungen des Programms: Alle enden im Target.</source>
         <translation>Paths of five electrons of different speed with the program&apos;s example settings: all of them end in the target.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Messwerte</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Einstellung teilen</source>
+        <translation>Share setting</translation>
+    </message>
+    <message>
+        <source>Trefferbänder</source>
+        <translation>Hit bands</translation>
+    </message>
+    <message>
+        <source>Karte der Feldeinstellungen</source>
+        <translation>Map of the field settings</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Strg+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>%1 – Startwerte</source>
+        <translation>%1 – start values</translation>
     </message>
 </context>
 <context>
@@ -448,6 +535,42 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Bahnwender, 2026</source>
         <translation>Bahnwender, 2026</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target: 0</source>
+        <translation>Electrons on the target: 0</translation>
+    </message>
+    <message>
+        <source>bis 5</source>
+        <translation>to 5</translation>
+    </message>
+    <message>
+        <source>Messwerte der fünf Elektronen</source>
+        <translation>Readings of the five electrons</translation>
+    </message>
+    <message>
+        <source>Wo der Strahl ins Target trifft</source>
+        <translation>Where the beam hits the target</translation>
+    </message>
+    <message>
+        <source>B1 von 0 bis 3,6 →</source>
+        <translation>B1 from 0 to 3.6 →</translation>
+    </message>
+    <message>
+        <source>B3 ↑</source>
+        <translation>B3 ↑</translation>
+    </message>
+    <message>
+        <source>Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im Target ankommen. Das helle Band der Fünfen zeigt, welches B3 zu welchem B1 gehört, damit Elektronen verschiedener Geschwindigkeit wieder zusammenfinden: Dort ist das Magnetsystem achromatisch.</source>
+        <translation>Each point is a setting of B1 and B3; its colour tells how many of the five electrons reach the target with it. The bright band of fives shows which B3 goes with which B1 so that electrons of different speeds come together again: there the magnet system is achromatic.</translation>
     </message>
 </context>
 <context>

@@ -42,9 +42,77 @@ class WindowModel {
         return this.json(this.module._bahnwender_model_Button5Click(this.handle));
     }
 
-    sliderMoved(slider, position) {
-        return JSON.parse(this.module.ccall("bahnwender_model_slider_moved", "string", ["number", "string", "number"],
-                                            [this.handle, slider, position]));
+    // by: "key" (also a click beside the thumb) or "drag"; only a key's
+    // run has its result announced.
+    sliderMoved(slider, position, by = "key") {
+        return JSON.parse(this.module.ccall("bahnwender_model_slider_moved", "string",
+                                            ["number", "string", "number", "number"],
+                                            [this.handle, slider, position, by === "drag" ? 1 : 0]));
+    }
+
+    Escape() {
+        return this.json(this.module._bahnwender_model_Escape(this.handle));
+    }
+
+    ShowReadings() {
+        return this.json(this.module._bahnwender_model_ShowReadings(this.handle));
+    }
+
+    Button7Click() {
+        return this.json(this.module._bahnwender_model_Button7Click(this.handle));
+    }
+
+    Button8Click() {
+        return this.json(this.module._bahnwender_model_Button8Click(this.handle));
+    }
+
+    Button9Click() {
+        return this.json(this.module._bahnwender_model_Button9Click(this.handle));
+    }
+
+    // Opens the window at the setting the text names, or at the start
+    // values with "settingError" saying why not. A text far longer than any
+    // setting is cut before it is handed over (strings pass on the core's
+    // small stack); what is left is still too long, and the core says so.
+    open(text) {
+        const longestHandedOver = 4096;
+        return this.string("bahnwender_model_open", text.slice(0, longestHandedOver), true);
+    }
+
+    string(name, argument, parse = false) {
+        const types = argument === undefined ? ["number"] : ["number", "string"];
+        const args = argument === undefined ? [this.handle] : [this.handle, argument];
+        const text = this.module.ccall(name, "string", types, args);
+        return parse ? JSON.parse(text) : text;
+    }
+
+    // The current setting as the address carries it: b1=...&b3=...
+    settingText() {
+        return this.string("bahnwender_model_setting_text");
+    }
+
+    shareLine() {
+        return this.string("bahnwender_model_share_line");
+    }
+
+    pictureCaption() {
+        return this.string("bahnwender_model_picture_caption");
+    }
+
+    pictureFileName() {
+        return this.string("bahnwender_model_picture_file_name");
+    }
+
+    // Tab-separated, a header line first.
+    readingsTable(decimalSeparator) {
+        return this.string("bahnwender_model_readings_table", decimalSeparator);
+    }
+
+    // A picture the model draws (bands, map, legend), as a canvas's image data.
+    pictureImage(name, width, height) {
+        const pointer = this.module.ccall("bahnwender_model_pixels", "number", ["number", "string"], [this.handle, name]);
+        return new ImageData(new Uint8ClampedArray(this.module.HEAPU8.buffer, pointer, 4 * width * height).slice(),
+                             width, height);
     }
 
     // The layer's RGBA bytes as a canvas's image data; a view, not a copy

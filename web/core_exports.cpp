@@ -4,6 +4,9 @@
 // page (web/core.mjs) reads the layer's pixels and the JSON texts straight
 // out of memory.
 #include "simulation/field_map.h"
+#include "simulation/handout.h"
+#include "simulation/readings.h"
+#include "simulation/setting_text.h"
 #include "simulation/info_diagram.h"
 #include "simulation/language.h"
 #include "simulation/paint_area.h"
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -165,9 +169,87 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button5Click(WindowModel* mode
     return Changes(model, model->Button5Click());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_slider_moved(WindowModel* model, const char* slider, int position)
+// byDrag: the thumb was dragged, which passes many positions; only a key
+// or a click has its run's result announced.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_slider_moved(WindowModel* model, const char* slider, int position,
+                                                                int byDrag)
 {
-    return Changes(model, model->SliderMoved(slider, position));
+    return Changes(model, model->SliderMoved(slider, position,
+                                             byDrag ? WindowModel::MovedBy::Drag : WindowModel::MovedBy::Key));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Escape(WindowModel* model)
+{
+    return Changes(model, model->Escape());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_ShowReadings(WindowModel* model)
+{
+    return Changes(model, model->ShowReadings());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button7Click(WindowModel* model)
+{
+    return Changes(model, model->Button7Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button8Click(WindowModel* model)
+{
+    return Changes(model, model->Button8Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button9Click(WindowModel* model)
+{
+    return Changes(model, model->Button9Click());
+}
+
+// Opens the window at the setting a text (or an address) names; a text
+// that names none opens it at the start values, never at a setting half
+// read. The changes carry "settingError": what was wrong, in the page's
+// language, or "".
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_open(WindowModel* model, const char* text)
+{
+    const SettingReading reading = ParseSetting(text);
+    const Setting* setting = std::get_if<Setting>(&reading);
+    std::string json = web::ChangesJson(*model, model->Open(setting ? *setting : Setting{}));
+    const std::string error = setting ? std::string() : SettingErrorText(std::get<SettingError>(reading), TheCatalogue());
+    json.pop_back(); // the closing brace
+    json += ",\"settingError\":" + web::JsonString(error) + "}";
+    return HandBack(std::move(json));
+}
+
+// The current setting as text, as an address or a command line carries it.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_setting_text(const WindowModel* model)
+{
+    return HandBack(WriteSetting(model->CurrentSetting()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_share_line(const WindowModel* model)
+{
+    return HandBack(ShareLine(*model));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_picture_caption(const WindowModel* model)
+{
+    return HandBack(PictureCaption(*model));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_picture_file_name(const WindowModel* model)
+{
+    return HandBack(PictureFileName(model->CurrentSetting()));
+}
+
+// The readings of a run with the current settings as tab-separated text,
+// in the page's language and with its decimal separator.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_readings_table(const WindowModel* model, const char* decimalSeparator)
+{
+    return HandBack(ReadingsTable(model->Readings(), TheCatalogue(), decimalSeparator));
+}
+
+// A picture's RGBA bytes (the bands, the map, the legend), in its box's size.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_model_pixels(const WindowModel* model, const char* picture)
+{
+    return model->Pixels(picture).data();
 }
 
 } // extern "C"

@@ -3,7 +3,6 @@
 // any zoom. The text is the core's (simulation/info_page_text.h, the same
 // the desktop's info picture is set from) in the page's language; the
 // diagram is the core's example run over the field map, drawn as vectors.
-// While the page is shown it keeps the keyboard to itself.
 import { css } from "./dom.mjs";
 
 // tr gives a text of the layout table in the page's language; traces are
@@ -80,31 +79,4 @@ function drawDiagram(layout, fieldMap, traces) {
     }
     box.append(picture, svg);
     return box;
-}
-
-// Moves focus to the next (or, backwards, the previous) control inside the
-// container, round in a circle.
-function keepFocusInside(container, backwards) {
-    const focusable = [...container.querySelectorAll("button, [tabindex]")].filter(element => element.tabIndex >= 0);
-    if (focusable.length === 0)
-        return;
-    const here = focusable.indexOf(document.activeElement);
-    const next = here < 0 ? 0 : (here + (backwards ? -1 : 1) + focusable.length) % focusable.length;
-    focusable[next].focus();
-}
-
-// While the page is shown, Escape closes it exactly as its button ("Zurück")
-// does, and Tab and Shift+Tab stay on it; until the signal aborts.
-export function keepKeysOnInfoPage(panel, backButton, signal) {
-    document.addEventListener("keydown", event => {
-        if (panel.hidden)
-            return;
-        if (event.key === "Escape") {
-            event.preventDefault();
-            backButton.click();
-        } else if (event.key === "Tab") {
-            event.preventDefault();
-            keepFocusInside(panel, event.shiftKey);
-        }
-    }, { signal });
 }

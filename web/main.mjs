@@ -2,6 +2,7 @@
 // Start-up: load the core, choose the language, let the browser decode the
 // field map picture and hand its pixels to the core, then build the window
 // from the core's layout table. Nothing is traced until the first action.
+import { clearAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
 import { setUpTexts } from "./texts.mjs";
@@ -47,15 +48,18 @@ async function main() {
     const exampleTraces = core.exampleTraces();
     document.title = texts.tr(layout.window.title);
 
-    // Builds the window from the start values; also what "start again"
-    // after "Ende" does.
-    const startProgram = () => {
+    // Builds the window at the setting in the address, or from the start
+    // values; "start again" after "Ende" starts from the start values.
+    const startProgram = (again = false) => {
+        if (again)
+            clearAddress();
         const form = new TForm1({
             layout, tr: texts.tr, model: core.createModel(texts.decimalSeparator), fieldMap, exampleTraces,
+            decimalSeparator: texts.decimalSeparator,
             onClose: () => {
                 form.teardown();
                 shownWindow = null;
-                endProgram(form.element, layout, texts.tr, startProgram);
+                endProgram(form.element, layout, texts.tr, () => startProgram(true));
             },
         });
         document.body.append(form.element);

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bahnwender::web {
 
@@ -94,6 +96,7 @@ const char* KindName(layout::Kind kind)
     case layout::Kind::Panel: return "Panel";
     case layout::Kind::Slider: return "Slider";
     case layout::Kind::Button: return "Button";
+    case layout::Kind::Table: return "Table";
     }
     return "";
 }
@@ -221,6 +224,37 @@ void WriteTexts(Json& json)
     json.Raw(",").Key("restart").Text("end_screen", texts::startAgain);
     json.Raw("}");
 
+    // The menu behind "Extras", each item with the keys that do the same.
+    json.Raw(",").Key("menu").Raw("{").Key("items").Raw("[");
+    const std::pair<const char*, const char*> items[] = {{texts::readingsItem, nullptr},
+                                                         {texts::copyPictureItem, texts::copyPictureKeys},
+                                                         {texts::savePictureItem, texts::savePictureKeys},
+                                                         {texts::shareItem, nullptr}};
+    bool firstItem = true;
+    for (const auto& [item, keys] : items) {
+        json.Raw(firstItem ? "{" : ",{").Key("text").Text("Menu", item).Raw(",").Key("keys").Text("Menu", keys).Raw("}");
+        firstItem = false;
+    }
+    json.Raw("]");
+    json.Raw(",").Key("openedAtStart").Text("Menu", texts::openedAtStart);
+    json.Raw("}");
+    WriteNames(json.Raw(","), "pages", [] {
+        std::vector<std::string_view> panels;
+        for (const layout::Page& page : layout::pages)
+            panels.push_back(page.panel);
+        return panels;
+    }());
+    json.Raw(",").Key("pageBacks").Raw("{");
+    firstItem = true;
+    for (const layout::Page& page : layout::pages) {
+        json.Raw(firstItem ? "" : ",").Key(page.panel).String(page.back);
+        firstItem = false;
+    }
+    json.Raw("}");
+    json.Raw(",");
+    WriteNames(json, "bandControls", layout::bandControls);
+    json.Raw(",").Key("spokenLabel").String(layout::spokenLabel);
+
     json.Raw(",").Key("infoPage").Raw("{");
     json.Key("heading").Text("InfoPage", infoPage::heading);
     json.Raw(",").Key("paragraphs").Raw("[");
@@ -307,8 +341,16 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     json.Raw(",").Key("focus").String(changes.focus);
     json.Raw(",").Key("close").Bool(changes.close);
     json.Raw(",").Key("runs").Int(changes.runs);
+    json.Raw(",");
+    WriteNames(json, "pictures", changes.pictures);
+    json.Raw(",").Key("announcement").String(changes.announcement);
     json.Raw("}");
     return json.Take();
+}
+
+std::string JsonString(std::string_view text)
+{
+    return Json().String(text).Take();
 }
 
 std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines)

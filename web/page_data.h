@@ -5,6 +5,7 @@
 #include "simulation/window_model.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the web page takes from the core, as JSON text: the page builds its
@@ -29,9 +30,13 @@ std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines);
 //    "texts": {label: text}, "shown": [control], "hidden": [control],
 //    "target": [left, top, width, height] or null,
 //    "traces": [left, top, width, height] or null, "focus": control or "",
-//    "close": bool, "runs": count}
+//    "close": bool, "runs": count, "pictures": [picture],
+//    "announcement": text for screen readers or ""}
 // Texts are in the model's language. Made after every action, so it holds
 // only what changed.
+// A text as a JSON string, quotes included.
+std::string JsonString(std::string_view text);
+
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes);
 
 } // namespace bahnwender::web

@@ -66,15 +66,16 @@ export class ScrollBar {
         this.show();
     }
 
-    // The user's move. A value outside the range is clamped to it; the
-    // position it already has reports nothing.
-    setPosition(value) {
+    // The user's move, by "key" (also a click beside the thumb) or by
+    // "drag". A value outside the range is clamped to it; the position it
+    // already has reports nothing.
+    setPosition(value, by = "key") {
         const position = Math.min(this.maximum, Math.max(this.minimum, Math.round(value)));
         if (position === this.position)
             return;
         this.position = position;
         this.show();
-        this.onChange(position);
+        this.onChange(position, by);
     }
 
     // A position the window model set.
@@ -151,7 +152,7 @@ export class ScrollBar {
             const moves = moveEvent.getCoalescedEvents ? moveEvent.getCoalescedEvents() : [];
             for (const each of moves.length ? moves : [moveEvent]) {
                 const offset = this.along(each) - grab - this.thickness;
-                this.setPosition(this.minimum + (offset / this.travel()) * (this.maximum - this.minimum));
+                this.setPosition(this.minimum + (offset / this.travel()) * (this.maximum - this.minimum), "drag");
             }
         };
         const stop = () => dragging.abort();

@@ -1,23 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window, TForm1, built from the core's layout table: the
 // paint area with the field map, the traces and the target, the slider
-// panel, the button panel and the info overlay, every control with the
-// table's name as its id, its place and size. What the window does is the
-// core's window model: each handler hands its input to the model, and
-// applyChanges shows what the model says changed.
+// panel, the button panel, the hit bands and the pages laid over the
+// window (info, readings, map), every control with the table's name as its
+// id, its place and size. What the window does is the core's window model:
+// each handler hands its input to the model, and applyChanges shows what
+// the model says changed.
+import { addressWith, followInAddress, onAddressChange, settingInAddress } from "./address.mjs";
+import { Announcer } from "./announcer.mjs";
 import { css, make, place, setBox, setFont } from "./dom.mjs";
-import { fillInfoPage, keepKeysOnInfoPage } from "./info_page.mjs";
+import { fillInfoPage } from "./info_page.mjs";
+import { Menu } from "./menu.mjs";
+import { keepKeysOnPages } from "./pages.mjs";
+import { composePicture, copyPicture, savePicture } from "./picture.mjs";
+import { fillReadings } from "./readings_page.mjs";
 import { ScrollBar } from "./slider.mjs";
 
 export class TForm1 {
     // layout: the core's layout table; tr: its texts in the page's language;
     // model: the window's model (core.mjs), which the window then owns;
     // fieldMap: the field map picture's image data; exampleTraces: the info
-    // page's diagram; onClose: what "Ende" leads to.
-    constructor({ layout, tr, model, fieldMap, exampleTraces, onClose }) {
+    // page's diagram; decimalSeparator: the page locale's; onClose: what
+    // "Ende" leads to.
+    constructor({ layout, tr, model, fieldMap, exampleTraces, decimalSeparator, onClose }) {
         this.layout = layout;
         this.tr = tr;
         this.model = model;
+        this.decimalSeparator = decimalSeparator;
         this.onClose = onClose;
         this.design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
         // Every listener of the window ends with it.
@@ -35,11 +44,18 @@ export class TForm1 {
         this.createSliderPanel();
         this.createButtonPanel();
         this.createInfoOverlay(fieldMap, exampleTraces);
+        this.createBands();
+        this.createReadingsPage();
+        this.createMapPage();
+        this.createExtras();
         this.panels = layout.controls.filter(control => control.kind === "Panel").map(control => this[control.name]);
         this.setTabOrder();
         this.describeForScreenReaders();
         this.applyChanges(model.everything());
         this.connectHandlers();
+        this.addressText = model.settingText();
+        if (settingInAddress())
+            this.openSetting(settingInAddress());
     }
 
     // The listeners go, and the model with them; the element stays for
@@ -86,7 +102,40 @@ export class TForm1 {
         // run copies just the area it changed onto the canvas.
         this.layerImage = this.model.layerImage(width, height);
 
-        this.element.append(this.Image1, this.Shape1, this.Label5, this.PaintBox1);
+        // On top, the paint area as it is shown, in one picture: what the
+        // browser's own "save image" saves, and what is copied and printed.
+        this.PaintPicture = place(make("canvas"), { name: "PaintPicture", box: this.design.PaintBox1.box });
+        this.PaintPicture.width = width;
+        this.PaintPicture.height = height;
+        this.PaintPicture.setAttribute("aria-hidden", "true");
+
+        this.element.append(this.Image1, this.Shape1, this.Label5, this.PaintBox1, this.PaintPicture);
+    }
+
+    // Field map, target, status label and traces, stacked as the controls
+    // below are; the traces' pixels are copied as they are.
+    composePaintPicture() {
+        const context = this.PaintPicture.getContext("2d");
+        const [areaLeft, areaTop] = this.layout.paintArea;
+        context.drawImage(this.Image1, 0, 0);
+        const [left, top, width, height] = this.targetBox;
+        context.fillStyle = "black";
+        context.fillRect(left - areaLeft, top - areaTop, width, height);
+        context.fillStyle = css(this.layout.window.targetColour);
+        context.fillRect(left - areaLeft + 1, top - areaTop + 1, width - 2, height - 2);
+        if (!this.Label5.hidden) {
+            const [labelLeft, labelTop, , labelHeight] = this.design.Label5.box;
+            const x = labelLeft - areaLeft;
+            const y = labelTop - areaTop;
+            context.fillStyle = "white";
+            context.fillRect(x, y, this.Label5.offsetWidth, labelHeight);
+            context.fillStyle = "black";
+            const style = getComputedStyle(this.Label5);
+            context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+            context.textBaseline = "middle";
+            context.fillText(this.Label5.textContent, x, y + labelHeight / 2);
+        }
+        context.drawImage(this.PaintBox1, 0, 0);
     }
 
     makePanel(name) {
@@ -125,13 +174,13 @@ export class TForm1 {
     createSliderPanel() {
         this.Panel1 = this.makePanel("Panel1");
         this.Label1 = this.makeCaption("Label1");
-        this.ScrollBar1 = this.makeSlider("ScrollBar1", () => this.ScrollBar1Change());
+        this.ScrollBar1 = this.makeSlider("ScrollBar1", (position, by) => this.ScrollBar1Change(by));
         this.Label2 = this.makeCaption("Label2");
-        this.ScrollBar2 = this.makeSlider("ScrollBar2", () => this.ScrollBar2Change());
+        this.ScrollBar2 = this.makeSlider("ScrollBar2", (position, by) => this.ScrollBar2Change(by));
         this.Label3 = this.makeCaption("Label3");
-        this.ScrollBar5 = this.makeSlider("ScrollBar5", () => this.ScrollBar5Change());
+        this.ScrollBar5 = this.makeSlider("ScrollBar5", (position, by) => this.ScrollBar5Change(by));
         this.Label4 = this.makeCaption("Label4");
-        this.ScrollBar3 = this.makeSlider("ScrollBar3", () => this.ScrollBar3Change()); // vertical: 200 at the top end
+        this.ScrollBar3 = this.makeSlider("ScrollBar3", (position, by) => this.ScrollBar3Change(by)); // vertical: 200 at the top end
         const sliders = ["ScrollBar1", "ScrollBar2", "ScrollBar5", "ScrollBar3"];
         this.Panel1.append(this.Label1, this.ScrollBar1.element, this.Label2, this.ScrollBar2.element, this.Label3,
                            this.ScrollBar5.element, this.Label4, this.ScrollBar3.element,
@@ -152,10 +201,94 @@ export class TForm1 {
         this.Button4 = this.makeButton("Button4");
         this.Button2 = this.makeButton("Button2");
         this.Button3 = this.makeButton("Button3");
+        this.Button6 = this.makeButton("Button6");
         // The result of every run, in words.
         this.Label7 = place(make("div", "result"), this.design.Label7);
         setFont(this.Label7, this.layout.fonts.result);
-        this.Panel2.append(this.Label7, this.Button1, this.Button4, this.Button2, this.Button3);
+        // Over it, when a setting could not be opened, what was wrong.
+        this.SettingNote = make("div", "setting-note");
+        this.SettingNote.id = "SettingNote";
+        this.SettingNote.setAttribute("role", "status");
+        this.SettingNote.setAttribute("aria-live", "polite");
+        setFont(this.SettingNote, this.layout.fonts.result);
+        this.Panel2.append(this.SettingNote, this.Label7, this.Button6, this.Button1, this.Button4, this.Button2,
+                           this.Button3);
+    }
+
+    makeLabel(name, className = "label") {
+        const label = place(make("div", className), this.design[name]);
+        label.textContent = this.caption(name);
+        setFont(label, this.layout.fonts.readout);
+        return label;
+    }
+
+    makePicture(name) {
+        const canvas = place(make("canvas"), this.design[name]);
+        [, , canvas.width, canvas.height] = this.design[name].box;
+        canvas.setAttribute("role", "img");
+        return canvas;
+    }
+
+    // The hit bands under the field sliders, with their legend.
+    createBands() {
+        for (const name of this.layout.bandControls)
+            this[name] = this.design[name].kind === "Picture" ? this.makePicture(name) : this.makeLabel(name);
+        this.Panel1.append(...this.layout.bandControls.map(name => this[name]));
+    }
+
+    makePage(name) {
+        const panel = this.makePanel(name);
+        panel.classList.add("page");
+        panel.setAttribute("role", "dialog");
+        panel.setAttribute("aria-modal", "true");
+        return panel;
+    }
+
+    // The readings of the last run as a table.
+    createReadingsPage() {
+        this.Panel4 = this.makePage("Panel4");
+        this.Label14 = this.makeLabel("Label14", "page-heading");
+        this.Label14.setAttribute("role", "heading");
+        this.Label14.setAttribute("aria-level", "1");
+        this.Panel4.setAttribute("aria-labelledby", "Label14");
+        this.Grid1 = place(make("table", "readings"), this.design.Grid1);
+        this.Button7 = this.makeButton("Button7");
+        this.Button8 = this.makeButton("Button8");
+        this.Panel4.append(this.Label14, this.Grid1, this.Button7, this.Button8);
+    }
+
+    // The map of the field settings.
+    createMapPage() {
+        this.Panel5 = this.makePage("Panel5");
+        this.Label15 = this.makeLabel("Label15", "page-heading");
+        this.Label15.setAttribute("role", "heading");
+        this.Label15.setAttribute("aria-level", "1");
+        this.Panel5.setAttribute("aria-labelledby", "Label15");
+        this.Image5 = this.makePicture("Image5");
+        this.Label16 = this.makeLabel("Label16");
+        this.Label17 = this.makeLabel("Label17");
+        this.Label18 = this.makeLabel("Label18", "label wrapped");
+        this.Button9 = this.makeButton("Button9");
+        this.Panel5.append(this.Label15, this.Image5, this.Label16, this.Label17, this.Label18, this.Button9);
+    }
+
+    // The menu behind "Extras", the screen readers' voice, and the sheet
+    // that only a print shows.
+    createExtras() {
+        const keys = (text, ariaKeys) => ({ keys: this.tr(text), ariaKeys });
+        const [readings, copy, save, share] = this.layout.menu.items;
+        this.menu = new Menu(this.Button6, [
+            { text: this.tr(readings.text), choose: () => this.ShowReadings() },
+            { text: this.tr(copy.text), ...keys(copy.keys, "Control+C"), choose: () => this.copyPicture() },
+            { text: this.tr(save.text), ...keys(save.keys, "Control+S"), choose: () => this.savePicture() },
+            { text: this.tr(share.text), choose: () => this.shareSetting() },
+        ], this.signal);
+        setFont(this.menu.element, this.layout.fonts.button);
+        this.announcer = new Announcer();
+        this.PrintSheet = make("div", "print-sheet");
+        this.PrintSheet.id = "PrintSheet";
+        this.PrintSheet.setAttribute("aria-hidden", "true");
+        this.element.append(this.menu.element, ...this.announcer.elements, this.PrintSheet);
     }
 
     // The explanatory page, laid over the whole working area while it is
@@ -182,7 +315,7 @@ export class TForm1 {
             const control = this.controlNamed(name);
             control.parentElement.append(control);
         }
-        this.Panel2.prepend(this.Label7);
+        this.Panel2.prepend(this.SettingNote, this.Label7);
     }
 
     // Each control's accessible name (its caption, or a name of its own) and
@@ -202,9 +335,10 @@ export class TForm1 {
             control.after(description);
             control.setAttribute("aria-describedby", description.id);
         }
-        // The status label and the result: screen readers say their text
-        // whenever it changes.
-        for (const name of this.layout.announcedLabels) {
+        // The status label: screen readers say its text whenever it
+        // changes. The result is said by the announcer, once after every
+        // run a key or a button started, also when it is the same again.
+        for (const name of this.layout.announcedLabels.filter(name => name !== this.layout.spokenLabel)) {
             this[name].setAttribute("role", "status");
             this[name].setAttribute("aria-live", "polite");
         }
@@ -220,34 +354,130 @@ export class TForm1 {
         this.Button3.addEventListener("click", () => this.Button3Click(), { signal });
         this.Button4.addEventListener("click", () => this.Button4Click(), { signal });
         this.Button5.addEventListener("click", () => this.Button5Click(), { signal });
-        keepKeysOnInfoPage(this.Panel3, this.Button5, signal);
+        this.Button7.addEventListener("click", () => this.Button7Click(), { signal });
+        this.Button8.addEventListener("click", () => this.Button8Click(), { signal });
+        this.Button9.addEventListener("click", () => this.Button9Click(), { signal });
+        keepKeysOnPages(this.layout.pages.map(name => this[name]), () => this.Escape(), signal);
+        onAddressChange(text => this.openSetting(text), signal);
+        document.addEventListener("keydown", event => this.onShortcut(event), { signal });
+        // A print shows the current readings.
+        window.addEventListener("beforeprint", () => this.fillPrintSheet(), { signal });
+    }
+
+    // Ctrl+C copies the picture when no text is selected; Ctrl+S saves it.
+    // Not while a page or the menu has the keyboard.
+    onShortcut(event) {
+        if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || event.defaultPrevented)
+            return;
+        if (this.layout.pages.some(name => !this[name].hidden) || this.menu.isOpen())
+            return;
+        const key = event.key.toLowerCase();
+        if (key === "c" && String(window.getSelection() ?? "") === "") {
+            event.preventDefault();
+            this.copyPicture();
+        } else if (key === "s") {
+            event.preventDefault();
+            this.savePicture();
+        }
+    }
+
+    picture() {
+        return composePicture(this.PaintPicture, this.model.pictureCaption());
+    }
+
+    copyPicture() {
+        return copyPicture(this.picture()).catch(() => {});
+    }
+
+    savePicture() {
+        return savePicture(this.picture(), this.model.pictureFileName());
+    }
+
+    shareSetting() {
+        const text = this.model.shareLine() + "\n" + addressWith(this.model.settingText());
+        return navigator.clipboard.writeText(text).catch(() => {});
+    }
+
+    readingsText() {
+        return this.model.readingsTable(this.decimalSeparator);
+    }
+
+    // Opens the setting an address names; a setting that cannot be opened
+    // opens the start values, and one line says why.
+    openSetting(text) {
+        const changes = this.model.open(text);
+        this.applyChanges(changes, false);
+        this.SettingNote.textContent = changes.settingError
+            ? this.tr(this.layout.menu.openedAtStart).replace("%1", changes.settingError) : "";
+        this.addressText = this.model.settingText();
+    }
+
+    // The paint area's picture, its caption and the readings, as a print shows them.
+    fillPrintSheet() {
+        const caption = make("p", "print-caption");
+        caption.textContent = this.model.pictureCaption();
+        const table = make("table", "readings");
+        fillReadings(table, this.tr(this.layout.menu.items[0].text), this.readingsText());
+        this.PrintSheet.replaceChildren(caption, table);
     }
 
     // Shows what the model says changed. A shown dialog (the info page)
     // takes the rest of the window out of reach until it goes; focus moves
     // once the control it goes to can take it; closing comes last, as it
     // ends the window.
-    applyChanges(changes) {
+    // followAddress: the address follows the setting the action left.
+    applyChanges(changes, followAddress = true) {
         for (const [name, position] of Object.entries(changes.moved))
             this[name].follow(position);
         for (const [name, text] of Object.entries(changes.values))
             this[name].element.setAttribute("aria-valuetext", text);
         for (const [name, text] of Object.entries(changes.texts))
             this[name].textContent = text;
-        if (changes.target)
+        if (changes.target) {
             setBox(this.Shape1, changes.target);
+            this.targetBox = changes.target;
+        }
         if (changes.traces) {
             const [left, top, width, height] = changes.traces;
             this.paintBoxContext.putImageData(this.layerImage, 0, 0, left, top, width, height);
         }
+        for (const name of changes.pictures) {
+            const [, , width, height] = this.design[name].box;
+            this[name].getContext("2d").putImageData(this.model.pictureImage(name, width, height), 0, 0);
+        }
+        if (changes.shown.includes("Panel4"))
+            fillReadings(this.Grid1, this.tr(this.layout.menu.items[0].text), this.readingsText());
         for (const name of changes.shown)
             this.show(name, true);
         for (const name of changes.hidden)
             this.show(name, false);
+        if (changes.traces || changes.target || changes.shown.includes("Label5") || changes.texts.Label5 !== undefined)
+            this.composePaintPicture();
+        if (changes.announcement)
+            this.announcer.say(changes.announcement);
+        if (followAddress && this.addressText !== undefined) {
+            const setting = this.model.settingText();
+            if (setting !== this.addressText) {
+                followInAddress(setting);
+                this.addressText = setting;
+            }
+        }
+        if (changes.runs > 0 || changes.target)
+            this.printSheetOutdated();
         if (changes.focus)
             this.controlNamed(changes.focus).focus();
         if (changes.close)
             this.onClose();
+    }
+
+    // The print sheet is filled a moment after the last change: a drag's
+    // many runs need only the last one's readings.
+    printSheetOutdated() {
+        clearTimeout(this.printSheetTimer);
+        this.printSheetTimer = setTimeout(() => {
+            if (!this.signal.aborted)
+                this.fillPrintSheet();
+        }, 200);
     }
 
     show(name, shown) {
@@ -280,19 +510,41 @@ export class TForm1 {
         this.applyChanges(this.model.Button5Click());
     }
 
-    ScrollBar1Change() {
-        this.applyChanges(this.model.sliderMoved("ScrollBar1", this.ScrollBar1.position));
+    ShowReadings() {
+        this.applyChanges(this.model.ShowReadings());
     }
 
-    ScrollBar2Change() {
-        this.applyChanges(this.model.sliderMoved("ScrollBar2", this.ScrollBar2.position));
+    // "Kopieren": the readings as tab-separated text, for a spreadsheet.
+    Button7Click() {
+        this.applyChanges(this.model.Button7Click());
+        return navigator.clipboard.writeText(this.readingsText()).catch(() => {});
     }
 
-    ScrollBar3Change() {
-        this.applyChanges(this.model.sliderMoved("ScrollBar3", this.ScrollBar3.position));
+    Button8Click() {
+        this.applyChanges(this.model.Button8Click());
     }
 
-    ScrollBar5Change() {
-        this.applyChanges(this.model.sliderMoved("ScrollBar5", this.ScrollBar5.position));
+    Button9Click() {
+        this.applyChanges(this.model.Button9Click());
+    }
+
+    Escape() {
+        this.applyChanges(this.model.Escape());
+    }
+
+    ScrollBar1Change(by) {
+        this.applyChanges(this.model.sliderMoved("ScrollBar1", this.ScrollBar1.position, by));
+    }
+
+    ScrollBar2Change(by) {
+        this.applyChanges(this.model.sliderMoved("ScrollBar2", this.ScrollBar2.position, by));
+    }
+
+    ScrollBar3Change(by) {
+        this.applyChanges(this.model.sliderMoved("ScrollBar3", this.ScrollBar3.position, by));
+    }
+
+    ScrollBar5Change(by) {
+        this.applyChanges(this.model.sliderMoved("ScrollBar5", this.ScrollBar5.position, by));
     }
 }

@@ -296,12 +296,17 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
         EXPECT_FALSE(all.close) << when;
         EXPECT_EQ(all.runs, 0) << when << ": nothing is done";
     };
-    expectWhole("at start", {}, {"Label5", "Panel3"});
+    const Names extras{"Panel4", "Panel5", "Image3", "Image4", "Label12", "Image6", "Label13"};
+    const auto with = [&extras](Names names) {
+        names.insert(names.end(), extras.begin(), extras.end());
+        return names;
+    };
+    expectWhole("at start", {}, with({"Label5", "Panel3"}));
     const int runs = model.Runs();
     model.Button2Click();
-    expectWhole("info page shown", {"Panel3"}, {"Label5"});
+    expectWhole("info page shown", {"Panel3"}, with({"Label5"}));
     model.Button5Click();
-    expectWhole("after a run", {"Label5"}, {"Panel3"});
+    expectWhole("after a run", {"Label5"}, with({"Panel3"}));
     EXPECT_EQ(model.Runs(), runs + 1) << "asking made no run";
 
     EXPECT_EQ(model.AccessibleValue("Button1"), "") << "only a slider has a value";

@@ -35,21 +35,26 @@ export async function LaunchChromium() {
 // The window at its designed size, one CSS pixel to one screen pixel.
 export const designedViewport = { width: 1009, height: 681 };
 
-// A browser of that locale (which sets the browser's languages too).
-function NewContext(browser, locale, viewport) {
-    return browser.newContext({ locale, viewport, deviceScaleFactor: 1 });
+// A browser of that locale (which sets the browser's languages too), with
+// the permissions given (e.g. the clipboard's).
+async function NewContext(browser, locale, viewport, permissions = []) {
+    const context = await browser.newContext({ locale, viewport, deviceScaleFactor: 1 });
+    if (permissions.length)
+        await context.grantPermissions(permissions);
+    return context;
 }
 
-// A page of the program in a browser of that locale. Every request the page
-// makes is recorded: the page must make none but the one for itself.
-export async function OpenProgram(browser, locale, viewport = designedViewport) {
-    const context = await NewContext(browser, locale, viewport);
+// A page of the program in a browser of that locale, opened at an address
+// with that part after '#'. Every request the page makes is recorded: the
+// page must make none but the one for itself.
+export async function OpenProgram(browser, locale, viewport = designedViewport, { hash = "", permissions = [] } = {}) {
+    const context = await NewContext(browser, locale, viewport, permissions);
     const requests = [];
     context.on("request", request => requests.push(request.url()));
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", error => errors.push(error.message));
-    await page.goto(PageUrl());
+    await page.goto(PageUrl() + (hash ? "#" + hash : ""));
     await page.waitForSelector("body[data-ready]", { timeout: 20000 });
     return { context, page, requests, errors };
 }

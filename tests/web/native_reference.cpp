@@ -11,8 +11,14 @@
 //       {"width": 990, "height": 420, "rgbChecksum": "xxxxxxxx"}
 //   web_native_reference layout
 //       the page's layout document (web/page_data.h)
+//   web_native_reference setting B1 B3 DISPERSION TARGET_TOP
+//       {"text": "b1=...&b3=...&spread=...&target=...", "fileName": "..."}
+//       the setting as text, as an address carries it, and its picture's
+//       file name
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
+#include "simulation/handout.h"
+#include "simulation/setting_text.h"
 #include "simulation/pixel_layer.h"
 #include "simulation/run_settings.h"
 #include "tests/support/field_map_picture.h"
@@ -75,7 +81,7 @@ int PrintRun(const RunSettings& settings)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: web_native_reference run B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
+    std::fprintf(stderr, "usage: web_native_reference run|setting B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
     return 2;
 }
 
@@ -90,6 +96,16 @@ int main(int argc, char** argv)
         settings.dispersionPosition = std::atoi(argv[4]);
         settings.target.top = std::atoi(argv[5]);
         return PrintRun(settings);
+    }
+    if (argc == 6 && std::strcmp(argv[1], "setting") == 0) {
+        Setting setting;
+        setting.fieldB1Position = std::atoi(argv[2]);
+        setting.fieldB3Position = std::atoi(argv[3]);
+        setting.dispersionPosition = std::atoi(argv[4]);
+        setting.targetTop = std::atoi(argv[5]);
+        std::printf("{\"text\":%s,\"fileName\":%s}\n", web::JsonString(WriteSetting(setting)).c_str(),
+                    web::JsonString(PictureFileName(setting)).c_str());
+        return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "field-map") == 0) {
         const testing::FieldMapPicture picture;

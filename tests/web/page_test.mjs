@@ -5,10 +5,12 @@
 // screen-reader texts, both languages, "Ende", and not one request.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl } from "./browser.mjs";
+import { designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl } from "./browser.mjs";
 
 const layout = NativeReference("layout");
 const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
@@ -33,12 +35,13 @@ after(async () => { await browser?.close(); });
 
 // Opens the program, runs the checks, and then holds the page to what it
 // must never do: load anything, or throw.
-async function WithProgram(locale, check, viewport) {
-    const program = await OpenProgram(browser, locale, viewport);
+async function WithProgram(locale, check, viewport, options) {
+    const program = await OpenProgram(browser, locale, viewport, options);
     try {
         await check(program.page);
         assert.deepEqual(program.errors, [], "errors in the page");
-        assert.deepEqual(program.requests.filter(url => url !== PageUrl()), [], "requests other than the page itself");
+        assert.deepEqual(program.requests.filter(url => url.split("#")[0] !== PageUrl()), [],
+                         "requests other than the page itself");
     } finally {
         await program.context.close();
     }
@@ -144,6 +147,12 @@ async function SetSliderByKeys(page, name, target) {
     assert.equal(Number(await page.getAttribute(`#${name}`, "aria-valuenow")), target, `${name} set by keys`);
 }
 
+// Opens the menu behind "Extras" with the mouse and chooses an item.
+async function ChooseFromMenu(page, item) {
+    await page.click("#Button6");
+    await page.getByRole("menuitem", { name: item }).click();
+}
+
 // The centre of an element's part, in the page's pixels.
 async function CentreOf(page, selector) {
     const box = await page.locator(selector).boundingBox();
@@ -155,9 +164,12 @@ async function CentreOf(page, selector) {
 describe("start state", () => {
     it("places every control where the layout table has it, with nothing traced yet", () =>
         WithProgram("de-DE", async page => {
-            // The info page and what lies on it are measured while it is shown.
-            const onInfoPage = name => name === "Panel3" || design[name].parent === "Panel3";
-            const shownAtStart = layout.controls.filter(c => c.name !== "Label5" && !onInfoPage(c.name)).map(c => c.name);
+            // The pages and what lies on them are measured while they are
+            // shown; the bands and their legend come only on request.
+            const onPage = (name, panel) => name === panel || design[name].parent === panel;
+            const onAnyPage = name => layout.pages.some(panel => onPage(name, panel));
+            const hiddenAtStart = name => name === "Label5" || onAnyPage(name) || layout.bandControls.includes(name);
+            const shownAtStart = layout.controls.filter(c => !hiddenAtStart(c.name)).map(c => c.name);
             for (const [name, box] of Object.entries(await BoxesInParent(page, shownAtStart)))
                 assert.deepEqual(box, design[name].box, `${name}: place and size`);
             const form = await page.locator("#Form1").boundingBox();
@@ -165,15 +177,22 @@ describe("start state", () => {
 
             assert.deepEqual(await SliderPositions(page), PositionsFor(start));
             assert.equal(await IsShown(page, "Label5"), false, "status label hidden");
-            assert.equal(await IsShown(page, "Panel3"), false, "info page hidden");
+            for (const name of [...layout.pages, ...layout.bandControls])
+                assert.equal(await IsShown(page, name), false, `${name} hidden at start`);
+            for (const name of layout.controls.map(c => c.name))
+                assert.equal(await page.locator(`#${name}`).count(), 1, `${name} built`);
             assert.deepEqual(await PaintBoxPixels(page), {}, "no trace");
             assert.equal(await Text(page, "Label7"), "", "no result before the first run");
             assert.equal(await FocusedId(page), "ScrollBar1", "the first control in the tab order has the focus");
 
-            await page.click("#Button2");
-            const onInfo = layout.controls.filter(c => onInfoPage(c.name)).map(c => c.name);
-            for (const [name, box] of Object.entries(await BoxesInParent(page, onInfo)))
-                assert.deepEqual(box, design[name].box, `${name}: place and size`);
+            for (const [panel, show, back] of [["Panel3", () => page.click("#Button2"), "#Button5"],
+                                               ["Panel4", () => ChooseFromMenu(page, "Messwerte"), "#Button8"]]) {
+                await show();
+                const onIt = layout.controls.filter(c => onPage(c.name, panel)).map(c => c.name);
+                for (const [name, box] of Object.entries(await BoxesInParent(page, onIt)))
+                    assert.deepEqual(box, design[name].box, `${name}: place and size`);
+                await page.click(back);
+            }
         }));
 
     it("shows the field map picture exactly as the core reads it", () =>
@@ -212,7 +231,7 @@ describe("start state", () => {
     it("takes Tab through the controls in the layout's tab order", () =>
         WithProgram("de-DE", async page => {
             const visited = [await FocusedId(page)];
-            const reachable = layout.tabOrder.filter(name => design[name].parent !== "Panel3");
+            const reachable = layout.tabOrder.filter(name => !layout.pages.includes(design[name].parent));
             for (let i = 1; i < reachable.length; ++i) {
                 await page.keyboard.press("Tab");
                 visited.push(await FocusedId(page));
@@ -455,8 +474,8 @@ describe("languages and screen readers", () => {
             }
             await page.getByRole("slider", { name: c.b3Caption, exact: true }).focus();
             assert.equal(await FocusedId(page), "ScrollBar5", "the slider is named by its caption");
-            assert.equal(await page.getAttribute("#Label7", "aria-live"), "polite");
-            assert.equal(await page.getByRole("status").filter({ hasText: c.result }).count(), 1, "the result is a live status");
+            assert.equal(await page.getByRole("status").filter({ hasText: c.result }).count(), 1,
+                         "the result is said by one live status");
             await page.click("#Button2");
             assert.ok((await Text(page, "Image2")).includes(c.firstWords), "info page");
             if (c.locale === "en-US" && process.env.BAHNWENDER_SCREENSHOT_DIR)
@@ -589,5 +608,341 @@ describe("the page's own names and listeners", () => {
             assert.equal(await runs() - before, 1, "one Zurück, one run");
             assert.equal(await IsShown(page, "Panel3"), false);
             assert.equal(await FocusedId(page), "Button2");
+        }));
+});
+
+// ---- What leaves the page -------------------------------------------------
+
+// The setting as the native core writes it, and its picture's file name.
+function NativeSetting(s) {
+    return NativeReference("setting", s.fieldB1, s.fieldB3, s.dispersion, s.targetTop);
+}
+
+const clipboard = ["clipboard-read", "clipboard-write"];
+
+// The clipboard's image, decoded by the browser, held against the paint
+// area's picture: its size, whether its top is the picture pixel for
+// pixel, and how many pixels of the strip below are white and dark.
+function ClipboardPicture(page) {
+    return page.evaluate(async () => {
+        let item;
+        for (let tries = 0; !item && tries < 50; ++tries) {
+            item = (await navigator.clipboard.read()).find(each => each.types.includes("image/png"));
+            if (!item)
+                await new Promise(resolve => setTimeout(resolve, 100));
+        }
+        if (!item)
+            return null;
+        const bitmap = await createImageBitmap(await item.getType("image/png"));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(bitmap, 0, 0);
+        const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        const area = document.getElementById("PaintPicture");
+        const areaRgba = area.getContext("2d").getImageData(0, 0, area.width, area.height).data;
+        let differing = 0;
+        for (let i = 0; i < areaRgba.length; ++i)
+            differing += rgba[i] !== areaRgba[i];
+        let white = 0, dark = 0;
+        for (let i = areaRgba.length; i < rgba.length; i += 4) {
+            const sum = rgba[i] + rgba[i + 1] + rgba[i + 2];
+            white += sum === 765;
+            dark += sum < 150;
+        }
+        return { width: bitmap.width, height: bitmap.height, differing, stripPixels: (rgba.length - areaRgba.length) / 4, white, dark };
+    });
+}
+
+// The colours of the paint area's picture at these pixels, as "rrggbbaa".
+function PaintPictureColours(page, indices) {
+    return page.evaluate(indices => {
+        const canvas = document.getElementById("PaintPicture");
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        return indices.map(index => [...data.subarray(4 * index, 4 * index + 4)]
+            .map(byte => byte.toString(16).padStart(2, "0")).join(""));
+    }, indices);
+}
+
+// The texts of the readings page's table, row by row, headers first.
+function TableCells(page) {
+    return page.evaluate(() => [...document.querySelectorAll("#Grid1 tr")]
+        .map(row => [...row.children].map(cell => cell.textContent)));
+}
+
+// The numbers of a table's rows, read with that decimal separator: the
+// words stay words.
+function Numbers(rows, separator) {
+    return rows.map(row => row.map(cell => {
+        const number = Number(cell.replace(separator, ".").replace("\u2212", "-"));
+        return Number.isNaN(number) ? cell : number;
+    }));
+}
+
+const roundTripCases = [
+    { name: "start", settings: start },
+    { name: "example", settings: { fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 } },
+    { name: "every slider at its minimum", settings: { fieldB1: 0, fieldB3: 0, dispersion: 0, targetTop: 200 } },
+    { name: "every slider at its maximum", settings: { fieldB1: 3600, fieldB3: 8000, dispersion: 180, targetTop: 400 } },
+    { name: "strongest B1, no B3, smallest spread step", settings: { fieldB1: 3600, fieldB3: 0, dispersion: 1, targetTop: 400 } },
+    { name: "no B1, strongest B3, one step below the widest spread", settings: { fieldB1: 0, fieldB3: 8000, dispersion: 179, targetTop: 200 } },
+];
+
+describe("a setting in the address", () => {
+    for (const c of roundTripCases) {
+        it(`opens the core's text of a setting exactly: ${c.name}`, () => {
+            const { text } = NativeSetting(c.settings);
+            return WithProgram("de-DE", async page => {
+                assert.deepEqual(await SliderPositions(page), PositionsFor(c.settings), "slider positions");
+                const expected = ExpectPixelsOfNativeRun(await PaintBoxPixels(page), c.settings, text);
+                assert.equal(await Text(page, "Label7"), `Im Target: ${expected.onTarget} von 5 Elektronen`);
+                assert.equal(await Text(page, "SettingNote"), "", "no note");
+                assert.equal(await page.evaluate(() => location.hash), "#" + text, "the address keeps the setting");
+            }, undefined, { hash: text });
+        });
+    }
+
+    const badCases = [
+        { name: "an unknown key", hash: "b1=1.363&colour=red" },
+        { name: "a value out of range", hash: "b1=9.000" },
+        { name: "not a number", hash: "b1=abc" },
+        { name: "NaN", hash: "b3=nan" },
+        { name: "an empty value", hash: "spread=" },
+        { name: "a key twice", hash: "target=300&target=250" },
+        { name: "good values before a bad one: nothing half set", hash: "b1=1.363&b3=5.355&spread=4.0x" },
+        { name: "a megabyte of text", hash: "b1=1.363&" + "x".repeat(1 << 20) },
+        { name: "in English", hash: "b1=9.000", locale: "en-GB", note: /^.+ – start values$/ },
+    ];
+    for (const c of badCases) {
+        it(`opens at the start values and says why in one line: ${c.name}`, () =>
+            WithProgram(c.locale ?? "de-DE", async page => {
+                assert.deepEqual(await SliderPositions(page), PositionsFor(start), "start values");
+                const note = await page.evaluate(() => {
+                    const element = document.getElementById("SettingNote");
+                    return { text: element.textContent, live: element.getAttribute("aria-live"), shown: element.checkVisibility(),
+                             lines: Math.round(element.getBoundingClientRect().height / parseFloat(getComputedStyle(element).lineHeight)) };
+                });
+                assert.match(note.text, c.note ?? /^.+ – Startwerte$/, "what was wrong, and what opened");
+                assert.ok(!note.text.includes("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"), "a short quote");
+                assert.deepEqual([note.live, note.shown, note.lines], ["polite", true, 1]);
+                assert.equal(await page.getByRole("status").filter({ hasText: note.text }).count(), 1, "a live region says it");
+            }, undefined, { hash: c.hash }));
+    }
+
+    it("follows the sliders without a history entry per move, and opens a setting typed into the address", () =>
+        WithProgram("de-DE", async page => {
+            const entries = await page.evaluate(() => history.length);
+            await page.click("#Button4");
+            await SetSliderByKeys(page, "ScrollBar2", 150);
+            await SetSliderByKeys(page, "ScrollBar3", 260);
+            const reached = { fieldB1: 1363, fieldB3: 5355, dispersion: 150, targetTop: 260 };
+            assert.equal(await page.evaluate(() => location.hash), "#" + NativeSetting(reached).text);
+            assert.equal(await page.evaluate(() => history.length), entries, "no new history entries");
+
+            const typed = { fieldB1: 1000, fieldB3: 4000, dispersion: 30, targetTop: 350 };
+            await page.evaluate(text => { location.hash = text; }, NativeSetting(typed).text);
+            await page.waitForFunction(position => document.getElementById("ScrollBar1").getAttribute("aria-valuenow") === position,
+                                       String(typed.fieldB1));
+            assert.deepEqual(await SliderPositions(page), PositionsFor(typed));
+            ExpectPixelsOfNativeRun(await PaintBoxPixels(page), typed, "the typed setting");
+            await page.evaluate(() => { location.hash = "b1=oops"; });
+            await page.waitForFunction(() => document.getElementById("SettingNote").textContent !== "");
+            assert.deepEqual(await SliderPositions(page), PositionsFor(start), "a bad one: the start values");
+        }));
+});
+
+describe("the Extras menu", () => {
+    it("opens, moves and closes by keyboard, and leads to the readings page, where Tab stays", () =>
+        WithProgram("de-DE", async page => {
+            await page.focus("#Button6");
+            await page.keyboard.press("Enter");
+            assert.equal(await page.getAttribute("#Button6", "aria-expanded"), "true");
+            const items = await page.getByRole("menuitem").allTextContents();
+            assert.deepEqual(items, ["Messwerte", "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilen"]);
+            const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
+                                                          document.activeElement.firstChild.textContent);
+            assert.equal(await focusedItem(), "menuitem:Messwerte");
+            for (const [key, item] of [["ArrowDown", "Bild kopieren"], ["ArrowDown", "Bild speichern"], ["ArrowUp", "Bild kopieren"],
+                                       ["End", "Einstellung teilen"], ["ArrowDown", "Messwerte"], ["ArrowUp", "Einstellung teilen"]]) {
+                await page.keyboard.press(key);
+                assert.equal(await focusedItem(), "menuitem:" + item, `after ${key}`);
+            }
+            await page.keyboard.press("Escape");
+            assert.equal(await IsShown(page, "ExtrasMenu"), false, "Escape closes the menu");
+            assert.equal(await FocusedId(page), "Button6", "and gives the focus back");
+            assert.equal(await page.getAttribute("#Button6", "aria-expanded"), "false");
+
+            await page.keyboard.press("ArrowDown");
+            await page.keyboard.press("Enter");
+            assert.equal(await IsShown(page, "Panel4"), true, "the readings page");
+            const visited = [];
+            for (let i = 0; i < 4; ++i) {
+                await page.keyboard.press("Tab");
+                visited.push(await FocusedId(page));
+            }
+            assert.ok(visited.every(id => id === "Button7" || id === "Button8"), `Tab stays on the page (${visited})`);
+            await page.keyboard.press("Escape");
+            assert.equal(await IsShown(page, "Panel4"), false, "Escape closes the page");
+        }));
+
+    for (const [locale, separator] of [["de-DE", ","], ["en-GB", "."]]) {
+        it(`shows the readings as a table with headers and copies them as tab-separated text (${locale})`, () =>
+            WithProgram(locale, async page => {
+                await page.click("#Button4");
+                await page.click("#Button6");
+                await page.getByRole("menuitem").first().click();
+                const cells = await TableCells(page);
+                assert.equal(cells.length, 6, "a header and a row per electron");
+                assert.equal(await page.locator("#Grid1 th[scope=col]").count(), cells[0].length, "column headers");
+                assert.equal(await page.locator("#Grid1 caption").count(), 1);
+                const table = await page.evaluate(() => {
+                    const snapshot = document.getElementById("Grid1");
+                    return { role: snapshot.getAttribute("role"), tag: snapshot.tagName };
+                });
+                assert.deepEqual(table, { role: null, tag: "TABLE" });
+                assert.ok(cells.slice(1).some(row => row.some(cell => cell.includes(separator) && /\d/.test(cell))),
+                          `numbers with the locale's separator "${separator}"`);
+                await page.click("#Button7");
+                const copied = await page.evaluate(() => navigator.clipboard.readText());
+                const rows = copied.split("\n").filter(line => line !== "").map(line => line.split("\t"));
+                assert.deepEqual(Numbers(rows, separator), Numbers(cells, separator), "the same numbers as the table");
+                await page.click("#Button8");
+                assert.equal(await IsShown(page, "Panel4"), false);
+            }, undefined, { permissions: clipboard }));
+    }
+
+    for (const [how, copy] of [["from the menu", page => ChooseFromMenu(page, "Bild kopieren")],
+                               ["with Ctrl+C", async page => { await page.focus("#ScrollBar1"); await page.keyboard.press("Control+c"); }]]) {
+        it(`copies the paint area as shown with its caption as a PNG (${how})`, () =>
+            WithProgram("de-DE", async page => {
+                await page.click("#Button4");
+                await copy(page);
+                const picture = await ClipboardPicture(page);
+                assert.ok(picture, "a PNG on the clipboard");
+                const [, , width, height] = design.PaintBox1.box;
+                assert.equal(picture.width, width);
+                assert.ok(picture.height > height + 16 && picture.height < height + 64, `a caption strip (${picture.height})`);
+                assert.equal(picture.differing, 0, "the paint area's pixels");
+                assert.ok(picture.white > 0.8 * picture.stripPixels && picture.dark > 200,
+                          `dark text on white (${picture.white}, ${picture.dark})`);
+                // The picture on the screen holds the native core's traces.
+                const expected = NativeReference("run", 1363, 5355, 120, 300).pixels;
+                for (const [colour, indices] of Object.entries(expected))
+                    assert.deepEqual(await PaintPictureColours(page, indices), indices.map(() => colour), `traces of ${colour}`);
+            }, undefined, { permissions: clipboard }));
+    }
+
+    it("saves the picture with Ctrl+S under the setting's file name, and lets the browser save the paint area", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.focus("#Button1");
+            const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
+            assert.equal(download.suggestedFilename(), NativeSetting({ fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 }).fileName);
+            const topmost = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.id, [500, 200]);
+            assert.equal(topmost, "PaintPicture", "a right-click finds the picture");
+        }));
+
+    it("copies a line naming the setting and the page's address with it", () =>
+        WithProgram("en-GB", async page => {
+            await page.click("#Button4");
+            await ChooseFromMenu(page, "Share setting");
+            const text = await page.evaluate(() => navigator.clipboard.readText());
+            const { text: setting } = NativeSetting({ fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 });
+            const [line, address] = text.split("\n");
+            assert.ok(line.endsWith("Setting: " + setting), line);
+            assert.equal(address, PageUrl() + "#" + setting);
+        }, undefined, { permissions: clipboard }));
+});
+
+describe("printing", () => {
+    for (const [viewport, preferCSSPageSize] of [[{ width: 1600, height: 900 }, true], [{ width: 1600, height: 900 }, false],
+                                                 [designedViewport, false]]) {
+        it(`prints the paint area, its caption and the readings on one A4 page (${viewport.width} wide, ${preferCSSPageSize ? "landscape" : "portrait"})`, () =>
+            WithProgram("de-DE", async page => {
+                await page.click("#Button4");
+                await page.waitForFunction(() => document.querySelectorAll("#PrintSheet td").length > 0);
+                const pdf = await page.pdf({ format: "A4", preferCSSPageSize, printBackground: true });
+                const pages = pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) ?? [];
+                assert.equal(pages.length, 1, "one page");
+                const folder = mkdtempSync(join(tmpdir(), "bahnwender-print-"));
+                try {
+                    writeFileSync(join(folder, "print.pdf"), pdf);
+                    execFileSync("pdftoppm", ["-r", "48", "-png", "-singlefile", join(folder, "print.pdf"), join(folder, "print")]);
+                    const png = readFileSync(join(folder, "print.png")).toString("base64");
+                    // The target, right of the third magnet, is on the page.
+                    const target = await page.evaluate(async ([base64, colour]) => {
+                        const bytes = Uint8Array.from(atob(base64), ch => ch.charCodeAt(0));
+                        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+                        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+                        const context = canvas.getContext("2d");
+                        context.drawImage(bitmap, 0, 0);
+                        const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+                        let found = 0;
+                        for (let i = 0; i < data.length; i += 4)
+                            found += Math.abs(data[i] - colour[0]) + Math.abs(data[i + 1] - colour[1]) + Math.abs(data[i + 2] - colour[2]) < 12;
+                        return found;
+                    }, [png, layout.window.targetColour]);
+                    assert.ok(target > 10, `the target is printed (${target} pixels)`);
+                } finally {
+                    rmSync(folder, { recursive: true, force: true });
+                }
+            }, viewport));
+    }
+});
+
+describe("what a screen reader hears", () => {
+    // Every text the announcer's live regions say, in turn.
+    async function ListenToAnnouncements(page) {
+        await page.evaluate(() => {
+            window.heard = [];
+            for (const region of document.querySelectorAll("#Announcement1, #Announcement2"))
+                new MutationObserver(() => { if (region.textContent) window.heard.push(region.textContent); })
+                    .observe(region, { childList: true, characterData: true, subtree: true });
+        });
+        return () => page.evaluate(() => window.heard.splice(0));
+    }
+
+    it("names the sliders, gives their values in words, and says each result once, never during a drag", () =>
+        WithProgram("de-DE", async page => {
+            const heard = await ListenToAnnouncements(page);
+            await page.click("#Button4");
+            assert.deepEqual(await heard(), ["Im Target: 5 von 5 Elektronen"], "after Beispiel");
+            await page.click("#Button1");
+            assert.deepEqual(await heard(), ["Im Target: 5 von 5 Elektronen"], "after Start: the same result once more");
+            await page.focus("#ScrollBar1");
+            await page.keyboard.press("Home");
+            const afterHome = await Text(page, "Label7");
+            assert.deepEqual(await heard(), [afterHome], "after Home on a slider");
+
+            const debug = await page.context().newCDPSession(page);
+            const { nodes } = await debug.send("Accessibility.getFullAXTree");
+            await debug.detach();
+            const property = (node, name) => node.properties?.find(p => p.name === name)?.value.value;
+            // Chromium's tree leaves the value text out; the attribute is what
+            // it hands to a screen reader.
+            const sliderNames = nodes.filter(node => node.role?.value === "slider").map(node => node.name?.value).sort();
+            assert.deepEqual(sliderNames, sliders.map(name => design[layout.sliderCaptions[name]].caption.source).sort());
+            const valueTexts = {};
+            for (const name of sliders)
+                valueTexts[name] = await page.getAttribute(`#${name}`, "aria-valuetext");
+            assert.deepEqual(valueTexts, {
+                ScrollBar1: "B1 = 0,000, B2 = 0,000",
+                ScrollBar5: "B3 = 5,355",
+                ScrollBar2: "Geschwindigkeitsdispersion: 4,0 %",
+                ScrollBar3: "Oberkante des Targets: 300 px",
+            });
+            const live = nodes.filter(node => property(node, "live"));
+            assert.ok(live.every(node => property(node, "live") === "polite"), "never assertive");
+            const byId = new Map(nodes.map(node => [node.nodeId, node]));
+            const textOf = node => node.role?.value === "StaticText" ? node.name?.value ?? ""
+                : (node.childIds ?? []).map(id => byId.get(id)).filter(Boolean).map(textOf).join("");
+            const saying = live.filter(node => node.role?.value === "status" && textOf(node).includes(afterHome));
+            assert.equal(saying.length, 1, "one live region holds the result");
+
+            const thumb = await CentreOf(page, "#ScrollBar5 .thumb");
+            await page.mouse.move(thumb.x, thumb.y);
+            await page.mouse.down();
+            await page.mouse.move(thumb.x + 40, thumb.y, { steps: 8 });
+            await page.mouse.up();
+            assert.deepEqual(await heard(), [], "nothing said during a drag");
         }));
 });

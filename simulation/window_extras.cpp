@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window model's menu: the readings page, the hit bands and the map.
+#include "simulation/window_model.h"
+
+#include "simulation/hit_pictures.h"
+
+#include <stdexcept>
+
+namespace bahnwender {
+
+namespace {
+
+constexpr std::string_view readingsPanel = "Panel4";
+constexpr std::string_view mapPanel = "Panel5";
+constexpr std::string_view menuButton = "Button6";
+
+Rect BoxOf(std::string_view name)
+{
+    for (const layout::Control& control : layout::controls)
+        if (name == control.name)
+            return control.box;
+    throw std::invalid_argument("no control " + std::string(name));
+}
+
+// The legend's scale: a swatch for each count, 0 to 5, with a gap between.
+std::vector<std::uint8_t> LegendPixels()
+{
+    const Rect box = BoxOf("Image6");
+    std::vector<std::uint8_t> rgba(std::size_t(4) * box.width * box.height, 0);
+    const int swatches = particlesPerRun + 1, gap = 2;
+    const int swatch = (box.width - (swatches - 1) * gap) / swatches;
+    for (int count = 0; count < swatches; ++count) {
+        const Rgb colour = hits::CountColour(count);
+        for (int row = 0; row < box.height; ++row)
+            for (int column = count * (swatch + gap); column < count * (swatch + gap) + swatch; ++column) {
+                std::uint8_t* pixel = &rgba[4 * (std::size_t(row) * box.width + column)];
+                pixel[0] = colour.red, pixel[1] = colour.green, pixel[2] = colour.blue, pixel[3] = 0xFF;
+            }
+    }
+    return rgba;
+}
+
+std::vector<std::uint8_t> Transparent(std::string_view picture)
+{
+    const Rect box = BoxOf(picture);
+    return std::vector<std::uint8_t>(std::size_t(4) * box.width * box.height, 0);
+}
+
+// The cell of `cells` over `positions` positions that holds the position:
+// cell k covers [k * positions / cells, (k + 1) * positions / cells).
+int CellOf(int position, int cells, int positions)
+{
+    return int((std::int64_t(position + 1) * cells - 1) / positions);
+}
+
+} // namespace
+
+void WindowModel::InitialisePictures()
+{
+    legendPixels_ = LegendPixels();
+    band1Pixels_ = Transparent("Image3");
+    band3Pixels_ = Transparent("Image4");
+    mapPixels_ = Transparent("Image5");
+}
+
+WindowChanges WindowModel::ShowReadings()
+{
+    ShowPage(readingsPanel, "Button8");
+    return Take();
+}
+
+WindowChanges WindowModel::Button7Click()
+{
+    return Take(); // the view puts ReadingsTable on the clipboard; the window stays as it is
+}
+
+WindowChanges WindowModel::Button8Click()
+{
+    HidePage(menuButton);
+    return Take();
+}
+
+WindowChanges WindowModel::ToggleBands()
+{
+    const bool shown = !BandsShown();
+    for (const char* control : layout::bandControls)
+        Show(control, shown);
+    if (shown) {
+        ++generation_; // what was computed before may belong to other settings
+        changes_.bandsWanted = true;
+    }
+    return Take();
+}
+
+WindowChanges WindowModel::ShowMap()
+{
+    ShowPage(mapPanel, "Image5");
+    ++mapGeneration_;
+    changes_.mapWanted = true;
+    return Take();
+}
+
+WindowChanges WindowModel::Button9Click()
+{
+    HidePage(menuButton);
+    return Take();
+}
+
+WindowChanges WindowModel::MapCellChosen(int column, int row)
+{
+    const Rect box = BoxOf("Image5");
+    if (column < 0 || row < 0 || column >= box.width || row >= box.height)
+        return Take();
+    HidePage(menuButton);
+    SetPosition(layout::SliderSetting(layout::Setting::FieldB1), CellCentre(column, box.width, b1Positions));
+    SetPosition(layout::SliderSetting(layout::Setting::FieldB3), CellCentre(row, box.height, b3Positions));
+    Start();
+    return TakeAnnouncingResult();
+}
+
+WindowChanges WindowModel::Escape()
+{
+    for (const layout::Page& page : layout::pages) {
+        if (!IsShown(page.panel))
+            continue;
+        if (std::string_view(page.panel) == "Panel3")
+            return Button5Click();
+        return page.panel == readingsPanel ? Button8Click() : Button9Click();
+    }
+    return Take();
+}
+
+// Any slider's move changes both bands (each is swept with the other
+// settings as they stand); the map changes with the spread and the target,
+// and only its mark moves with the fields.
+void WindowModel::SettingsChanged(std::string_view slider)
+{
+    ++generation_;
+    if (BandsShown())
+        changes_.bandsWanted = true;
+    if (!IsShown(mapPanel))
+        return;
+    const layout::Setting setting = layout::RoleOf(slider)->setting;
+    if (setting == layout::Setting::Dispersion || setting == layout::Setting::TargetTop) {
+        ++mapGeneration_;
+        changes_.mapWanted = true;
+    } else {
+        MarkMap();
+    }
+}
+
+WindowChanges WindowModel::BandsReady(std::uint64_t generation, const HitBands& bands)
+{
+    if (generation != generation_ || !BandsShown())
+        return Take(); // stale: the settings moved on
+    const Rect box1 = BoxOf("Image3"), box3 = BoxOf("Image4");
+    band1Pixels_ = hits::BandPixels(bands.b1, box1.width, box1.height);
+    band3Pixels_ = hits::BandPixels(bands.b3, box3.width, box3.height);
+    bandCounts1_ = bands.b1;
+    bandCounts3_ = bands.b3;
+    changes_.pictures = {"Image3", "Image4"};
+    Described("Image3");
+    Described("Image4");
+    return Take();
+}
+
+WindowChanges WindowModel::MapReady(std::uint64_t generation, const HitMap& map)
+{
+    if (generation != mapGeneration_ || !IsShown(mapPanel))
+        return Take();
+    map_ = map;
+    MarkMap();
+    return Take();
+}
+
+void WindowModel::MarkMap()
+{
+    if (map_.counts.empty())
+        return;
+    mapPixels_ = hits::MapPixels(map_.counts, map_.columns, map_.rows, MapCell());
+    WindowChanges::Add(changes_.pictures, "Image5");
+}
+
+Pixel WindowModel::MapCell() const
+{
+    const Rect box = BoxOf("Image5");
+    return {CellOf(Position(layout::SliderSetting(layout::Setting::FieldB1)), box.width, b1Positions),
+            CellOf(Position(layout::SliderSetting(layout::Setting::FieldB3)), box.height, b3Positions)};
+}
+
+const FieldBitmap& WindowModel::HitBitmap() const
+{
+    if (!bitmap_)
+        bitmap_ = std::make_unique<FieldBitmap>(fieldMap_);
+    return *bitmap_;
+}
+
+const std::vector<std::uint8_t>& WindowModel::Pixels(std::string_view picture) const
+{
+    if (picture == "Image3")
+        return band1Pixels_;
+    if (picture == "Image4")
+        return band3Pixels_;
+    if (picture == "Image5")
+        return mapPixels_;
+    if (picture == "Image6")
+        return legendPixels_;
+    throw std::invalid_argument("not a picture the model draws: " + std::string(picture));
+}
+
+} // namespace bahnwender

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The readings of a run as a real table, read by screen readers with its
+// column headers: the core's tab-separated text (ReadingsTable), in the
+// page's language and with its decimal separator, cell by cell.
+import { make } from "./dom.mjs";
+
+// Fills the table from the text: the first line the headers, then a row
+// for each electron.
+export function fillReadings(table, captionText, tsv) {
+    const [header, ...rows] = tsv.split("\n").filter(line => line !== "").map(line => line.split("\t"));
+    const caption = make("caption", "visually-hidden");
+    caption.textContent = captionText;
+    const head = make("thead");
+    const headRow = make("tr");
+    for (const text of header) {
+        const cell = make("th");
+        cell.scope = "col";
+        cell.textContent = text;
+        headRow.append(cell);
+    }
+    head.append(headRow);
+    const body = make("tbody");
+    for (const row of rows) {
+        const line = make("tr");
+        for (const text of row) {
+            const cell = make("td");
+            cell.textContent = text;
+            line.append(cell);
+        }
+        body.append(line);
+    }
+    table.replaceChildren(caption, head, body);
+}
