@@ -10,7 +10,8 @@ namespace texts = bahnwender::texts;
 
 ExtrasMenu::ExtrasMenu(QWidget* window)
     : QMenu(window)
-    , readings_(Item(texts::readingsItem, QKeySequence(), window))
+    // Ctrl+M: "Messwerte".
+    , readings_(Item(texts::readingsItem, QKeySequence(Qt::CTRL | Qt::Key_M), window))
     , copyPicture_(Item(texts::copyPictureItem, QKeySequence::Copy, window))
     , savePicture_(Item(texts::savePictureItem, QKeySequence::Save, window))
     // Ctrl+Shift+C: beside the picture's Ctrl+C, what is copied as text.
@@ -25,7 +26,6 @@ QAction* ExtrasMenu::Item(const char* text, const QKeySequence& shortcut, QWidge
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     // On the window too, so that the shortcut works while the menu is closed.
-    if (!shortcut.isEmpty())
-        window->addAction(action);
+    window->addAction(action);
     return action;
 }
