@@ -150,6 +150,11 @@ class ClipboardTest(unittest.TestCase):
 
     def test_the_readings_copy_pastes_into_columns(self):
         self.session.key("ctrl+m")
+        # A screen reader reads the page's table as a table, with its headers.
+        table = wait_for(lambda: self.session.find("table", "Messwerte"), 10, "the readings table").accessible.queryTable()
+        self.assertEqual((table.nRows, table.nColumns), (5, 6))
+        self.assertEqual(table.getColumnDescription(0), "Elektron")
+        self.assertEqual(table.getColumnHeader(2).name, "Ende")
         self.session.find("push button", "Kopieren").press()
         time.sleep(0.5)
         text = wait_for(lambda: xclip(self.session).decode() or None, 10, "the readings on the clipboard")
