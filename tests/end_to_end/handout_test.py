@@ -121,6 +121,16 @@ class CommandLineTest(unittest.TestCase):
             self.assertGreater(blue, 500)
             self.assertEqual(rows[height - 1][0], (255, 255, 255))
 
+    def test_a_picture_that_cannot_be_written_says_so_in_one_line(self):
+        with tempfile.TemporaryDirectory() as folder:
+            file = os.path.join(folder, "no such folder", "sheet.png")
+            result = subprocess.run([PROGRAM, "--picture", file], env=dict(GERMAN, QT_QPA_PLATFORM="offscreen"),
+                                    capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        lines = [line for line in result.stderr.splitlines() if line.startswith("bahnwender:")]
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertIn(file, lines[0])
+
 
 def xclip(session, *arguments):
     return subprocess.run(["xclip", "-selection", "clipboard", "-o", *arguments], env=session._environment(),
