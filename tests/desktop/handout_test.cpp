@@ -13,7 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -187,6 +191,38 @@ private slots:
         for (int y = 0; y < picture.height(); ++y)
             QVERIFY2(std::memcmp(decoded.constData() + qsizetype(y) * picture.width() * 3, picture.constScanLine(y), picture.width() * 3) == 0,
                      qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+
+    // "Bild speichern" asks where, proposing the setting's file name in the
+    // user's pictures (or home) folder, and writes the picture there.
+    void savingAsksWhereWithTheSettingsFileName()
+    {
+        auto form = ShownForm(2.0);
+        form->OpenSetting(SettingOf(1200, 4400, 60, 320));
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("bahnwender_b1-1.200_b3-4.400_spread-2.0_target-320.png");
+        const QString chosen = folder.filePath(name);
+        QString proposed;
+        bool answered = false;
+        QTimer::singleShot(200, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            proposed = dialog->selectedFiles().value(0);
+            // The name as proposed, in a folder of the test's own.
+            dialog->setDirectory(folder.path());
+            static_cast<QDialog*>(dialog)->accept();
+            answered = true;
+        });
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        form->SavePicture();
+        QVERIFY(answered);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString expectedFolder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+        QCOMPARE(QFileInfo(proposed).fileName(), name);
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(expectedFolder).absoluteFilePath());
+        const QImage saved(chosen, "PNG");
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Picture().convertToFormat(QImage::Format_RGB32));
     }
 
     void theMenuOffersFourItemsWithShortcuts()
