@@ -201,6 +201,9 @@ void TForm1::CreateMapPage()
 void TForm1::CreateMenu()
 {
     menu_ = new ExtrasMenu(this);
+    // The window's typeface, growing with the zoom as the buttons do.
+    menu_->setFont(UiFont(layout::readoutFont.pixelHeight, QFont::Normal));
+    zoomArea_->Layout().AddFont(menu_, layout::readoutFont.pixelHeight);
     Button6->setMenu(menu_);
 }
 
