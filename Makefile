@@ -30,7 +30,7 @@ RUN_PACKAGES := \
 # fuzzer runtime, for the fuzz test of the setting text's reader.
 TEST_PACKAGES := \
 	libgtest-dev libbenchmark-dev fonts-liberation \
-	xvfb xdotool x11-apps x11-utils imagemagick xauth openbox \
+	xvfb xdotool xclip x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
 	orca speech-dispatcher locales \
 	lintian desktop-file-utils man-db appstream \

@@ -46,7 +46,7 @@ const QtOption* FindQtOption(std::string_view name)
 
 // The program's own options; each takes a value, as "--name VALUE" or
 // "--name=VALUE". The single values set one slider each.
-enum class OwnOptionKind { Zoom, Setting, SingleValue };
+enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture };
 
 struct OwnOption {
     QLatin1String name;
@@ -57,6 +57,7 @@ struct OwnOption {
 const OwnOption ownOptions[] = {
     {QLatin1String("--zoom"), OwnOptionKind::Zoom},
     {QLatin1String("--setting"), OwnOptionKind::Setting},
+    {QLatin1String("--picture"), OwnOptionKind::Picture},
     {QLatin1String("--b1"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB1},
     {QLatin1String("--b3"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB3},
     {QLatin1String("--spread"), OwnOptionKind::SingleValue, bahnwender::SettingKey::Dispersion},
@@ -137,6 +138,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             result.request = CommandLine::Request::Version;
             return result;
         }
+        if (argument == QLatin1String("--readings")) {
+            result.readings = true;
+            continue;
+        }
         if (const std::optional<OwnArgument> own = FindOwnOption(argument)) {
             if (!own->attachedValue && !hasNext)
                 return Failed(CommandLine::Problem::MissingValue, argument);
@@ -146,6 +151,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 result.zoom = ReadZoom(value);
                 if (!result.zoom)
                     return Failed(CommandLine::Problem::BadZoom, value);
+                break;
+            case OwnOptionKind::Picture:
+                result.picture = value;
                 break;
             case OwnOptionKind::Setting: {
                 const QByteArray text = value.toUtf8();

@@ -29,6 +29,13 @@ struct CommandLine {
     // over the same one in TEXT. None: the window starts as designed.
     std::optional<bahnwender::Setting> setting;
 
+    // --picture FILE: the picture of the window at the setting is written
+    // there as PNG, and no window opens. Empty: none.
+    QString picture;
+    // --readings: the readings of a run at the setting are printed as a
+    // table, and no window opens.
+    bool readings = false;
+
     // -platform NAME: Qt is told which platform to start on, so finding a
     // display is left to it.
     bool platformChosen = false;

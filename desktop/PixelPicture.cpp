@@ -12,6 +12,12 @@ PixelPicture::PixelPicture(const QImage& picture, QWidget* parent)
 {
 }
 
+void PixelPicture::SetPicture(const QImage& picture)
+{
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
 void PixelPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

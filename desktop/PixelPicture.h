@@ -12,6 +12,9 @@ class PixelPicture final : public ZoomedWidget {
 public:
     PixelPicture(const QImage& picture, QWidget* parent);
 
+    // New pixels, of the same design size: the model drew the picture anew.
+    void SetPicture(const QImage& picture);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

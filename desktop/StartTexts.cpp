@@ -61,6 +61,11 @@ QString StartTexts::Usage() const
                                        "                     Adresse der Webausgabe, die ihn nach # trägt; was er\n"
                                        "                     nicht nennt, bleibt beim Startwert, und --b1 und die\n"
                                        "                     anderen einzelnen Werte gehen ihm vor\n"
+                                       "  --picture DATEI    schreibt das Bild des Fensters mit der Einstellung\n"
+                                       "                     und einer Bildunterschrift als PNG in die DATEI, ohne\n"
+                                       "                     ein Fenster zu öffnen\n"
+                                       "  --readings         gibt die Messwerte der fünf Elektronen als Tabelle\n"
+                                       "                     mit Tabulatoren aus, ohne ein Fenster zu öffnen\n"
                                        "  --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;\n"
                                        "                     ohne die Option passt sich das Fenster dem Bildschirm an\n"
                                        "  -h, --help         zeigt diese Hilfe\n"
@@ -115,4 +120,9 @@ QString StartTexts::NoDisplaySet() const
 QString StartTexts::NoDisplayAnswers(const QString& display) const
 {
     return Translate(QT_TRANSLATE_NOOP("CommandLine", "Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).")).arg(display);
+}
+
+QString StartTexts::PictureNotWritten(const QString& fileName) const
+{
+    return Translate(QT_TRANSLATE_NOOP("CommandLine", "%1: Das Bild lässt sich nicht nach %2 schreiben.")).arg(command, fileName);
 }

@@ -25,6 +25,8 @@ public:
     // display named (for example "DISPLAY=:1") gives no answer.
     QString NoDisplaySet() const;
     QString NoDisplayAnswers(const QString& display) const;
+    // One line: the picture could not be written to that file.
+    QString PictureNotWritten(const QString& fileName) const;
 
 private:
     QString Translate(const char* sourceText, const char* scope = "CommandLine") const;

@@ -3,9 +3,12 @@
 
 #include "desktop/Accessibility.h"
 #include "desktop/ControlBuilder.h"
+#include "desktop/ExtrasMenu.h"
+#include "desktop/HandoutPicture.h"
 #include "desktop/FocusRing.h"
 #include "desktop/Language.h"
 #include "desktop/Pictures.h"
+#include "desktop/ReadingsGrid.h"
 #include "desktop/PixelPicture.h"
 #include "desktop/RestoredBounds.h"
 #include "desktop/SliderBar.h"
@@ -13,17 +16,24 @@
 #include "desktop/TracePaintBox.h"
 #include "desktop/UiFonts.h"
 #include "desktop/ZoomArea.h"
+#include "simulation/handout.h"
 #include "simulation/ui_texts.h"
 #include "simulation/window_layout.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -33,6 +43,18 @@
 namespace {
 
 namespace layout = bahnwender::layout;
+
+// The kind of file "Bild speichern" writes, as its dialog names it.
+// A control's line of the layout table, for a name known only at run time.
+const layout::Control& DesignOf(std::string_view name)
+{
+    for (const layout::Control& control : layout::controls)
+        if (name == control.name)
+            return control;
+    Q_UNREACHABLE();
+}
+
+constexpr const char* pngFiles = QT_TRANSLATE_NOOP("Window", "PNG-Bilder (*.png)");
 
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
@@ -63,6 +85,10 @@ TForm1::TForm1(QWidget* parent)
     CreateSliderPanel();
     CreateButtonPanel();
     CreateInfoOverlay();
+    CreateBands();
+    CreateReadingsPage();
+    CreateMapPage();
+    CreateMenu();
     SetTabOrder();
     ShowModel();
     // Handlers are bound last: showing the start runs none of them.
@@ -122,6 +148,7 @@ void TForm1::CreateButtonPanel()
     Button4 = build.Button(layout::Named("Button4"), Panel2);
     Button2 = build.Button(layout::Named("Button2"), Panel2);
     Button3 = build.Button(layout::Named("Button3"), Panel2);
+    Button6 = build.Button(layout::Named("Button6"), Panel2);
 }
 
 // The explanatory page, laid over the whole working area while it is shown.
@@ -134,6 +161,76 @@ void TForm1::CreateInfoOverlay()
     Label6 = build.Place(new QLabel(CaptionOf(layout::Named("Label6")), Panel3), layout::Named("Label6"), layout::creditFont);
     SetColours(Label6, ToQColor(layout::panelColour), Qt::white);
     Button5 = build.Button(layout::Named("Button5"), Panel3, layout::buttonFont);
+}
+
+// Under the field sliders, hidden until asked for.
+void TForm1::CreateBands()
+{
+    Image3 = ModelPicture("Image3", Panel1);
+    Image4 = ModelPicture("Image4", Panel1);
+    Label12 = PageText("Label12", Panel1, layout::readoutFont);
+    Image6 = ModelPicture("Image6", Panel1);
+    Label13 = PageText("Label13", Panel1, layout::readoutFont);
+}
+
+// Laid over the working area as the info page is.
+void TForm1::CreateReadingsPage()
+{
+    ControlBuilder build(zoomArea_->Layout());
+    Panel4 = build.Panel(layout::Named("Panel4"), zoomArea_->ClientArea());
+    Label14 = PageText("Label14", Panel4, layout::captionFont);
+    Grid1 = build.Place(new ReadingsGrid(Panel4), layout::Named("Grid1"), layout::windowFont);
+    Button7 = build.Button(layout::Named("Button7"), Panel4, layout::buttonFont);
+    Button8 = build.Button(layout::Named("Button8"), Panel4, layout::buttonFont);
+}
+
+void TForm1::CreateMapPage()
+{
+    ControlBuilder build(zoomArea_->Layout());
+    Panel5 = build.Panel(layout::Named("Panel5"), zoomArea_->ClientArea());
+    Label15 = PageText("Label15", Panel5, layout::captionFont);
+    Image5 = ModelPicture("Image5", Panel5);
+    Label16 = PageText("Label16", Panel5, layout::readoutFont);
+    Label17 = PageText("Label17", Panel5, layout::readoutFont);
+    Label18 = PageText("Label18", Panel5, layout::readoutFont);
+    Label18->setWordWrap(true);
+    Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Button9 = build.Button(layout::Named("Button9"), Panel5, layout::buttonFont);
+}
+
+void TForm1::CreateMenu()
+{
+    menu_ = new ExtrasMenu(this);
+    // The window's typeface, growing with the zoom as the buttons do.
+    menu_->setFont(UiFont(layout::readoutFont.pixelHeight, QFont::Normal));
+    zoomArea_->Layout().AddFont(menu_, layout::readoutFont.pixelHeight);
+    Button6->setMenu(menu_);
+}
+
+PixelPicture* TForm1::ModelPicture(std::string_view name, QWidget* parent)
+{
+    ControlBuilder build(zoomArea_->Layout());
+    return build.Place(new PixelPicture(PixelsOf(name), parent), DesignOf(name));
+}
+
+// The model's RGBA pixels, in the size of the picture's box.
+QImage TForm1::PixelsOf(std::string_view name) const
+{
+    const bahnwender::Rect box = DesignOf(name).box;
+    const std::vector<std::uint8_t>& pixels = model_.Pixels(name);
+    if (pixels.size() < std::size_t(box.width) * std::size_t(box.height) * 4)
+        return QImage(box.width, box.height, QImage::Format_RGB32);
+    return QImage(pixels.data(), box.width, box.height, box.width * 4, QImage::Format_RGBA8888).copy();
+}
+
+// A fixed text in white on its panel.
+QLabel* TForm1::PageText(std::string_view name, QWidget* parent, layout::Font font)
+{
+    ControlBuilder build(zoomArea_->Layout());
+    const layout::Control& design = DesignOf(name);
+    QLabel* label = build.Place(new QLabel(CaptionOf(design), parent), design, font);
+    SetColours(label, ToQColor(layout::panelColour), Qt::white);
+    return label;
 }
 
 void TForm1::SetTabOrder()
@@ -149,6 +246,13 @@ void TForm1::ConnectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(menu_->Readings(), &QAction::triggered, this, &TForm1::ShowReadings);
+    connect(menu_->CopyPicture(), &QAction::triggered, this, &TForm1::CopyPicture);
+    connect(menu_->SavePicture(), &QAction::triggered, this, &TForm1::SavePicture);
+    connect(menu_->Share(), &QAction::triggered, this, &TForm1::ShareSetting);
     // valueChanged comes only when the position really changes, and it
     // comes for every position a dragged thumb reports; never for a
     // position the model set (see Show).
@@ -158,17 +262,14 @@ void TForm1::ConnectHandlers()
     connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
 }
 
-// The keyboard: Escape closes the info page as "Zurück" does; Return and
+// The keyboard: Escape closes the page shown as its "Zurück" does; Return and
 // Enter press the focused button as the space bar does; the focused control
 // wears a ring that shows on every background, at every zoom.
 void TForm1::ConnectKeyboard()
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (model_.InfoShown())
-            Button5->click();
-    });
-    for (QPushButton* button : {Button1, Button4, Button2, Button3, Button5})
+    connect(escape, &QShortcut::activated, this, [this] { Show(model_.Escape()); });
+    for (QPushButton* button : {Button1, Button4, Button2, Button3, Button5, Button6, Button7, Button8, Button9})
         button->installEventFilter(this);
     focusRing_ = new FocusRing(this);
     focusRing_->SetZoom(Zoom());
@@ -189,15 +290,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// While the info page is shown, Tab and Shift+Tab stay on what it shows:
-// the controls it covers are out of reach.
+// While a page is shown, Tab and Shift+Tab stay on what it shows: the
+// controls it covers are out of reach.
 bool TForm1::focusNextPrevChild(bool next)
 {
-    if (!model_.InfoShown())
+    QWidget* page = nullptr;
+    for (const layout::Page& p : layout::pages)
+        if (model_.IsShown(p.panel))
+            page = Control(p.panel);
+    if (!page)
         return QWidget::focusNextPrevChild(next);
-    // The page's picture and its button: either way, Tab goes to the other.
-    QWidget* other = QApplication::focusWidget() == Image2 ? static_cast<QWidget*>(Button5) : Image2;
-    other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : page;
+    QWidget* candidate = from;
+    for (int steps = 0; steps < 1000; ++steps) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == from)
+            break;
+        if (page->isAncestorOf(candidate) && candidate->isVisibleTo(page) && candidate->isEnabled()
+            && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     return true;
 }
 
@@ -230,6 +344,8 @@ void TForm1::Show(const bahnwender::WindowChanges& changes)
     }
     if (changes.targetMoved)
         ShowTarget();
+    for (std::string_view name : changes.pictures)
+        Control<PixelPicture>(name)->SetPicture(PixelsOf(name));
     for (std::string_view name : changes.shown)
         Control(name)->show();
     for (std::string_view name : changes.hidden)
@@ -383,4 +499,91 @@ void TForm1::ScrollBar3Change()
 void TForm1::ScrollBar5Change()
 {
     SliderMoved(ScrollBar5);
+}
+
+// --- The menu behind "Extras" ---------------------------------------------
+
+// The table is filled before the page shows, so that a screen reader finds
+// it complete as the focus moves onto the page.
+void TForm1::ShowReadings()
+{
+    const std::string table = bahnwender::ReadingsTable(model_.Readings(), translator_, QLocale().decimalPoint().toStdString());
+    Grid1->ShowTable(table);
+    Show(model_.ShowReadings());
+}
+
+// Tab-separated, with the user's decimal separator: pasted into a
+// spreadsheet in the user's language, each value lands in a cell of its own
+// and is read as a number.
+void TForm1::Button7Click()
+{
+    Show(model_.Button7Click());
+    const std::string table = bahnwender::ReadingsTable(model_.Readings(), translator_, QLocale().decimalPoint().toStdString());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(table));
+}
+
+void TForm1::Button8Click()
+{
+    Show(model_.Button8Click());
+}
+
+void TForm1::Button9Click()
+{
+    Show(model_.Button9Click());
+}
+
+void TForm1::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(Picture());
+}
+
+void TForm1::SavePicture()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString proposed = QDir(folder).filePath(QString::fromStdString(bahnwender::PictureFileName(model_.CurrentSetting())));
+    const QString fileName = QFileDialog::getSaveFileName(this, Translated("Menu", bahnwender::texts::savePictureItem), proposed,
+                                                          Translated("Window", pngFiles));
+    if (!fileName.isEmpty())
+        SavePictureTo(fileName);
+}
+
+bool TForm1::SavePictureTo(const QString& fileName)
+{
+    return Picture().save(fileName, "PNG");
+}
+
+void TForm1::ShareSetting()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(bahnwender::ShareLine(model_)));
+}
+
+void TForm1::OpenSetting(const bahnwender::Setting& setting)
+{
+    Show(model_.Open(setting));
+}
+
+// Drawn as the window draws it, at zoom 1 for the time it takes: the same
+// pixels whatever zoom the window shows.
+QImage TForm1::Picture()
+{
+    ZoomedLayout& zoomed = zoomArea_->Layout();
+    const double zoom = zoomed.Zoom();
+    if (zoom != 1.0)
+        zoomed.Apply(1.0);
+    QImage area(bahnwender::paintArea::width, bahnwender::paintArea::height, QImage::Format_RGB32);
+    area.fill(ToQColor(layout::windowColour));
+    {
+        QPainter painter(&area);
+        const QPoint origin(bahnwender::paintArea::left, bahnwender::paintArea::top);
+        for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Shape1), static_cast<QWidget*>(Label5),
+                                 static_cast<QWidget*>(PaintBox1)})
+            if (!control->isHidden())
+                control->render(&painter, control->pos() - origin, QRegion(), QWidget::DrawChildren);
+    }
+    if (zoom != 1.0)
+        zoomed.Apply(zoom);
+    return WithCaptionStrip(area, QString::fromStdString(bahnwender::PictureCaption(model_)),
+                            UiFont(layout::windowFont.pixelHeight, QFont::Normal));
 }

@@ -15,6 +15,8 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class ExtrasMenu;
+class ReadingsGrid;
 class FocusRing;
 class PixelPicture;
 class SliderBar;
@@ -43,6 +45,22 @@ public:
     void ScrollBar2Change();
     void ScrollBar3Change();
     void ScrollBar5Change();
+    // The menu behind "Extras", and its pages
+    void ShowReadings();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void CopyPicture();
+    void SavePicture();
+    void ShareSetting();
+
+    // Opens the window at a setting, as a teacher's command line asks.
+    void OpenSetting(const bahnwender::Setting& setting);
+    // The paint area as shown, at its design size whatever the zoom, with
+    // the setting in words below it: what "Bild kopieren" copies.
+    QImage Picture();
+    // Writes the picture as PNG; false when the file cannot be written.
+    bool SavePictureTo(const QString& fileName);
 
     // A fixed zoom, or none: then the window shows the largest zoom step at
     // which its whole content fits, and follows its own size from then on.
@@ -70,6 +88,13 @@ private:
     void CreateSliderPanel();
     void CreateButtonPanel();
     void CreateInfoOverlay();
+    void CreateBands();
+    void CreateReadingsPage();
+    void CreateMapPage();
+    void CreateMenu();
+    PixelPicture* ModelPicture(std::string_view name, QWidget* parent);
+    QImage PixelsOf(std::string_view name) const;
+    QLabel* PageText(std::string_view name, QWidget* parent, bahnwender::layout::Font font);
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectKeyboard();
@@ -120,10 +145,35 @@ private:
     QPushButton* Button4 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* Button6 = nullptr;
+    ExtrasMenu* menu_ = nullptr;
 
     // Info overlay, over the paint area and both panels
     QFrame* Panel3 = nullptr;
     PixelPicture* Image2 = nullptr;
     QLabel* Label6 = nullptr;
     QPushButton* Button5 = nullptr;
+
+    // The hit bands under the field sliders, with their legend
+    PixelPicture* Image3 = nullptr;
+    PixelPicture* Image4 = nullptr;
+    QLabel* Label12 = nullptr;
+    PixelPicture* Image6 = nullptr;
+    QLabel* Label13 = nullptr;
+
+    // The readings page
+    QFrame* Panel4 = nullptr;
+    QLabel* Label14 = nullptr;
+    ReadingsGrid* Grid1 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+
+    // The map page
+    QFrame* Panel5 = nullptr;
+    QLabel* Label15 = nullptr;
+    PixelPicture* Image5 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QPushButton* Button9 = nullptr;
 };

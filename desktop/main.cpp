@@ -3,9 +3,15 @@
 #include "desktop/CommandLine.h"
 #include "desktop/Language.h"
 #include "desktop/NoDisplayGuard.h"
+#include "desktop/Pictures.h"
+#include "desktop/QtTranslator.h"
 #include "desktop/StartTexts.h"
 #include "desktop/Unit1.h"
 #include "desktop/ProgramInfo.h"
+
+#include "simulation/field_map.h"
+#include "simulation/readings.h"
+#include "simulation/window_model.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +45,22 @@ QString NamedDisplay(const CommandLine& commandLine)
     return named.join(QLatin1String(", "));
 }
 
+// The readings of a run at the setting, with a decimal point for files and
+// scripts, the header in the user's language: no window, no display.
+int PrintReadings(int argc, char** argv, const CommandLine& commandLine, Language language)
+{
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application, language);
+    const QImage picture = pictures::FieldMap();
+    const bahnwender::FieldMap fieldMap({picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()});
+    const QtTranslator translator;
+    bahnwender::WindowModel model(fieldMap, translator, ".");
+    if (commandLine.setting)
+        model.Open(*commandLine.setting);
+    std::fputs(bahnwender::ReadingsTable(model.Readings(), translator, ".").c_str(), stdout);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +89,11 @@ int main(int argc, char** argv)
         case CommandLine::Request::Run:
             break;
         }
+        if (commandLine.readings)
+            return PrintReadings(argc, argv, commandLine, language);
+        // A picture needs no screen: without a platform chosen, none is used.
+        if (!commandLine.picture.isEmpty() && !commandLine.platformChosen && Env("QT_QPA_PLATFORM").isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
 
         // Without a display Qt would abort with a long message; say in one
         // line what is missing instead. A platform chosen explicitly
@@ -90,6 +117,14 @@ int main(int argc, char** argv)
     InstallTranslations(application, language);
 
     TForm1 form;
+    if (commandLine.setting)
+        form.OpenSetting(*commandLine.setting);
+    if (!commandLine.picture.isEmpty()) {
+        if (form.SavePictureTo(commandLine.picture))
+            return EXIT_SUCCESS;
+        Print(stderr, StartTexts(language).PictureNotWritten(commandLine.picture));
+        return EXIT_FAILURE;
+    }
     form.SetZoom(commandLine.zoom); // none: fit to the window
     form.showMaximized();
     return QApplication::exec();

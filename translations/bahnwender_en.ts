@@ -135,6 +135,30 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unbekannte Option „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: unknown option &apos;%2&apos; (%1 --help lists all options)</translation>
+    </message>
+    <message>
+        <source>%1: Option „%2“ braucht einen Wert</source>
+        <translation>%1: option &apos;%2&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“</source>
+        <translation>%1: --zoom needs a number from 0.5 to 4, for example 1.5, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: unexpected argument &apos;%2&apos; (%1 --help lists all options)</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
+        <translation>Bahnwender: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
+        <translation>Bahnwender: no graphical display found (no answer from %1).</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -148,6 +172,11 @@ wieder auf ein Target bündeln.
                      Adresse der Webausgabe, die ihn nach # trägt; was er
                      nicht nennt, bleibt beim Startwert, und --b1 und die
                      anderen einzelnen Werte gehen ihm vor
+  --picture DATEI    schreibt das Bild des Fensters mit der Einstellung
+                     und einer Bildunterschrift als PNG in die DATEI, ohne
+                     ein Fenster zu öffnen
+  --readings         gibt die Messwerte der fünf Elektronen als Tabelle
+                     mit Tabulatoren aus, ohne ein Fenster zu öffnen
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -171,6 +200,10 @@ back onto one target.
                      address of the web edition that holds it after #;
                      what it leaves out keeps its start value, and --b1
                      and the other single values override it
+  --picture FILE     writes the window&apos;s picture at the setting, with a
+                     caption, to FILE as PNG, without opening a window
+  --readings         prints the readings of the five electrons as a table
+                     with tabs, without opening a window
   --zoom FACTOR      shows the whole window at this size, from 0.5 to 4;
                      without the option the window fits itself to the screen
   -h, --help         shows this help
@@ -183,28 +216,8 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
 -reverse. More: man %1</translation>
     </message>
     <message>
-        <source>%1: unbekannte Option „%2“ (%1 --help zeigt alle Optionen)</source>
-        <translation>%1: unknown option &apos;%2&apos; (%1 --help lists all options)</translation>
-    </message>
-    <message>
-        <source>%1: Option „%2“ braucht einen Wert</source>
-        <translation>%1: option &apos;%2&apos; needs a value</translation>
-    </message>
-    <message>
-        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“</source>
-        <translation>%1: --zoom needs a number from 0.5 to 4, for example 1.5, not &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)</source>
-        <translation>%1: unexpected argument &apos;%2&apos; (%1 --help lists all options)</translation>
-    </message>
-    <message>
-        <source>Bahnwender: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
-        <translation>Bahnwender: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
-    </message>
-    <message>
-        <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
-        <translation>Bahnwender: no graphical display found (no answer from %1).</translation>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: cannot write the picture to %2.</translation>
     </message>
 </context>
 <context>
@@ -571,6 +584,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im Target ankommen. Das helle Band der Fünfen zeigt, welches B3 zu welchem B1 gehört, damit Elektronen verschiedener Geschwindigkeit wieder zusammenfinden: Dort ist das Magnetsystem achromatisch.</source>
         <translation>Each point is a setting of B1 and B3; its colour tells how many of the five electrons reach the target with it. The bright band of fives shows which B3 goes with which B1 so that electrons of different speeds come together again: there the magnet system is achromatic.</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
     </message>
 </context>
 <context>

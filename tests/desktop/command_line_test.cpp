@@ -150,6 +150,8 @@ private slots:
         QTest::newRow("-style without a value") << QStringList{"-reverse", "-style"} << Problem::MissingValue << "-style";
         QTest::newRow("--b1 without a value") << QStringList{"--b1"} << Problem::MissingValue << "--b1";
         QTest::newRow("--setting without a value") << QStringList{"--target", "210", "--setting"} << Problem::MissingValue << "--setting";
+        QTest::newRow("--picture without a file") << QStringList{"--b1", "1.2", "--picture"} << Problem::MissingValue << "--picture";
+        QTest::newRow("--readings takes no value") << QStringList{"--readings=yes"} << Problem::UnknownOption << "--readings=yes";
         QTest::newRow("single-dash b1") << QStringList{"-b1", "1"} << Problem::UnknownOption << "-b1";
         QTest::newRow("upper-case B1") << QStringList{"--B1", "1"} << Problem::UnknownOption << "--B1";
         QTest::newRow("more after the name") << QStringList{"--b1x=1"} << Problem::UnknownOption << "--b1x=1";
@@ -273,12 +275,45 @@ private slots:
         const StartTexts texts(language);
         const QString usage = texts.Usage();
         QVERIFY2(usage.startsWith(usageStart), qPrintable(usage));
-        for (const char* option : {"--b1", "--b3", "--spread", "--target", "--setting", "--zoom", "--help", "--version", "-platform"})
+        for (const char* option : {"--b1", "--b3", "--spread", "--target", "--setting", "--picture", "--readings", "--zoom", "--help", "--version", "-platform"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
         QVERIFY2(!usage.endsWith(QLatin1Char('\n')), "the printer adds the last line break");
         QCOMPARE(texts.Problem(ParseCommandLine({"--bogus"})), unknownOption);
         QCOMPARE(texts.NoDisplaySet(), noDisplaySet);
         QCOMPARE(texts.NoDisplayAnswers(QStringLiteral("DISPLAY=:987")), noAnswer);
+    }
+
+    // What the window is asked to hand out instead of opening, with the
+    // setting it is made at.
+    void handoutsParsed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("readings");
+        QTest::addColumn<QString>("setting"); // as written; empty: none
+
+        QTest::newRow("neither") << QStringList{"--b1", "1.2"} << QString() << false << "b1=1.200&b3=0.000&spread=0.0&target=300";
+        QTest::newRow("picture") << QStringList{"--b1", "1.2", "--b3", "4.4", "--spread", "2.0", "--picture", "sheet.png"} << "sheet.png" << false
+                                 << "b1=1.200&b3=4.400&spread=2.0&target=300";
+        QTest::newRow("picture=") << QStringList{"--picture=Blatt 1.png"} << "Blatt 1.png" << false << QString();
+        QTest::newRow("readings before the setting") << QStringList{"--readings", "--setting", "b1=1.363&b3=5.355&spread=4.0"} << QString() << true
+                                                     << "b1=1.363&b3=5.355&spread=4.0&target=300";
+        QTest::newRow("the last picture counts") << QStringList{"--picture", "a.png", "--picture", "b.png", "--readings"} << "b.png" << true << QString();
+    }
+    void handoutsParsed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, picture);
+        QFETCH(bool, readings);
+        QFETCH(QString, setting);
+
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        QCOMPARE(commandLine.request, Request::Run);
+        QCOMPARE(commandLine.picture, picture);
+        QCOMPARE(commandLine.readings, readings);
+        QCOMPARE(commandLine.setting.has_value(), !setting.isEmpty());
+        if (commandLine.setting)
+            QCOMPARE(QString::fromStdString(bahnwender::WriteSetting(*commandLine.setting)), setting);
     }
 
     void versionComesFromTheProject()

@@ -223,12 +223,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), Control<QWidget>("ScrollBar1"));
         QStringList order;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             order << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order, (QStringList{"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button1", "Button3", "Button2", "Button4"}));
-        // The hidden overlay's button is not in the way.
+        QCOMPARE(order, (QStringList{"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button1", "Button3", "Button2", "Button4", "Button6"}));
+        // The hidden pages' controls are not in the way.
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ScrollBar1"));
         // A focused slider answers the keyboard.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);

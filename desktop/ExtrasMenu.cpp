@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/ExtrasMenu.h"
+
+#include "desktop/QtTranslator.h"
+#include "simulation/ui_texts.h"
+
+#include <QAction>
+
+namespace texts = bahnwender::texts;
+
+ExtrasMenu::ExtrasMenu(QWidget* window)
+    : QMenu(window)
+    // Ctrl+M: "Messwerte".
+    , readings_(Item(texts::readingsItem, QKeySequence(Qt::CTRL | Qt::Key_M), window))
+    , copyPicture_(Item(texts::copyPictureItem, QKeySequence::Copy, window))
+    , savePicture_(Item(texts::savePictureItem, QKeySequence::Save, window))
+    // Ctrl+Shift+C: beside the picture's Ctrl+C, what is copied as text.
+    , share_(Item(texts::shareItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window))
+{
+    setObjectName(QStringLiteral("ExtrasMenu"));
+}
+
+QAction* ExtrasMenu::Item(const char* text, const QKeySequence& shortcut, QWidget* window)
+{
+    QAction* action = addAction(Translated("Menu", text));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    // On the window too, so that the shortcut works while the menu is closed.
+    window->addAction(action);
+    return action;
+}

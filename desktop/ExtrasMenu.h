@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMenu>
+
+class QAction;
+
+// The menu behind "Extras": the readings, the picture copied or saved, the
+// setting to share. Each item shows its shortcut, and the shortcuts work in
+// the whole window whether the menu is open or not.
+class ExtrasMenu final : public QMenu {
+public:
+    explicit ExtrasMenu(QWidget* window);
+
+    QAction* Readings() const { return readings_; }
+    QAction* CopyPicture() const { return copyPicture_; }
+    QAction* SavePicture() const { return savePicture_; }
+    QAction* Share() const { return share_; }
+
+private:
+    QAction* Item(const char* text, const QKeySequence& shortcut, QWidget* window);
+
+    QAction* readings_;
+    QAction* copyPicture_;
+    QAction* savePicture_;
+    QAction* share_;
+};
