@@ -55,7 +55,9 @@ export async function OpenProgram(browser, locale, viewport = designedViewport, 
     const errors = [];
     page.on("pageerror", error => errors.push(error.message));
     await page.goto(PageUrl() + (hash ? "#" + hash : ""));
-    await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+    // Generous: a page opened with a megabyte in its address takes a while
+    // on a busy machine, and the checks after this are what counts.
+    await page.waitForSelector("body[data-ready]", { timeout: 60000 });
     return { context, page, requests, errors };
 }
 
