@@ -25,7 +25,10 @@ void FocusRing::Surround(QWidget* control)
 {
     if (control_)
         control_->removeEventFilter(this);
-    control_ = control && control->window() == window_ ? control : nullptr;
+    // The window itself may hold the focus for a moment (while it is drawn
+    // at another zoom, say); a ring around it would have no parent to lie
+    // on and would outlive the window.
+    control_ = control && control != window_ && control->window() == window_ ? control : nullptr;
     if (!control_) {
         hide();
         return;

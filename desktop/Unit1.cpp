@@ -103,6 +103,9 @@ TForm1::~TForm1()
     // after the model: focus changes on the way must no longer reach the
     // window.
     disconnect(qApp, nullptr, this, nullptr);
+    // The ring lies on whichever control's parent had the focus last, which
+    // need not be inside this window any more; it goes with the window.
+    delete focusRing_;
 }
 
 // Stacked bottom to top: picture, target, status label, traces.

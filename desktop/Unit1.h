@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -114,7 +115,7 @@ private:
     QtTranslator translator_;
     bahnwender::WindowModel model_;
     ZoomArea* zoomArea_ = nullptr;
-    FocusRing* focusRing_ = nullptr;
+    QPointer<FocusRing> focusRing_;
 
     // Paint area: picture, target, status label, and the traces over them.
     PixelPicture* Image1 = nullptr;
