@@ -34,6 +34,8 @@ inline constexpr const char* mapItem = QT_TRANSLATE_NOOP("Menu", "Karte der Feld
 // The keys that do the same as an item, shown beside it.
 inline constexpr const char* copyPictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+C");
 inline constexpr const char* savePictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+S");
+inline constexpr const char* bandsKeys = QT_TRANSLATE_NOOP("Menu", "Strg+B");
+inline constexpr const char* mapKeys = QT_TRANSLATE_NOOP("Menu", "Strg+K");
 // A setting that could not be opened (%1: what is wrong with it), and what
 // opened instead.
 inline constexpr const char* openedAtStart = QT_TRANSLATE_NOOP("Menu", "%1 – Startwerte");

@@ -327,6 +327,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>%1 – Startwerte</source>
         <translation>%1 – start values</translation>
     </message>
+    <message>
+        <source>Strg+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Strg+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

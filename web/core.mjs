@@ -115,6 +115,49 @@ class WindowModel {
                              width, height);
     }
 
+    ToggleBands() {
+        return this.json(this.module._bahnwender_model_ToggleBands(this.handle));
+    }
+
+    ShowMap() {
+        return this.json(this.module._bahnwender_model_ShowMap(this.handle));
+    }
+
+    // column from the left, row from the bottom
+    MapCellChosen(column, row) {
+        return this.json(this.module._bahnwender_model_MapCellChosen(this.handle, column, row));
+    }
+
+    // What a worker is to compute: { generation, b1, b3, dispersion, targetTop }.
+    bandJob() {
+        return this.json(this.module._bahnwender_model_band_job(this.handle));
+    }
+
+    mapJob() {
+        return this.json(this.module._bahnwender_model_map_job(this.handle));
+    }
+
+    // counts: the worker's bytes, b1's then b3's; an older generation's changes nothing.
+    bandsReady(generation, counts) {
+        this.module.HEAPU8.set(counts, this.module._bahnwender_hit_counts(counts.length));
+        return this.json(this.module._bahnwender_model_bands_ready(this.handle, generation));
+    }
+
+    mapReady(generation, columns, rows, counts) {
+        this.module.HEAPU8.set(counts, this.module._bahnwender_hit_counts(counts.length));
+        return this.json(this.module._bahnwender_model_map_ready(this.handle, generation, columns, rows));
+    }
+
+    // The map's cell of the current setting: { column, row }, row from the bottom.
+    mapCell() {
+        return this.json(this.module._bahnwender_model_map_cell(this.handle));
+    }
+
+    // The slider position at the middle of a cell of the map.
+    cellCentre(cell, cells, positions) {
+        return this.module._bahnwender_cell_centre(cell, cells, positions);
+    }
+
     // The layer's RGBA bytes as a canvas's image data; a view, not a copy
     // (the core's memory never grows, so the view stays valid).
     layerImage(width, height) {
@@ -183,6 +226,34 @@ class Core {
         return new WindowModel(this.module,
                                this.module.ccall("bahnwender_model_create", "number", ["string"], [decimalSeparator]));
     }
+}
+
+// The hit counts as a worker computes them, in a core of its own.
+class HitCounter {
+    constructor(module) {
+        this.module = module;
+        this.core = new Core(module);
+    }
+
+    setFieldMap(imageData) {
+        this.core.setFieldMap(imageData);
+    }
+
+    // Both bands: 3601 counts for B1, then 8001 for B3, one array.
+    computeBands({ b1, b3, dispersion, targetTop }) {
+        const pointer = this.module._bahnwender_compute_bands(b1, b3, dispersion, targetTop);
+        return this.module.HEAPU8.slice(pointer, pointer + 3601 + 8001);
+    }
+
+    // Row after row, the smallest B3 first.
+    computeMap({ b1, b3, dispersion, targetTop }, columns, rows) {
+        const pointer = this.module._bahnwender_compute_map(b1, b3, dispersion, targetTop, columns, rows);
+        return this.module.HEAPU8.slice(pointer, pointer + columns * rows);
+    }
+}
+
+export async function loadHitCounter() {
+    return new HitCounter(await createBahnwenderCore());
 }
 
 export async function loadCore() {

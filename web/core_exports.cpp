@@ -5,6 +5,7 @@
 // out of memory.
 #include "simulation/field_map.h"
 #include "simulation/handout.h"
+#include "simulation/hit_counts.h"
 #include "simulation/readings.h"
 #include "simulation/setting_text.h"
 #include "simulation/info_diagram.h"
@@ -62,6 +63,37 @@ const char* HandBack(std::string text)
 const char* Changes(const WindowModel* model, const WindowChanges& changes)
 {
     return HandBack(web::ChangesJson(*model, changes));
+}
+
+// The counts a worker hands back, written here by the page before it calls
+// BandsReady or MapReady.
+std::vector<std::uint8_t>& HitCounts()
+{
+    static std::vector<std::uint8_t> counts;
+    return counts;
+}
+
+RunSettings SettingsOf(int b1, int b3, int dispersion, int targetTop)
+{
+    RunSettings settings;
+    settings.fieldB1Position = b1;
+    settings.fieldB3Position = b3;
+    settings.dispersionPosition = dispersion;
+    settings.target = TargetAt(targetTop);
+    return settings;
+}
+
+// A worker has one thread and no AVX2; it is stopped from outside (the page
+// ends it) rather than by the flag.
+const HitOptions workerOptions{1, Kernel::Scalar};
+
+const char* JobJson(const WindowModel::HitJob& job)
+{
+    const RunSettings& s = job.settings;
+    return HandBack("{\"generation\":" + std::to_string(job.generation) + ",\"b1\":" +
+                    std::to_string(s.fieldB1Position) + ",\"b3\":" + std::to_string(s.fieldB3Position) +
+                    ",\"dispersion\":" + std::to_string(s.dispersionPosition) +
+                    ",\"targetTop\":" + std::to_string(s.target.top) + "}");
 }
 
 } // namespace
@@ -250,6 +282,99 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_readings_table(const WindowMod
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_model_pixels(const WindowModel* model, const char* picture)
 {
     return model->Pixels(picture).data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_ToggleBands(WindowModel* model)
+{
+    return Changes(model, model->ToggleBands());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_ShowMap(WindowModel* model)
+{
+    return Changes(model, model->ShowMap());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_MapCellChosen(WindowModel* model, int column, int row)
+{
+    return Changes(model, model->MapCellChosen(column, row));
+}
+
+// What a worker is to compute for the bands or the map:
+// {"generation", "b1", "b3", "dispersion", "targetTop"}.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_band_job(const WindowModel* model)
+{
+    return JobJson(model->BandJob());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_map_job(const WindowModel* model)
+{
+    return JobJson(model->MapJob());
+}
+
+// Room for `size` counts, where the page writes what a worker computed.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* bahnwender_hit_counts(int size)
+{
+    HitCounts().assign(std::size_t(size), 0);
+    return HitCounts().data();
+}
+
+// The bands a worker computed, b1 then b3 in the hit counts' room; a result
+// for an older generation changes nothing.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_bands_ready(WindowModel* model, double generation)
+{
+    const std::vector<std::uint8_t>& counts = HitCounts();
+    HitBands bands;
+    bands.b1.assign(counts.begin(), counts.begin() + b1Positions);
+    bands.b3.assign(counts.begin() + b1Positions, counts.begin() + b1Positions + b3Positions);
+    return Changes(model, model->BandsReady(std::uint64_t(generation), bands));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_map_ready(WindowModel* model, double generation, int columns,
+                                                            int rows)
+{
+    HitMap map;
+    map.columns = columns;
+    map.rows = rows;
+    map.counts.assign(HitCounts().begin(), HitCounts().begin() + std::ptrdiff_t(columns) * rows);
+    return Changes(model, model->MapReady(std::uint64_t(generation), map));
+}
+
+// The map's cell of the current setting, as {"column", "row"} (row from the bottom).
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_map_cell(const WindowModel* model)
+{
+    const Pixel cell = model->MapCell();
+    return HandBack("{\"column\":" + std::to_string(cell.px) + ",\"row\":" + std::to_string(cell.py) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE int bahnwender_cell_centre(int cell, int cells, int positions)
+{
+    return CellCentre(cell, cells, positions);
+}
+
+// In a worker: both bands for the settings, b1's 3601 counts then b3's
+// 8001, in the hit counts' room.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_bands(int b1, int b3, int dispersion, int targetTop)
+{
+    static const FieldBitmap bitmap(TheFieldMap());
+    const std::atomic<bool> never{false};
+    const std::optional<HitBands> bands =
+        ComputeBands(SettingsOf(b1, b3, dispersion, targetTop), bitmap, never, workerOptions);
+    std::vector<std::uint8_t>& counts = HitCounts();
+    counts = bands->b1;
+    counts.insert(counts.end(), bands->b3.begin(), bands->b3.end());
+    return counts.data();
+}
+
+// In a worker: the map, row after row from the smallest B3, in the hit counts' room.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_map(int b1, int b3, int dispersion, int targetTop,
+                                                              int columns, int rows)
+{
+    static const FieldBitmap bitmap(TheFieldMap());
+    const std::atomic<bool> never{false};
+    const std::optional<HitMap> map = ComputeMap(SettingsOf(b1, b3, dispersion, targetTop), bitmap,
+                                                 MapSize{columns, rows}, never, workerOptions);
+    HitCounts() = map->counts;
+    return HitCounts().data();
 }
 
 } // extern "C"

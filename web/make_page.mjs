@@ -6,7 +6,7 @@
 // so that it never loads anything.
 //
 //   node make_page.mjs --out page.html --template T --style S --entry main.mjs
-//        --core bahnwender_core.mjs --field-map PNG --catalogue TS
+//        --core bahnwender_core.mjs --worker hits_worker.mjs --field-map PNG --catalogue TS
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -17,6 +17,8 @@ const maximumBytes = 1024 * 1024;
 // The page's modules import the core under this name; the build tells
 // where emscripten wrote it.
 const coreModuleName = "bahnwender-core";
+// The page imports its worker's code, bundled on its own, as a string under this name.
+const workerModuleName = "bahnwender-hits-worker";
 
 async function loadEsbuild() {
     try {
@@ -34,7 +36,7 @@ function parseArguments(argv) {
             throw new Error(`unexpected argument ${argv[i]}`);
         options[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const required of ["out", "template", "style", "entry", "core", "field-map", "catalogue"])
+    for (const required of ["out", "template", "style", "entry", "core", "worker", "field-map", "catalogue"])
         if (!options[required])
             throw new Error(`missing --${required}`);
     return options;
@@ -85,16 +87,20 @@ function jsonScript(id, value) {
     return `<script type="application/json" id="${id}">${json}</script>`;
 }
 
-// The modules from the entry on, with the core, as one ES module: a module
-// script's names stay its own, so the page adds no globals.
-async function bundleModules(entry, core) {
+// The modules from an entry on, with the core, as one ES module: a module
+// script's names stay its own, so the page adds no globals. `worker`: the
+// worker's own bundle, which the entry imports as text.
+async function bundleModules(entry, core, worker = null, format = "esm") {
     const esbuild = await loadEsbuild();
     const corePath = resolve(core);
     const result = await esbuild.build({
         entryPoints: [entry],
         bundle: true,
         write: false,
-        format: "esm",
+        format,
+        // The core asks for its own address only to find files beside it;
+        // it has none, its WebAssembly is inside it.
+        define: format === "iife" ? { "import.meta.url": '""' } : {},
         platform: "browser",
         charset: "utf8",
         logLevel: "warning",
@@ -102,6 +108,13 @@ async function bundleModules(entry, core) {
             name: "core",
             setup(build) {
                 build.onResolve({ filter: new RegExp(`^${coreModuleName}$`) }, () => ({ path: corePath }));
+                build.onResolve({ filter: new RegExp(`^${workerModuleName}$`) },
+                                () => ({ path: workerModuleName, namespace: "worker" }));
+                build.onLoad({ filter: /.*/, namespace: "worker" }, () => {
+                    if (worker === null)
+                        throw new Error("a worker imports the worker");
+                    return { contents: worker, loader: "text" };
+                });
             },
         }],
     });
@@ -113,7 +126,10 @@ async function writePage(options) {
     const style = readFileSync(options.style, "utf8");
     const catalogue = readCatalogue(readFileSync(options.catalogue, "utf8"));
     const fieldMap = readFileSync(options["field-map"]).toString("base64");
-    const program = scriptSafe(await bundleModules(options.entry, options.core), "the bundled modules");
+    // A classic script: a module worker from a blob: URL does not start in a
+    // page opened from a file.
+    const worker = await bundleModules(options.worker, options.core, null, "iife");
+    const program = scriptSafe(await bundleModules(options.entry, options.core, worker), "the bundled modules");
 
     const scripts = [
         jsonScript("catalogue", catalogue),

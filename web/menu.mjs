@@ -5,7 +5,7 @@
 import { make } from "./dom.mjs";
 
 export class Menu {
-    // items: [{ text, keys, ariaKeys, choose }]; button: what opens it.
+    // items: [{ text, keys, ariaKeys, checkable, choose }]; button: what opens it.
     constructor(button, items, signal) {
         this.button = button;
         this.element = make("div", "menu");
@@ -15,7 +15,9 @@ export class Menu {
         this.element.hidden = true;
         this.items = items.map(item => {
             const entry = make("div", "menu-item");
-            entry.setAttribute("role", "menuitem");
+            entry.setAttribute("role", item.checkable ? "menuitemcheckbox" : "menuitem");
+            if (item.checkable)
+                entry.setAttribute("aria-checked", "false");
             entry.tabIndex = -1;
             const text = make("span");
             text.textContent = item.text;
@@ -46,6 +48,11 @@ export class Menu {
             if (!this.element.contains(event.relatedTarget) && event.relatedTarget !== button)
                 this.close(false);
         }, { signal });
+    }
+
+    // A checkable item's state, shown by a tick before its text.
+    setChecked(index, checked) {
+        this.items[index].setAttribute("aria-checked", String(checked));
     }
 
     isOpen() {

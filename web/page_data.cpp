@@ -229,7 +229,9 @@ void WriteTexts(Json& json)
     const std::pair<const char*, const char*> items[] = {{texts::readingsItem, nullptr},
                                                          {texts::copyPictureItem, texts::copyPictureKeys},
                                                          {texts::savePictureItem, texts::savePictureKeys},
-                                                         {texts::shareItem, nullptr}};
+                                                         {texts::shareItem, nullptr},
+                                                         {texts::bandsItem, texts::bandsKeys},
+                                                         {texts::mapItem, texts::mapKeys}};
     bool firstItem = true;
     for (const auto& [item, keys] : items) {
         json.Raw(firstItem ? "{" : ",{").Key("text").Text("Menu", item).Raw(",").Key("keys").Text("Menu", keys).Raw("}");
@@ -344,6 +346,15 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     json.Raw(",");
     WriteNames(json, "pictures", changes.pictures);
     json.Raw(",").Key("announcement").String(changes.announcement);
+    json.Raw(",").Key("bandsWanted").Bool(changes.bandsWanted);
+    json.Raw(",").Key("mapWanted").Bool(changes.mapWanted);
+    json.Raw(",").Key("described").Raw("{");
+    first = true;
+    for (const std::string_view control : changes.described) {
+        json.Raw(first ? "" : ",").Key(control).String(model.AccessibleDescription(control));
+        first = false;
+    }
+    json.Raw("}");
     json.Raw("}");
     return json.Take();
 }

@@ -10,6 +10,8 @@ import { addressWith, followInAddress, onAddressChange, settingInAddress } from 
 import { Announcer } from "./announcer.mjs";
 import { css, make, place, setBox, setFont } from "./dom.mjs";
 import { fillInfoPage } from "./info_page.mjs";
+import { HitWorker } from "./hits.mjs";
+import { MapCursor } from "./map_page.mjs";
 import { Menu } from "./menu.mjs";
 import { keepKeysOnPages } from "./pages.mjs";
 import { composePicture, copyPicture, savePicture } from "./picture.mjs";
@@ -40,6 +42,12 @@ export class TForm1 {
         this.element.style.background = css(layout.window.colour);
         setFont(this.element, layout.fonts.window);
 
+        // The bands and the map each have a worker: a new map never ends
+        // the bands' computation, nor the other way round.
+        this.hitWorkers = {
+            bands: new HitWorker(fieldMap, result => this.hitsComputed(result)),
+            map: new HitWorker(fieldMap, result => this.hitsComputed(result)),
+        };
         this.createPaintArea(fieldMap);
         this.createSliderPanel();
         this.createButtonPanel();
@@ -62,6 +70,8 @@ export class TForm1 {
     // whatever takes its place.
     teardown() {
         this.listening.abort();
+        for (const worker of Object.values(this.hitWorkers))
+            worker.stop();
         this.model.destroy();
     }
 
@@ -269,19 +279,29 @@ export class TForm1 {
         this.Label17 = this.makeLabel("Label17");
         this.Label18 = this.makeLabel("Label18", "label wrapped");
         this.Button9 = this.makeButton("Button9");
-        this.Panel5.append(this.Label15, this.Image5, this.Label16, this.Label17, this.Label18, this.Button9);
+        const [, , columns] = this.design.Image5.box;
+        const b1Positions = 3601, b3Positions = 8001;
+        const value = position => (position / 1000).toFixed(3).replace(".", this.decimalSeparator);
+        this.mapCursor = new MapCursor(this.Image5, (column, row) =>
+            `B1 ${value(this.model.cellCentre(column, columns, b1Positions))}, ` +
+            `B3 ${value(this.model.cellCentre(row, this.Image5.height, b3Positions))}`,
+                                       (column, row) => this.MapCellChosen(column, row), this.signal);
+        this.Panel5.append(this.Label15, this.Image5, this.mapCursor.element, this.mapCursor.text, this.Label16,
+                           this.Label17, this.Label18, this.Button9);
     }
 
     // The menu behind "Extras", the screen readers' voice, and the sheet
     // that only a print shows.
     createExtras() {
         const keys = (text, ariaKeys) => ({ keys: this.tr(text), ariaKeys });
-        const [readings, copy, save, share] = this.layout.menu.items;
+        const [readings, copy, save, share, bands, map] = this.layout.menu.items;
         this.menu = new Menu(this.Button6, [
             { text: this.tr(readings.text), choose: () => this.ShowReadings() },
             { text: this.tr(copy.text), ...keys(copy.keys, "Control+C"), choose: () => this.copyPicture() },
             { text: this.tr(save.text), ...keys(save.keys, "Control+S"), choose: () => this.savePicture() },
             { text: this.tr(share.text), choose: () => this.shareSetting() },
+            { text: this.tr(bands.text), ...keys(bands.keys, "Control+B"), checkable: true, choose: () => this.ToggleBands() },
+            { text: this.tr(map.text), ...keys(map.keys, "Control+K"), choose: () => this.ShowMap() },
         ], this.signal);
         setFont(this.menu.element, this.layout.fonts.button);
         this.announcer = new Announcer();
@@ -321,6 +341,7 @@ export class TForm1 {
     // Each control's accessible name (its caption, or a name of its own) and
     // what it does, as the description.
     describeForScreenReaders() {
+        this.descriptionOf = {};
         for (const d of this.layout.descriptions) {
             const control = this.controlNamed(d.control);
             const captionLabel = this.layout.sliderCaptions[d.control];
@@ -333,6 +354,7 @@ export class TForm1 {
             description.hidden = true;
             description.textContent = this.tr(d.description);
             control.after(description);
+            this.descriptionOf[d.control] = description;
             control.setAttribute("aria-describedby", description.id);
         }
         // The status label: screen readers say its text whenever it
@@ -342,6 +364,8 @@ export class TForm1 {
             this[name].setAttribute("role", "status");
             this[name].setAttribute("aria-live", "polite");
         }
+        // The map is read with its caption, which says how to use it.
+        this.Image5.setAttribute("aria-describedby", "Image5Description Label18");
         this.Image1.setAttribute("role", "img");
         this.PaintBox1.setAttribute("role", "img");
         this.Shape1.setAttribute("role", "img");
@@ -378,6 +402,12 @@ export class TForm1 {
         } else if (key === "s") {
             event.preventDefault();
             this.savePicture();
+        } else if (key === "b") {
+            event.preventDefault();
+            this.ToggleBands();
+        } else if (key === "k") {
+            event.preventDefault();
+            this.ShowMap();
         }
     }
 
@@ -451,6 +481,20 @@ export class TForm1 {
             this.show(name, true);
         for (const name of changes.hidden)
             this.show(name, false);
+        for (const [name, text] of Object.entries(changes.described))
+            if (this.descriptionOf[name])
+                this.descriptionOf[name].textContent = text;
+        this.menu.setChecked(this.menu.items.length - 2, !this.Image3.hidden);
+        if (changes.shown.includes("Panel5")) {
+            const { column, row } = this.model.mapCell();
+            this.mapCursor.moveTo(column, row);
+        }
+        if (changes.bandsWanted)
+            this.hitWorkers.bands.post("bands", this.model.bandJob());
+        if (changes.mapWanted) {
+            const [, , columns, rows] = this.design.Image5.box;
+            this.hitWorkers.map.post("map", this.model.mapJob(), { columns, rows });
+        }
         if (changes.traces || changes.target || changes.shown.includes("Label5") || changes.texts.Label5 !== undefined)
             this.composePaintPicture();
         if (changes.announcement)
@@ -530,6 +574,27 @@ export class TForm1 {
 
     Escape() {
         this.applyChanges(this.model.Escape());
+    }
+
+    ToggleBands() {
+        this.applyChanges(this.model.ToggleBands());
+    }
+
+    ShowMap() {
+        this.applyChanges(this.model.ShowMap());
+    }
+
+    MapCellChosen(column, row) {
+        this.applyChanges(this.model.MapCellChosen(column, row));
+    }
+
+    // A worker's counts go to the model, which drops those of a setting
+    // that has moved on, and names the pictures to draw.
+    hitsComputed({ kind, job, counts, columns, rows }) {
+        if (this.signal.aborted)
+            return;
+        this.applyChanges(kind === "bands" ? this.model.bandsReady(job.generation, counts)
+                                           : this.model.mapReady(job.generation, columns, rows, counts), false);
     }
 
     ScrollBar1Change(by) {

@@ -15,9 +15,19 @@
 //       {"text": "b1=...&b3=...&spread=...&target=...", "fileName": "..."}
 //       the setting as text, as an address carries it, and its picture's
 //       file name
+//   web_native_reference bands B1 B3 DISPERSION TARGET_TOP
+//       {"b1": "hex", "b3": "hex", "b1Description": "...", "b3Description": "..."}
+//       the RGBA pixels of the bands under the B1 and B3 sliders for that
+//       setting, as the core draws them, and the bands in words
+//   web_native_reference cell-centre CELL CELLS POSITIONS
+//       {"position": p}
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/handout.h"
+#include "simulation/hit_counts.h"
+#include "simulation/hit_pictures.h"
+#include "simulation/translator.h"
+#include "simulation/window_layout.h"
 #include "simulation/setting_text.h"
 #include "simulation/pixel_layer.h"
 #include "simulation/run_settings.h"
@@ -79,9 +89,46 @@ int PrintRun(const RunSettings& settings)
     return 0;
 }
 
+std::string Hex(const std::vector<std::uint8_t>& bytes)
+{
+    std::string hex;
+    char pair[3];
+    for (const std::uint8_t byte : bytes) {
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        hex += pair;
+    }
+    return hex;
+}
+
+Rect BoxOf(std::string_view name)
+{
+    for (const layout::Control& control : layout::controls)
+        if (name == control.name)
+            return control.box;
+    return {};
+}
+
+// Full runs, one per position, as the page's worker must match exactly.
+int PrintBands(const RunSettings& settings)
+{
+    const testing::FieldMapPicture picture;
+    const FieldMap fieldMap(picture.view());
+    const FieldBitmap bitmap(fieldMap);
+    const std::atomic<bool> never{false};
+    const HitBands bands = *ComputeBands(settings, bitmap, never);
+    const Rect box1 = BoxOf("Image3"), box3 = BoxOf("Image4");
+    const Catalogue german;
+    std::printf("{\"b1\":\"%s\",\"b3\":\"%s\",\"b1Description\":%s,\"b3Description\":%s}\n",
+                Hex(hits::BandPixels(bands.b1, box1.width, box1.height)).c_str(),
+                Hex(hits::BandPixels(bands.b3, box3.width, box3.height)).c_str(),
+                web::JsonString(hits::FullHitsInWords(bands.b1, "B1", german, ",")).c_str(),
+                web::JsonString(hits::FullHitsInWords(bands.b3, "B3", german, ",")).c_str());
+    return 0;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: web_native_reference run|setting B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
+    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | field-map | layout\n");
     return 2;
 }
 
@@ -105,6 +152,18 @@ int main(int argc, char** argv)
         setting.targetTop = std::atoi(argv[5]);
         std::printf("{\"text\":%s,\"fileName\":%s}\n", web::JsonString(WriteSetting(setting)).c_str(),
                     web::JsonString(PictureFileName(setting)).c_str());
+        return 0;
+    }
+    if (argc == 6 && std::strcmp(argv[1], "bands") == 0) {
+        RunSettings settings;
+        settings.fieldB1Position = std::atoi(argv[2]);
+        settings.fieldB3Position = std::atoi(argv[3]);
+        settings.dispersionPosition = std::atoi(argv[4]);
+        settings.target = TargetAt(std::atoi(argv[5]));
+        return PrintBands(settings);
+    }
+    if (argc == 5 && std::strcmp(argv[1], "cell-centre") == 0) {
+        std::printf("{\"position\":%d}\n", CellCentre(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])));
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "field-map") == 0) {

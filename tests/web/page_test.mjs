@@ -40,7 +40,9 @@ async function WithProgram(locale, check, viewport, options) {
     try {
         await check(program.page);
         assert.deepEqual(program.errors, [], "errors in the page");
-        assert.deepEqual(program.requests.filter(url => url.split("#")[0] !== PageUrl()), [],
+        // The hit counts' worker starts from a blob: URL the page makes of
+        // code it carries (blob:null/... from a file): that loads nothing.
+        assert.deepEqual(program.requests.filter(url => url.split("#")[0] !== PageUrl() && !url.startsWith("blob:null/")), [],
                          "requests other than the page itself");
     } finally {
         await program.context.close();
@@ -756,15 +758,19 @@ describe("the Extras menu", () => {
             await page.focus("#Button6");
             await page.keyboard.press("Enter");
             assert.equal(await page.getAttribute("#Button6", "aria-expanded"), "true");
-            const items = await page.getByRole("menuitem").allTextContents();
-            assert.deepEqual(items, ["Messwerte", "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilen"]);
+            const items = await page.locator("#ExtrasMenu > *").allTextContents();
+            assert.deepEqual(items, ["Messwerte", "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilen",
+                                     "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K"]);
             const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
                                                           document.activeElement.firstChild.textContent);
             assert.equal(await focusedItem(), "menuitem:Messwerte");
-            for (const [key, item] of [["ArrowDown", "Bild kopieren"], ["ArrowDown", "Bild speichern"], ["ArrowUp", "Bild kopieren"],
-                                       ["End", "Einstellung teilen"], ["ArrowDown", "Messwerte"], ["ArrowUp", "Einstellung teilen"]]) {
+            for (const [key, item] of [["ArrowDown", "menuitem:Bild kopieren"], ["ArrowDown", "menuitem:Bild speichern"],
+                                       ["ArrowUp", "menuitem:Bild kopieren"], ["End", "menuitem:Karte der Feldeinstellungen"],
+                                       ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["ArrowUp", "menuitem:Einstellung teilen"],
+                                       ["End", "menuitem:Karte der Feldeinstellungen"], ["ArrowDown", "menuitem:Messwerte"],
+                                       ["ArrowUp", "menuitem:Karte der Feldeinstellungen"]]) {
                 await page.keyboard.press(key);
-                assert.equal(await focusedItem(), "menuitem:" + item, `after ${key}`);
+                assert.equal(await focusedItem(), item, `after ${key}`);
             }
             await page.keyboard.press("Escape");
             assert.equal(await IsShown(page, "ExtrasMenu"), false, "Escape closes the menu");
@@ -851,6 +857,178 @@ describe("the Extras menu", () => {
             assert.ok(line.endsWith("Setting: " + setting), line);
             assert.equal(address, PageUrl() + "#" + setting);
         }, undefined, { permissions: clipboard }));
+});
+
+// ---- The hit bands and the map ---------------------------------------------
+
+// A picture's RGBA pixels as hex, the form web_native_reference prints.
+function PictureHex(page, name) {
+    return page.evaluate(name => {
+        const canvas = document.getElementById(name);
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        return Array.from(data, byte => byte.toString(16).padStart(2, "0")).join("");
+    }, name);
+}
+
+// Until the worker of the bands or the map has handed back its last job.
+function WorkerDone(page, kind) {
+    return page.waitForFunction(kind => !bahnwender.form.hitWorkers[kind].busy, kind, { timeout: 30000 });
+}
+
+// The cell of `cells` over `positions` positions that holds the position.
+function CellOf(position, cells, positions) {
+    let cell = 0;
+    while (Math.floor((cell + 1) * positions / cells) <= position)
+        ++cell;
+    return cell;
+}
+
+const example = { fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 };
+
+function NativeBands(settings) {
+    return NativeReference("bands", settings.fieldB1, settings.fieldB3, settings.dispersion, settings.targetTop);
+}
+
+async function ExpectBandsOfNativeCore(page, settings, what) {
+    await WorkerDone(page, "bands");
+    const expected = NativeBands(settings);
+    assert.equal(await PictureHex(page, "Image3"), expected.b1, `${what}: the B1 band`);
+    assert.equal(await PictureHex(page, "Image4"), expected.b3, `${what}: the B3 band`);
+    assert.equal(await Text(page, "Image4Description"), expected.b3Description, `${what}: the B3 band in words`);
+}
+
+describe("the hit bands and the map", () => {
+    it("shows the bands of each setting the keys and a drag move B1 to, as the native core draws them", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.keyboard.press("Control+b");
+            assert.equal(await IsShown(page, "Image4"), true, "Ctrl+B shows the bands");
+            assert.equal(await page.getAttribute("#ExtrasMenu [role=menuitemcheckbox]", "aria-checked"), "true");
+            await ExpectBandsOfNativeCore(page, example, "shown");
+            for (const [name, label] of [["Image3", "Trefferband B1"], ["Image4", "Trefferband B3"]]) {
+                assert.equal(await page.getAttribute(`#${name}`, "role"), "img");
+                assert.equal(await page.getAttribute(`#${name}`, "aria-label"), label);
+                assert.equal(await page.getAttribute(`#${name}`, "aria-describedby"), `${name}Description`);
+            }
+
+            await page.focus("#ScrollBar1");
+            for (const [key, position] of [["PageDown", 1373], ["ArrowRight", 1374], ["PageUp", 1364]]) {
+                await page.keyboard.press(key);
+                await ExpectBandsOfNativeCore(page, SettingsWith(example, "ScrollBar1", position), key);
+            }
+
+            const thumb = await CentreOf(page, "#ScrollBar1 .thumb");
+            await page.mouse.move(thumb.x, thumb.y);
+            await page.mouse.down();
+            await page.mouse.move(thumb.x + 30, thumb.y, { steps: 6 });
+            await page.mouse.up();
+            const position = (await SliderPositions(page)).ScrollBar1;
+            assert.ok(position > 1364, `the thumb moved (${position})`);
+            await ExpectBandsOfNativeCore(page, SettingsWith(example, "ScrollBar1", position), "after the drag");
+
+            await page.click("#Button6");
+            await page.getByRole("menuitemcheckbox", { name: "Trefferbänder" }).click();
+            assert.equal(await IsShown(page, "Image4"), false, "the menu item hides the bands again");
+            assert.equal(await page.getAttribute("#ExtrasMenu [role=menuitemcheckbox]", "aria-checked"), "false");
+        }));
+
+    it("never draws the bands of a setting that has moved on, however slow the worker", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.keyboard.press("Control+b");
+            await WorkerDone(page, "bands");
+            const passed = NativeBands(SettingsWith(example, "ScrollBar1", 1373)).b3;
+            const final = NativeBands(SettingsWith(example, "ScrollBar1", 1383)).b3;
+            assert.notEqual(passed, final, "the two settings have different bands");
+            // Every frame, whether the band passed by is what is shown.
+            await page.evaluate(passed => {
+                bahnwender.form.hitWorkers.bands.delay = 400;
+                window.passedBandShown = false;
+                const canvas = document.getElementById("Image4");
+                const watch = () => {
+                    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+                    if (Array.from(data, byte => byte.toString(16).padStart(2, "0")).join("") === passed)
+                        window.passedBandShown = true;
+                    window.watching = requestAnimationFrame(watch);
+                };
+                watch();
+            }, passed);
+            await page.focus("#ScrollBar1");
+            await page.keyboard.press("PageDown");
+            await page.waitForTimeout(100);
+            await page.keyboard.press("PageDown");
+            await WorkerDone(page, "bands");
+            await page.waitForTimeout(600); // as long again as the first job would have taken
+            assert.equal(await PictureHex(page, "Image4"), final, "the band of the last setting");
+            assert.equal(await page.evaluate(() => { cancelAnimationFrame(window.watching); return window.passedBandShown; }),
+                         false, "the band of the setting passed by never shown");
+        }));
+
+    for (const [column, row] of [[0, 0], [137, 268], [359, 399]])
+        it(`sets B1 and B3 to the centre of the cell clicked on the map, and closes it (${column}, ${row})`, () =>
+            WithProgram("de-DE", async page => {
+                await page.click("#Button4");
+                await page.keyboard.press("Control+k");
+                assert.equal(await IsShown(page, "Panel5"), true, "Ctrl+K opens the map");
+                await WorkerDone(page, "map");
+                const drawn = await page.evaluate(() => {
+                    const data = document.getElementById("Image5").getContext("2d").getImageData(0, 0, 360, 400).data;
+                    return data.filter((byte, i) => i % 4 === 3 && byte === 255).length;
+                });
+                assert.equal(drawn, 360 * 400, "every cell of the map is drawn");
+                const box = await page.locator("#Image5").boundingBox();
+                await page.mouse.click(box.x + (column + 0.5) * box.width / 360, box.y + (399 - row + 0.5) * box.height / 400);
+                const b1 = NativeReference("cell-centre", column, 360, 3601).position;
+                const b3 = NativeReference("cell-centre", row, 400, 8001).position;
+                assert.equal(await IsShown(page, "Panel5"), false, "the map closes");
+                const positions = await SliderPositions(page);
+                assert.deepEqual([positions.ScrollBar1, positions.ScrollBar5], [b1, b3]);
+                ExpectPixelsOfNativeRun(await PaintBoxPixels(page), { ...example, fieldB1: b1, fieldB3: b3 }, "after the click");
+            }));
+
+    it("moves a cursor over the map by the arrow keys, says its B1 and B3, and chooses it with Return", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await ChooseFromMenu(page, "Karte der Feldeinstellungen");
+            assert.equal(await FocusedId(page), "Image5", "the map has the focus");
+            assert.equal(await page.getAttribute("#Image5", "aria-describedby"), "Image5Description Label18");
+            assert.match(await Text(page, "Label18"), /\.\s.+\./s, "the caption holds two sentences");
+            let [column, row] = [CellOf(example.fieldB1, 360, 3601), CellOf(example.fieldB3, 400, 8001)];
+            const moves = [["ArrowRight", 1, 0], ["ArrowRight", 1, 0], ["ArrowUp", 0, 1], ["Shift+ArrowUp", 0, 10],
+                           ["ArrowLeft", -1, 0], ["Shift+ArrowDown", 0, -10], ["ArrowDown", 0, -1], ["Shift+ArrowRight", 10, 0]];
+            const value = position => (position / 1000).toFixed(3).replace(".", ",");
+            for (const [key, across, up] of moves) {
+                await page.keyboard.press(key);
+                [column, row] = [column + across, row + up];
+                const b1 = NativeReference("cell-centre", column, 360, 3601).position;
+                const b3 = NativeReference("cell-centre", row, 400, 8001).position;
+                assert.equal(await Text(page, "MapCursorText"), `B1 ${value(b1)}, B3 ${value(b3)}`, key);
+            }
+            assert.equal(await page.getAttribute("#MapCursorText", "aria-live"), "polite");
+            const cursor = await page.locator("#MapCursor").boundingBox();
+            const map = await page.locator("#Image5").boundingBox();
+            assert.deepEqual([Math.round(cursor.x + cursor.width / 2 - map.x - 0.5), Math.round(cursor.y + cursor.height / 2 - map.y - 0.5)],
+                             [column, 399 - row], "the cursor is drawn over its cell");
+            await page.keyboard.press("Enter");
+            assert.equal(await IsShown(page, "Panel5"), false, "Return closes the map");
+            const positions = await SliderPositions(page);
+            assert.deepEqual([positions.ScrollBar1, positions.ScrollBar5],
+                             [NativeReference("cell-centre", column, 360, 3601).position,
+                              NativeReference("cell-centre", row, 400, 8001).position]);
+        }));
+
+    it("closes the map by Zurück and by Escape, leaving the setting as it was", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            for (const close of [() => page.click("#Button9"), () => page.keyboard.press("Escape")]) {
+                await page.keyboard.press("Control+k");
+                assert.equal(await IsShown(page, "Panel5"), true);
+                await close();
+                assert.equal(await IsShown(page, "Panel5"), false);
+                const positions = await SliderPositions(page);
+                assert.deepEqual([positions.ScrollBar1, positions.ScrollBar5], [example.fieldB1, example.fieldB3]);
+            }
+        }));
 });
 
 describe("printing", () => {

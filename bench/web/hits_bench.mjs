@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hit bands and the map of the web edition in headless chromium, opened
+// from file:// with the example settings: the time from a key's change of
+// B1 to both bands drawn (the page's worker sweeping 3601 + 8001 settings),
+// and from opening the map to its 360 x 400 cells drawn, beside one beam run
+// of the window's model in the page, with the ratio of each to its goal.
+//
+//   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node hits_bench.mjs
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+// playwright-core is installed with the browser tests.
+const testsFolder = join(dirname(fileURLToPath(import.meta.url)), "../../tests/web");
+const { LaunchChromium, OpenProgram } = await import(join(testsFolder, "browser.mjs"));
+
+const bandsGoal = 100; // ms, median
+const mapGoal = 1500;
+const bandSamples = 20, mapSamples = 5;
+
+function Median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function Summary(samples) {
+    return { median: Median(samples), best: Math.min(...samples) };
+}
+
+// Milliseconds from an action to the worker's result drawn, per sample.
+function TimeToDrawn(page, what, samples) {
+    return page.evaluate(async ([what, samples]) => {
+        const form = bahnwender.form;
+        const drawn = () => new Promise(resolve => {
+            const computed = form.hitsComputed;
+            form.hitsComputed = result => {
+                computed.call(form, result);
+                delete form.hitsComputed;
+                resolve(performance.now());
+            };
+        });
+        const slider = document.getElementById("ScrollBar1");
+        const key = name => slider.dispatchEvent(new KeyboardEvent("keydown", { key: name, bubbles: true }));
+        const times = [];
+        for (let i = 0; i < samples; ++i) {
+            const done = drawn();
+            const begin = performance.now();
+            if (what === "bands")
+                key(i % 2 ? "ArrowLeft" : "ArrowRight");
+            else
+                form.ShowMap();
+            times.push((await done) - begin);
+            if (what === "map")
+                form.Escape();
+        }
+        return times;
+    }, [what, samples]);
+}
+
+// One Start action of the model in WebAssembly, in batches (the page's clock
+// ticks in steps of 0.1 ms from file://).
+function SingleRun(page) {
+    return page.evaluate(() => {
+        const model = bahnwender.form.model;
+        for (let i = 0; i < 500; ++i)
+            model.Button1Click();
+        const samples = [];
+        for (let b = 0; b < 20; ++b) {
+            const begin = performance.now();
+            for (let i = 0; i < 50; ++i)
+                model.Button1Click();
+            samples.push((performance.now() - begin) / 50);
+        }
+        return samples;
+    });
+}
+
+const browser = await LaunchChromium();
+let exitCode = 0;
+try {
+    const { page, context } = await OpenProgram(browser, "de-DE");
+    await page.click("#Button4"); // the example settings
+    await page.keyboard.press("Control+b");
+    await page.waitForFunction(() => !bahnwender.form.hitWorkers.bands.busy, null, { timeout: 30000 });
+    const bands = Summary(await TimeToDrawn(page, "bands", bandSamples));
+    const map = Summary(await TimeToDrawn(page, "map", mapSamples));
+    const run = Summary(await SingleRun(page));
+    await context.close();
+
+    const ms = value => `${value.toFixed(value < 10 ? 3 : 1)} ms`;
+    const pair = summary => `median ${ms(summary.median)}, best ${ms(summary.best)}`;
+    console.log("Web edition, example settings, headless chromium from file://");
+    console.log(`  B1 key to both bands drawn (worker)   ${pair(bands)}   goal ${ms(bandsGoal)}, median/goal ${(bands.median / bandsGoal).toFixed(2)}`);
+    console.log(`  Map opened to its cells drawn         ${pair(map)}   goal ${ms(mapGoal)}, median/goal ${(map.median / mapGoal).toFixed(2)}`);
+    console.log(`  One beam run (model's Start action)   ${pair(run)}`);
+    console.log(`  Bands / one run                       ${(bands.median / run.median).toFixed(0)}; map / one run ${(map.median / run.median).toFixed(0)}`);
+    if (bands.median > bandsGoal || map.median > mapGoal) {
+        console.log("  OVER THE GOAL");
+        exitCode = 1;
+    }
+} finally {
+    await browser.close();
+}
+process.exit(exitCode);
