@@ -6,9 +6,11 @@
 #include "simulation/window_model.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +18,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class ExtrasMenu;
+class HitWorker;
+class MapPicture;
 class ReadingsGrid;
 class FocusRing;
 class PixelPicture;
@@ -49,6 +53,8 @@ public:
     void ShowReadings();
     void Button7Click();
     void Button8Click();
+    void ToggleBands();
+    void ShowMap();
     void Button9Click();
     void CopyPicture();
     void SavePicture();
@@ -104,6 +110,10 @@ private:
     void Show(const bahnwender::WindowChanges& changes);
     QLabel* ShowText(std::string_view label);
     void ShowTarget();
+    // Hands the hit counts the model wants to the workers; their results
+    // come back through the event loop.
+    void StartHitJobs(const bahnwender::WindowChanges& changes);
+    void MapCursorMoved(QPoint cell);
     void SliderMoved(SliderBar* slider);
     SliderBar* Slider(std::string_view name) const;
 
@@ -171,9 +181,13 @@ private:
     // The map page
     QFrame* Panel5 = nullptr;
     QLabel* Label15 = nullptr;
-    PixelPicture* Image5 = nullptr;
+    MapPicture* Image5 = nullptr;
     QLabel* Label16 = nullptr;
     QLabel* Label17 = nullptr;
     QLabel* Label18 = nullptr;
     QPushButton* Button9 = nullptr;
+
+    // Gone before the model, whose field bitmap they read.
+    std::unique_ptr<HitWorker> bandWorker_;
+    std::unique_ptr<HitWorker> mapWorker_;
 };

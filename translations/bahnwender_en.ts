@@ -589,6 +589,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
+    <message>
+        <source>Rahmen bei %1 und %2</source>
+        <translation>Frame at %1 and %2</translation>
+    </message>
 </context>
 <context>
     <name>end_screen</name>
