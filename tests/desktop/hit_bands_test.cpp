@@ -10,12 +10,15 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/hit_counts.h"
 #include "simulation/hit_pictures.h"
+#include "simulation/setting_text.h"
 #include "simulation/window_layout.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 
@@ -80,6 +83,7 @@ private slots:
     void mapChosenByClickAndByKeyboard_data();
     void mapChosenByClickAndByKeyboard();
     void windowClosedMidComputation();
+    void commandLineHitsAndMap();
 };
 
 void HitBandsTest::bandsFollowOnlyTheLastOfQuickMoves()
@@ -200,6 +204,60 @@ void HitBandsTest::windowClosedMidComputation()
         form.reset();
         QTest::qWait(20); // anything still posted would arrive now
     }
+}
+
+// The real program at the example setting, without a display: its B3 band
+// line by line against full runs, and the map as a picture of one pixel a
+// cell.
+void HitBandsTest::commandLineHitsAndMap()
+{
+    const QString program = qEnvironmentVariable("BAHNWENDER_PROGRAM");
+    QVERIFY2(!program.isEmpty(), "BAHNWENDER_PROGRAM names the program");
+    auto form = ShownForm();
+    form->Control<QPushButton>("Button4")->click();
+    const bahnwender::RunSettings example = form->Model().ReadRunSettings();
+    const QString setting = QString::fromStdString(bahnwender::WriteSetting(form->Model().CurrentSetting()));
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(QLatin1String(name));
+
+    QProcess hits;
+    hits.setProcessEnvironment(noDisplay);
+    hits.start(program, {QStringLiteral("--setting"), setting, QStringLiteral("--hits"), QStringLiteral("b3")});
+    QVERIFY(hits.waitForFinished(60000));
+    QCOMPARE(hits.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(hits.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), bahnwender::b3Positions);
+    const QImage fieldPicture = pictures::FieldMap();
+    const bahnwender::FieldMap fieldMap(ViewOf(fieldPicture));
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> anyB3(0, bahnwender::b3Positions - 1);
+    std::vector<int> sampled{0, example.fieldB3Position, bahnwender::b3Positions - 1};
+    for (int i = 0; i < 50; ++i)
+        sampled.push_back(anyB3(random));
+    for (int position : sampled) {
+        bahnwender::RunSettings settings = example;
+        settings.fieldB3Position = position;
+        Discard surface;
+        const QString expected = QStringLiteral("%1\t%2").arg(position).arg(bahnwender::RunBeams(settings, fieldMap, surface).OnTarget());
+        QVERIFY2(lines[position] == expected, qPrintable(QStringLiteral("seed %1: %2 instead of %3").arg(seed).arg(lines[position], expected)));
+    }
+    QVERIFY(lines[example.fieldB3Position].endsWith(QLatin1String("\t5"))); // the example puts all five on the target
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("karte.png"));
+    QProcess map;
+    map.setProcessEnvironment(noDisplay);
+    map.start(program, {QStringLiteral("--setting"), setting, QStringLiteral("--map"), file});
+    QVERIFY(map.waitForFinished(60000));
+    QCOMPARE(map.exitCode(), 0);
+    const QImage written(file);
+    QCOMPARE(written.size(), QSize(360, 400));
+    // The same picture as the window's map for the setting.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    form->Control("Button9")->setFocus(); // the cursor's frame shows only on the focused map
+    QTRY_COMPARE_WITH_TIMEOUT(Shown(form->Control("Image5")), written.convertToFormat(QImage::Format_RGB32), 30000);
 }
 
 QTEST_MAIN(HitBandsTest)
