@@ -46,7 +46,7 @@ const QtOption* FindQtOption(std::string_view name)
 
 // The program's own options; each takes a value, as "--name VALUE" or
 // "--name=VALUE". The single values set one slider each.
-enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture };
+enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map };
 
 struct OwnOption {
     QLatin1String name;
@@ -58,6 +58,8 @@ const OwnOption ownOptions[] = {
     {QLatin1String("--zoom"), OwnOptionKind::Zoom},
     {QLatin1String("--setting"), OwnOptionKind::Setting},
     {QLatin1String("--picture"), OwnOptionKind::Picture},
+    {QLatin1String("--hits"), OwnOptionKind::Hits},
+    {QLatin1String("--map"), OwnOptionKind::Map},
     {QLatin1String("--b1"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB1},
     {QLatin1String("--b3"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB3},
     {QLatin1String("--spread"), OwnOptionKind::SingleValue, bahnwender::SettingKey::Dispersion},
@@ -154,6 +156,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 break;
             case OwnOptionKind::Picture:
                 result.picture = value;
+                break;
+            case OwnOptionKind::Hits:
+                if (value.compare(QLatin1String("b1"), Qt::CaseInsensitive) != 0 && value.compare(QLatin1String("b3"), Qt::CaseInsensitive) != 0)
+                    return Failed(CommandLine::Problem::UnexpectedArgument, value);
+                result.hits = value.toLower();
+                break;
+            case OwnOptionKind::Map:
+                result.map = value;
                 break;
             case OwnOptionKind::Setting: {
                 const QByteArray text = value.toUtf8();

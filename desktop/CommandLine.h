@@ -35,6 +35,14 @@ struct CommandLine {
     // --readings: the readings of a run at the setting are printed as a
     // table, and no window opens.
     bool readings = false;
+    // --hits b1 or b3: the number of electrons on the target for every
+    // position of that slider, the others at the setting, is printed one
+    // position a line, and no window opens. Empty: none.
+    QString hits;
+    // --map FILE: the map of the field settings for the setting's spread and
+    // target, the setting marked, is written there as PNG, and no window
+    // opens. Empty: none.
+    QString map;
 
     // -platform NAME: Qt is told which platform to start on, so finding a
     // display is left to it.

@@ -12,12 +12,16 @@ ExtrasMenu::ExtrasMenu(QWidget* window)
     : QMenu(window)
     // Ctrl+M: "Messwerte".
     , readings_(Item(texts::readingsItem, QKeySequence(Qt::CTRL | Qt::Key_M), window))
+    // Ctrl+B: "Bänder"; Ctrl+K: "Karte".
+    , bands_(Item(texts::bandsItem, QKeySequence(Qt::CTRL | Qt::Key_B), window))
+    , map_(Item(texts::mapItem, QKeySequence(Qt::CTRL | Qt::Key_K), window))
     , copyPicture_(Item(texts::copyPictureItem, QKeySequence::Copy, window))
     , savePicture_(Item(texts::savePictureItem, QKeySequence::Save, window))
     // Ctrl+Shift+C: beside the picture's Ctrl+C, what is copied as text.
     , share_(Item(texts::shareItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window))
 {
     setObjectName(QStringLiteral("ExtrasMenu"));
+    bands_->setCheckable(true);
 }
 
 QAction* ExtrasMenu::Item(const char* text, const QKeySequence& shortcut, QWidget* window)

@@ -5,14 +5,16 @@
 
 class QAction;
 
-// The menu behind "Extras": the readings, the picture copied or saved, the
-// setting to share. Each item shows its shortcut, and the shortcuts work in
+// The menu behind "Extras": the readings, the hit bands and the map of the
+// field settings, the picture copied or saved, the setting to share. Each item shows its shortcut, and the shortcuts work in
 // the whole window whether the menu is open or not.
 class ExtrasMenu final : public QMenu {
 public:
     explicit ExtrasMenu(QWidget* window);
 
     QAction* Readings() const { return readings_; }
+    QAction* Bands() const { return bands_; } // checked while the bands show
+    QAction* Map() const { return map_; }
     QAction* CopyPicture() const { return copyPicture_; }
     QAction* SavePicture() const { return savePicture_; }
     QAction* Share() const { return share_; }
@@ -21,6 +23,8 @@ private:
     QAction* Item(const char* text, const QKeySequence& shortcut, QWidget* window);
 
     QAction* readings_;
+    QAction* bands_;
+    QAction* map_;
     QAction* copyPicture_;
     QAction* savePicture_;
     QAction* share_;

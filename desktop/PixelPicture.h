@@ -8,7 +8,7 @@
 // A picture at its natural size times the zoom, every picture pixel a crisp
 // block of screen pixels (nearest neighbour, never smoothed), so that the
 // field map's pixels and the traces' pixels over them stay in register.
-class PixelPicture final : public ZoomedWidget {
+class PixelPicture : public ZoomedWidget {
 public:
     PixelPicture(const QImage& picture, QWidget* parent);
 

@@ -5,6 +5,8 @@
 #include "desktop/ControlBuilder.h"
 #include "desktop/ExtrasMenu.h"
 #include "desktop/HandoutPicture.h"
+#include "desktop/HitWorker.h"
+#include "desktop/MapPicture.h"
 #include "desktop/FocusRing.h"
 #include "desktop/Language.h"
 #include "desktop/Pictures.h"
@@ -55,6 +57,8 @@ const layout::Control& DesignOf(std::string_view name)
 }
 
 constexpr const char* pngFiles = QT_TRANSLATE_NOOP("Window", "PNG-Bilder (*.png)");
+// What a screen reader adds to the map's description: where its cursor is.
+constexpr const char* mapCursorText = QT_TRANSLATE_NOOP("Window", "Rahmen bei %1 und %2");
 
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
@@ -91,6 +95,8 @@ TForm1::TForm1(QWidget* parent)
     CreateMenu();
     SetTabOrder();
     ShowModel();
+    bandWorker_ = std::make_unique<HitWorker>(this);
+    mapWorker_ = std::make_unique<HitWorker>(this);
     // Handlers are bound last: showing the start runs none of them.
     ConnectHandlers();
     ConnectKeyboard();
@@ -106,6 +112,10 @@ TForm1::~TForm1()
     // The ring lies on whichever control's parent had the focus last, which
     // need not be inside this window any more; it goes with the window.
     delete focusRing_;
+    // A computation still running is stopped and waited for; what it would
+    // have handed back is never shown.
+    bandWorker_.reset();
+    mapWorker_.reset();
 }
 
 // Stacked bottom to top: picture, target, status label, traces.
@@ -192,7 +202,7 @@ void TForm1::CreateMapPage()
     ControlBuilder build(zoomArea_->Layout());
     Panel5 = build.Panel(layout::Named("Panel5"), zoomArea_->ClientArea());
     Label15 = PageText("Label15", Panel5, layout::captionFont);
-    Image5 = ModelPicture("Image5", Panel5);
+    Image5 = build.Place(new MapPicture(PixelsOf("Image5"), Panel5), DesignOf("Image5"));
     Label16 = PageText("Label16", Panel5, layout::readoutFont);
     Label17 = PageText("Label17", Panel5, layout::readoutFont);
     Label18 = PageText("Label18", Panel5, layout::readoutFont);
@@ -253,6 +263,10 @@ void TForm1::ConnectHandlers()
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     connect(menu_->Readings(), &QAction::triggered, this, &TForm1::ShowReadings);
+    connect(menu_->Bands(), &QAction::triggered, this, &TForm1::ToggleBands);
+    connect(menu_->Map(), &QAction::triggered, this, &TForm1::ShowMap);
+    Image5->OnChosen([this](QPoint cell) { Show(model_.MapCellChosen(cell.x(), cell.y())); });
+    Image5->OnCursorMoved([this](QPoint cell) { MapCursorMoved(cell); });
     connect(menu_->CopyPicture(), &QAction::triggered, this, &TForm1::CopyPicture);
     connect(menu_->SavePicture(), &QAction::triggered, this, &TForm1::SavePicture);
     connect(menu_->Share(), &QAction::triggered, this, &TForm1::ShareSetting);
@@ -362,8 +376,52 @@ void TForm1::Show(const bahnwender::WindowChanges& changes)
     TellScreenReaders(*this, model_, changes.described);
     if (!changes.announcement.empty())
         Control<SpokenLabel>(layout::spokenLabel)->Announce(QString::fromStdString(changes.announcement));
+    menu_->Bands()->setChecked(model_.BandsShown());
+    StartHitJobs(changes);
     if (changes.close)
         close();
+}
+
+void TForm1::StartHitJobs(const bahnwender::WindowChanges& changes)
+{
+    using bahnwender::WindowModel;
+    if (!changes.bandsWanted && !changes.mapWanted)
+        return;
+    const bahnwender::FieldBitmap& bitmap = model_.HitBitmap(); // made here, on this thread, before any worker reads it
+    // Two threads for each computation: the window's own thread stays free.
+    const bahnwender::HitOptions options{.threads = 2};
+    if (changes.bandsWanted) {
+        const WindowModel::HitJob job = model_.BandJob();
+        bandWorker_->Run([this, job, &bitmap, options](const std::atomic<bool>& cancel) -> HitWorker::Delivery {
+            std::optional<bahnwender::HitBands> bands = bahnwender::ComputeBands(job.settings, bitmap, cancel, options);
+            if (!bands)
+                return {};
+            return [this, generation = job.generation, bands = std::move(*bands)] { Show(model_.BandsReady(generation, bands)); };
+        });
+    }
+    if (changes.mapWanted) {
+        const WindowModel::HitJob job = model_.MapJob();
+        const bahnwender::Rect box = DesignOf("Image5").box;
+        const bahnwender::MapSize size{box.width, box.height};
+        mapWorker_->Run([this, job, &bitmap, options, size](const std::atomic<bool>& cancel) -> HitWorker::Delivery {
+            std::optional<bahnwender::HitMap> map = bahnwender::ComputeMap(job.settings, bitmap, size, cancel, options);
+            if (!map)
+                return {};
+            return [this, generation = job.generation, map = std::move(*map)] { Show(model_.MapReady(generation, map)); };
+        });
+    }
+}
+
+// Said with the values the cell stands for, as the readouts say them.
+void TForm1::MapCursorMoved(QPoint cell)
+{
+    const bahnwender::Rect box = DesignOf("Image5").box;
+    const bahnwender::ValueTexts& values = model_.Texts();
+    const QString where = Translated("Window", mapCursorText)
+                              .arg(QString::fromStdString(values.FieldB1Readout(bahnwender::CellCentre(cell.x(), box.width, bahnwender::b1Positions))),
+                                   QString::fromStdString(values.FieldB3Readout(bahnwender::CellCentre(cell.y(), box.height, bahnwender::b3Positions))));
+    const QString base = QString::fromStdString(model_.AccessibleDescription("Image5"));
+    Image5->setAccessibleDescription(base.isEmpty() ? where : base + QLatin1Char(' ') + where);
 }
 
 // A slider's value in words shows beside it, as its tooltip, and as its
@@ -528,6 +586,19 @@ void TForm1::Button7Click()
 void TForm1::Button8Click()
 {
     Show(model_.Button8Click());
+}
+
+void TForm1::ToggleBands()
+{
+    Show(model_.ToggleBands());
+}
+
+// The cursor starts on the cell of the current setting.
+void TForm1::ShowMap()
+{
+    const bahnwender::Pixel cell = model_.MapCell();
+    Image5->SetCursor(QPoint(cell.px, cell.py));
+    Show(model_.ShowMap());
 }
 
 void TForm1::Button9Click()

@@ -6,10 +6,12 @@
 #include "simulation/window_model.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +19,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class ExtrasMenu;
+class HitWorker;
+class MapPicture;
 class ReadingsGrid;
 class FocusRing;
 class PixelPicture;
@@ -50,6 +54,8 @@ public:
     void ShowReadings();
     void Button7Click();
     void Button8Click();
+    void ToggleBands();
+    void ShowMap();
     void Button9Click();
     void CopyPicture();
     void SavePicture();
@@ -105,6 +111,10 @@ private:
     void Show(const bahnwender::WindowChanges& changes);
     QLabel* ShowText(std::string_view label);
     void ShowTarget();
+    // Hands the hit counts the model wants to the workers; their results
+    // come back through the event loop.
+    void StartHitJobs(const bahnwender::WindowChanges& changes);
+    void MapCursorMoved(QPoint cell);
     void SliderMoved(SliderBar* slider);
     SliderBar* Slider(std::string_view name) const;
 
@@ -172,9 +182,13 @@ private:
     // The map page
     QFrame* Panel5 = nullptr;
     QLabel* Label15 = nullptr;
-    PixelPicture* Image5 = nullptr;
+    MapPicture* Image5 = nullptr;
     QLabel* Label16 = nullptr;
     QLabel* Label17 = nullptr;
     QLabel* Label18 = nullptr;
     QPushButton* Button9 = nullptr;
+
+    // Gone before the model, whose field bitmap they read.
+    std::unique_ptr<HitWorker> bandWorker_;
+    std::unique_ptr<HitWorker> mapWorker_;
 };

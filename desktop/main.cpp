@@ -10,13 +10,17 @@
 #include "desktop/ProgramInfo.h"
 
 #include "simulation/field_map.h"
+#include "simulation/hit_counts.h"
+#include "simulation/hit_pictures.h"
 #include "simulation/readings.h"
 #include "simulation/window_model.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <atomic>
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <optional>
 
@@ -61,6 +65,54 @@ int PrintReadings(int argc, char** argv, const CommandLine& commandLine, Languag
     return EXIT_SUCCESS;
 }
 
+// A model at the setting, for what is printed or written without a window.
+struct WindowlessModel {
+    explicit WindowlessModel(const CommandLine& commandLine)
+        : picture(pictures::FieldMap())
+        , fieldMap({picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()})
+        , model(fieldMap, translator, ".")
+    {
+        if (commandLine.setting)
+            model.Open(*commandLine.setting);
+    }
+
+    QImage picture;
+    bahnwender::FieldMap fieldMap;
+    QtTranslator translator;
+    bahnwender::WindowModel model;
+};
+
+// Position, tab, count: what a script or a spreadsheet reads.
+int PrintHits(int argc, char** argv, const CommandLine& commandLine)
+{
+    QCoreApplication application(argc, argv);
+    const WindowlessModel windowless(commandLine);
+    const std::atomic<bool> never{false};
+    const auto slider = commandLine.hits == QLatin1String("b1") ? bahnwender::Slider::B1 : bahnwender::Slider::B3;
+    const auto band = bahnwender::ComputeBand(windowless.model.ReadRunSettings(), windowless.model.HitBitmap(), slider, never);
+    std::string lines;
+    for (std::size_t position = 0; position < band->size(); ++position)
+        lines += std::to_string(position) + '\t' + std::to_string(int((*band)[position])) + '\n';
+    std::fputs(lines.c_str(), stdout);
+    return EXIT_SUCCESS;
+}
+
+int WriteMap(int argc, char** argv, const CommandLine& commandLine, Language language)
+{
+    QCoreApplication application(argc, argv);
+    const WindowlessModel windowless(commandLine);
+    const std::atomic<bool> never{false};
+    const bahnwender::MapSize size{360, 400};
+    const auto map = bahnwender::ComputeMap(windowless.model.ReadRunSettings(), windowless.model.HitBitmap(), size, never);
+    const std::vector<std::uint8_t> pixels = bahnwender::hits::MapPixels(map->counts, map->columns, map->rows, windowless.model.MapCell());
+    const QImage image(pixels.data(), map->columns, map->rows, map->columns * 4, QImage::Format_RGBA8888);
+    if (image.save(commandLine.map, "PNG"))
+        return EXIT_SUCCESS;
+    InstallTranslations(application, language);
+    Print(stderr, StartTexts(language).PictureNotWritten(commandLine.map));
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +143,10 @@ int main(int argc, char** argv)
         }
         if (commandLine.readings)
             return PrintReadings(argc, argv, commandLine, language);
+        if (!commandLine.hits.isEmpty())
+            return PrintHits(argc, argv, commandLine);
+        if (!commandLine.map.isEmpty())
+            return WriteMap(argc, argv, commandLine, language);
         // A picture needs no screen: without a platform chosen, none is used.
         if (!commandLine.picture.isEmpty() && !commandLine.platformChosen && Env("QT_QPA_PLATFORM").isEmpty())
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -177,6 +177,12 @@ wieder auf ein Target bündeln.
                      ein Fenster zu öffnen
   --readings         gibt die Messwerte der fünf Elektronen als Tabelle
                      mit Tabulatoren aus, ohne ein Fenster zu öffnen
+  --hits b1|b3       gibt für jede Stellung des Reglers B1 oder B3 aus, wie
+                     viele Elektronen das Target treffen: Stellung, Tabulator,
+                     Anzahl, ohne ein Fenster zu öffnen
+  --map DATEI        schreibt die Karte der Feldeinstellungen für die
+                     Dispersion und das Target der Einstellung als PNG in
+                     die DATEI, ohne ein Fenster zu öffnen
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -204,6 +210,12 @@ back onto one target.
                      caption, to FILE as PNG, without opening a window
   --readings         prints the readings of the five electrons as a table
                      with tabs, without opening a window
+  --hits b1|b3       prints for every position of the B1 or B3 slider how
+                     many electrons reach the target: position, tab, count,
+                     without opening a window
+  --map FILE         writes the map of the field settings for the
+                     setting&apos;s spread and target to FILE as PNG, without
+                     opening a window
   --zoom FACTOR      shows the whole window at this size, from 0.5 to 4;
                      without the option the window fits itself to the screen
   -h, --help         shows this help
@@ -596,6 +608,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Rahmen bei %1 und %2</source>
+        <translation>Frame at %1 and %2</translation>
     </message>
 </context>
 <context>

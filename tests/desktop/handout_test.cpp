@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Picture().convertToFormat(QImage::Format_RGB32));
     }
 
-    void theMenuOffersFourItemsWithShortcuts()
+    void theMenuOffersItsItemsWithShortcuts()
     {
         auto form = ShownForm();
         auto* button = form->Control<QPushButton>("Button6");
@@ -239,8 +239,9 @@ private slots:
             shortcuts << action->shortcut().toString();
             QVERIFY(form->actions().contains(action)); // works with the menu closed
         }
-        QCOMPARE(items, (QStringList{"Messwerte", "Bild kopieren", "Bild speichern", "Einstellung teilen"}));
-        QCOMPARE(QSet<QString>(shortcuts.begin(), shortcuts.end()).size(), 4);
+        QCOMPARE(items, (QStringList{"Messwerte", "Trefferbänder", "Karte der Feldeinstellungen", "Bild kopieren", "Bild speichern",
+                                     "Einstellung teilen"}));
+        QCOMPARE(QSet<QString>(shortcuts.begin(), shortcuts.end()).size(), 6);
         QVERIFY(shortcuts.contains(QKeySequence(QKeySequence::Copy).toString()));
         QVERIFY(shortcuts.contains(QKeySequence(QKeySequence::Save).toString()));
     }
