@@ -58,9 +58,16 @@ inline int RoundHalfEven(double value)
 {
     if (!(std::fabs(value) < farAway)) // also catches NaN
         return value < 0 ? -static_cast<int>(farAway) : static_cast<int>(farAway);
+#if defined(__wasm__)
+    // WebAssembly has no lrint instruction but rounds halfway to even by one
+    // of its own (f64.nearest), which nearbyint becomes; the value is in
+    // range, so the conversion is exact.
+    return static_cast<int>(std::nearbyint(value));
+#else
     // In the default rounding mode lrint rounds halfway values to even; built
     // without errno handling it is a single instruction.
     return static_cast<int>(std::lrint(value));
+#endif
 }
 
 // The paint-area column and row of a position: 100 pixels to one unit,

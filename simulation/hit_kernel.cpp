@@ -136,6 +136,87 @@ bool RunJobsScalar(const std::uint8_t* codes, const Rect& target, std::span<cons
     return true;
 }
 
+// As RunJobsScalar, but with a table whose stop bits mark the target's hit
+// band and the ring around the paint area, as the AVX2 kernel reads it: the
+// safe steps between look-ups then need neither the pixel nor a test, only
+// the motion, which is most of the work saved where rounding to pixels is
+// dear (WebAssembly rounds through a library call). A look-up after a step
+// finds the new pixel's code: a stop bit ends the trace, on the target when
+// the true pixel lies in the hit band.
+bool RunJobsScalarWithStops(const TraceTable& table, std::span<const TraceJob> jobs, std::span<std::uint8_t> hits,
+                            const std::atomic<bool>& cancel)
+{
+    struct Lane {
+        beam_step::Motion motion;
+        const TraceJob* job = nullptr;
+        int steps = 0;
+        double field = 0.0;
+        double reach = 0.0;
+        int skip = 0; // steps before the next look-up
+    };
+    const std::uint8_t* const codes = table.Origin();
+    const Rect target = table.Target();
+    const auto codeAt = [codes](int px, int py) {
+        // Outside the table: on the ring of stop pixels around the paint area.
+        px = px < 0 ? 0 : px > FieldBitmap::columns - 1 ? FieldBitmap::columns - 1 : px;
+        py = py < 0 ? 0 : py > FieldBitmap::rows - 1 ? FieldBitmap::rows - 1 : py;
+        return codes[std::ptrdiff_t(py) * FieldBitmap::stride + px];
+    };
+    constexpr int lanes = 8;
+    Lane lane[lanes];
+    std::size_t next = 0;
+    int busy = 0;
+    const auto fill = [&](Lane& l) {
+        l.job = nullptr;
+        while (next < jobs.size()) {
+            const TraceJob& job = jobs[next++];
+            const TraceStart& start = *job.start;
+            if (start.steps < maxStepsPerTrace) {
+                l.job = &job;
+                l.motion = start.motion;
+                l.steps = start.steps;
+                l.field = pixel_code::FieldOf(codeAt(start.px, start.py), job.B1, job.B3);
+                l.reach = ReachOf(job.B1, job.B3);
+                l.skip = 0;
+                ++busy;
+                return;
+            }
+        }
+    };
+    const auto finish = [&](Lane& l, bool hit) {
+        hits[l.job->slot] += hit;
+        --busy;
+        fill(l);
+    };
+    for (Lane& l : lane)
+        fill(l);
+    for (unsigned round = 0; busy > 0; ++round) {
+        if (round % 1024 == 0 && cancel.load(std::memory_order_relaxed))
+            return false;
+        for (Lane& l : lane) {
+            if (!l.job)
+                continue;
+            beam_step::Step(l.motion, l.field);
+            ++l.steps;
+            if (l.skip > 0) {
+                --l.skip; // the same code as at the last look-up: no stop, the same field
+            } else {
+                const int px = beam_step::ColumnOf(l.motion.x), py = beam_step::RowOf(l.motion.y);
+                const std::uint8_t code = codeAt(px, py);
+                if (code & pixel_code::stop) {
+                    finish(l, beam_step::InTargetBand(px, py, target));
+                    continue;
+                }
+                l.field = pixel_code::FieldOf(code, l.job->B1, l.job->B3);
+                l.skip = SafeSteps(pixel_code::DistanceOf(code), l.motion.vx, l.motion.vy, l.reach);
+            }
+            if (l.steps == maxStepsPerTrace)
+                finish(l, false);
+        }
+    }
+    return true;
+}
+
 } // namespace detail
 
 bool Avx2Supported()
@@ -162,7 +243,7 @@ bool RunJobs(Kernel kernel, const TraceTable& table, std::span<const TraceJob> j
 {
     if (kernel == Kernel::Avx2 && Avx2Supported())
         return detail::RunJobsAvx2(table, jobs, hits, cancel);
-    return detail::RunJobsScalar(table.Origin(), table.Target(), jobs, hits, cancel);
+    return detail::RunJobsScalarWithStops(table, jobs, hits, cancel);
 }
 
 } // namespace bahnwender

@@ -103,6 +103,8 @@ inline int SafeSteps(int distance, double vx, double vy, double reach)
 // tests for the target and the edges after every step as the tracer does.
 bool RunJobsScalar(const std::uint8_t* codes, const Rect& target, std::span<const TraceJob> jobs,
                    std::span<std::uint8_t> hits, const std::atomic<bool>& cancel);
+bool RunJobsScalarWithStops(const TraceTable& table, std::span<const TraceJob> jobs, std::span<std::uint8_t> hits,
+                            const std::atomic<bool>& cancel);
 bool RunJobsAvx2(const TraceTable& table, std::span<const TraceJob> jobs, std::span<std::uint8_t> hits,
                  const std::atomic<bool>& cancel);
 } // namespace detail
