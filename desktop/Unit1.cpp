@@ -382,6 +382,29 @@ void TForm1::Show(const bahnwender::WindowChanges& changes)
         close();
 }
 
+namespace {
+
+// The bands the job asks for; the one it does not stays empty.
+std::optional<bahnwender::HitBands> CountBands(const bahnwender::WindowModel::HitJob& job,
+                                               const bahnwender::FieldBitmap& bitmap, const std::atomic<bool>& cancel,
+                                               const bahnwender::HitOptions& options)
+{
+    using bahnwender::Slider;
+    if (job.b1Band && job.b3Band)
+        return bahnwender::ComputeBands(job.settings, bitmap, cancel, options);
+    bahnwender::HitBands bands;
+    if (job.b1Band || job.b3Band) {
+        std::optional<std::vector<std::uint8_t>> band =
+            bahnwender::ComputeBand(job.settings, bitmap, job.b1Band ? Slider::B1 : Slider::B3, cancel, options);
+        if (!band)
+            return std::nullopt;
+        (job.b1Band ? bands.b1 : bands.b3) = std::move(*band);
+    }
+    return bands;
+}
+
+} // namespace
+
 void TForm1::StartHitJobs(const bahnwender::WindowChanges& changes)
 {
     using bahnwender::WindowModel;
@@ -393,7 +416,7 @@ void TForm1::StartHitJobs(const bahnwender::WindowChanges& changes)
     if (changes.bandsWanted) {
         const WindowModel::HitJob job = model_.BandJob();
         bandWorker_->Run([this, job, &bitmap, options](const std::atomic<bool>& cancel) -> HitWorker::Delivery {
-            std::optional<bahnwender::HitBands> bands = bahnwender::ComputeBands(job.settings, bitmap, cancel, options);
+            std::optional<bahnwender::HitBands> bands = CountBands(job, bitmap, cancel, options);
             if (!bands)
                 return {};
             return [this, generation = job.generation, bands = std::move(*bands)] { Show(model_.BandsReady(generation, bands)); };

@@ -15,6 +15,7 @@
 #include "simulation/field_bitmap.h"
 #include "simulation/hit_kernel.h"
 #include "simulation/run_settings.h"
+#include "simulation/trace_table.h"
 
 #include <atomic>
 #include <cstdint>
@@ -44,6 +45,12 @@ struct HitBands {
 };
 std::optional<HitBands> ComputeBands(const RunSettings& settings, const FieldBitmap& bitmap,
                                      const std::atomic<bool>& cancel, const HitOptions& options = {});
+// Positions first to end - 1 of one slider's band, counted on the caller's
+// thread alone: a worker without threads counts a band piece by piece, to
+// look for newer work between pieces. Throws std::invalid_argument for a
+// range outside the slider's positions.
+std::vector<std::uint8_t> ComputeBandPart(const RunSettings& settings, const FieldBitmap& bitmap, const TraceTable& table,
+                                          Slider slider, int first, int end, Kernel kernel = FastestKernel());
 // One of the two bands alone.
 std::optional<std::vector<std::uint8_t>> ComputeBand(const RunSettings& settings, const FieldBitmap& bitmap, Slider slider,
                                                      const std::atomic<bool>& cancel, const HitOptions& options = {});

@@ -140,6 +140,21 @@ int ChunkOf(Slider slider)
 
 } // namespace
 
+std::vector<std::uint8_t> ComputeBandPart(const RunSettings& settings, const FieldBitmap& bitmap, const TraceTable& table,
+                                          Slider slider, int first, int end, Kernel kernel)
+{
+    if (first < 0 || end > PositionsOf(slider) || first > end)
+        throw std::invalid_argument("ComputeBandPart: positions outside the slider's range");
+    if (table.Target() != settings.target)
+        throw std::invalid_argument("ComputeBandPart: a trace table for another target");
+    const Sweep sweep(settings, bitmap, slider);
+    const std::vector<int> positions = Run(first, end);
+    std::vector<std::uint8_t> counts(positions.size());
+    const std::atomic<bool> never{false};
+    sweep.Count(positions, table, kernel, never, counts);
+    return counts;
+}
+
 std::optional<std::vector<std::uint8_t>> ComputeBand(const RunSettings& settings, const FieldBitmap& bitmap, Slider slider,
                                                      const std::atomic<bool>& cancel, const HitOptions& options)
 {

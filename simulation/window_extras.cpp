@@ -149,18 +149,48 @@ void WindowModel::SettingsChanged(std::string_view slider)
     }
 }
 
+namespace {
+
+// Whether a band counted with `counted` holds for `now`: every setting but
+// the band's own slider the same.
+bool BandHolds(const std::optional<RunSettings>& counted, const RunSettings& now, Slider slider)
+{
+    if (!counted)
+        return false;
+    const bool ownSliderAside = slider == Slider::B1 ? counted->fieldB3Position == now.fieldB3Position
+                                                     : counted->fieldB1Position == now.fieldB1Position;
+    return ownSliderAside && counted->dispersionPosition == now.dispersionPosition && counted->target == now.target;
+}
+
+} // namespace
+
+WindowModel::HitJob WindowModel::BandJob() const
+{
+    HitJob job{generation_, ReadRunSettings()};
+    job.b1Band = !BandHolds(band1For_, job.settings, Slider::B1);
+    job.b3Band = !BandHolds(band3For_, job.settings, Slider::B3);
+    return job;
+}
+
 WindowChanges WindowModel::BandsReady(std::uint64_t generation, const HitBands& bands)
 {
     if (generation != generation_ || !BandsShown())
         return Take(); // stale: the settings moved on
-    const Rect box1 = BoxOf("Image3"), box3 = BoxOf("Image4");
-    band1Pixels_ = hits::BandPixels(bands.b1, box1.width, box1.height);
-    band3Pixels_ = hits::BandPixels(bands.b3, box3.width, box3.height);
-    bandCounts1_ = bands.b1;
-    bandCounts3_ = bands.b3;
-    changes_.pictures = {"Image3", "Image4"};
-    Described("Image3");
-    Described("Image4");
+    const RunSettings now = ReadRunSettings();
+    const auto take = [&](const std::vector<std::uint8_t>& counts, std::size_t positions, std::string_view picture,
+                          std::vector<std::uint8_t>& shownCounts, std::vector<std::uint8_t>& pixels,
+                          std::optional<RunSettings>& countedWith) {
+        if (counts.size() != positions)
+            return;
+        const Rect box = BoxOf(picture);
+        pixels = hits::BandPixels(counts, box.width, box.height);
+        shownCounts = counts;
+        countedWith = now;
+        WindowChanges::Add(changes_.pictures, picture);
+        Described(picture);
+    };
+    take(bands.b1, b1Positions, "Image3", bandCounts1_, band1Pixels_, band1For_);
+    take(bands.b3, b3Positions, "Image4", bandCounts3_, band3Pixels_, band3For_);
     return Take();
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,9 +110,16 @@ public:
     struct HitJob {
         std::uint64_t generation = 0;
         RunSettings settings;
+        // Which bands a job must count. A band does not depend on its own
+        // slider, so while only B1 moves the B1 band stays as it is and only
+        // the B3 band is counted again, and the other way round.
+        bool b1Band = true;
+        bool b3Band = true;
     };
-    HitJob BandJob() const { return {generation_, ReadRunSettings()}; }
+    HitJob BandJob() const;
     HitJob MapJob() const { return {mapGeneration_, ReadRunSettings()}; }
+    // A band left empty is one the job did not ask for: the one shown stays.
+    // A band of the wrong length is not shown.
     WindowChanges BandsReady(std::uint64_t generation, const HitBands& bands);
     WindowChanges MapReady(std::uint64_t generation, const HitMap& map);
     // The field map as the hit counts read it, made on first use; it never
@@ -193,6 +201,8 @@ private:
     std::uint64_t mapGeneration_ = 1; // of the spread and target the map belongs to
     std::vector<std::uint8_t> band1Pixels_, band3Pixels_, mapPixels_, legendPixels_;
     std::vector<std::uint8_t> bandCounts1_, bandCounts3_;
+    // The settings the counts above were counted with; none before the first.
+    std::optional<RunSettings> band1For_, band3For_;
     HitMap map_;
     mutable std::unique_ptr<FieldBitmap> bitmap_;
     PixelLayer layer_;

@@ -12,6 +12,7 @@
 #include "simulation/hit_pictures.h"
 #include "simulation/setting_text.h"
 #include "simulation/window_layout.h"
+#include "tests/support/discard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,13 +30,6 @@ namespace {
 
 namespace layout = bahnwender::layout;
 
-class Discard final : public bahnwender::DrawingSurface {
-public:
-    void Repaint() override {}
-    void SetPen(bahnwender::Rgb, int) override {}
-    void MoveTo(bahnwender::Pixel) override {}
-    void LineTo(bahnwender::Pixel) override {}
-};
 
 std::unique_ptr<TForm1> ShownForm()
 {

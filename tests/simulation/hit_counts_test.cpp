@@ -6,6 +6,7 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/parallel_chunks.h"
 #include "simulation/window_layout.h"
+#include "tests/support/discard.h"
 #include "tests/support/field_map_picture.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,6 @@ constexpr bool sanitized = true; // everything runs many times slower: fewer ful
 constexpr bool sanitized = false;
 #endif
 
-// A surface that draws nothing: the full run, without the cost of pixels.
-class Discard final : public DrawingSurface {
-public:
-    void Repaint() override {}
-    void SetPen(Rgb, int) override {}
-    void MoveTo(Pixel) override {}
-    void LineTo(Pixel) override {}
-};
 
 std::string Describe(const RunSettings& s)
 {
@@ -451,6 +444,44 @@ TEST(CellCentre, CellsCoverEveryPositionOnceAndCentresLieInTheirCells)
     EXPECT_EQ(CellCentre(0, 360, 3601), 4) << "positions 0 to 9";
     EXPECT_EQ(CellCentre(359, 360, 3601), 3595) << "positions 3590 to 3600";
     EXPECT_EQ(CellCentre(0, 1, 8001), 4000);
+}
+
+// A worker counts a band piece by piece: the pieces, cut anywhere, join
+// into the band counted at once.
+TEST_P(EachKernel, BandPiecesJoinIntoTheWholeBand)
+{
+    const std::uint32_t seed = Seed();
+    SCOPED_TRACE(SeedTrace(seed));
+    std::mt19937 rng(seed);
+    const RunSettings settings = RandomSettings(rng);
+    SCOPED_TRACE(Describe(settings));
+    const TraceTable table(bitmap, settings.target);
+    for (const Slider slider : {Slider::B1, Slider::B3}) {
+        const std::optional<std::vector<std::uint8_t>> whole = ComputeBand(settings, bitmap, slider, notCancelled, Options());
+        ASSERT_TRUE(whole);
+        std::vector<std::uint8_t> joined;
+        for (int first = 0; first < int(whole->size());) {
+            const int end = std::min(int(whole->size()), first + std::uniform_int_distribution<int>(1, 1500)(rng));
+            const std::vector<std::uint8_t> piece = ComputeBandPart(settings, bitmap, table, slider, first, end, GetParam());
+            joined.insert(joined.end(), piece.begin(), piece.end());
+            first = end;
+        }
+        EXPECT_EQ(joined, *whole) << (slider == Slider::B1 ? "B1" : "B3");
+    }
+}
+
+TEST(HitBandPart, RejectsPositionsOutsideTheSliderAndAnotherTargetsTable)
+{
+    const testing::FieldMapPicture picture;
+    const FieldBitmap bitmap{FieldMap{picture.view()}};
+    const TraceTable table(bitmap, exampleSettings.target);
+    EXPECT_THROW(ComputeBandPart(exampleSettings, bitmap, table, Slider::B1, -1, 10), std::invalid_argument);
+    EXPECT_THROW(ComputeBandPart(exampleSettings, bitmap, table, Slider::B1, 3000, 3602), std::invalid_argument);
+    EXPECT_THROW(ComputeBandPart(exampleSettings, bitmap, table, Slider::B3, 20, 10), std::invalid_argument);
+    EXPECT_TRUE(ComputeBandPart(exampleSettings, bitmap, table, Slider::B3, 8001, 8001).empty());
+    RunSettings lower = exampleSettings;
+    lower.target = TargetAt(exampleSettings.target.top + 1);
+    EXPECT_THROW(ComputeBandPart(lower, bitmap, table, Slider::B3, 0, 10), std::invalid_argument);
 }
 
 TEST(HitMap, RejectsSizesWithEmptyCells)

@@ -77,6 +77,66 @@ TEST_F(WindowExtras, BandsFollowEverySliderAndNeverShowAStaleResult)
     EXPECT_FALSE(model.SliderMoved("ScrollBar1", 100).bandsWanted) << "hidden bands are not computed";
 }
 
+// A band does not depend on its own slider: only the other band is counted
+// again when one field moves, and whatever was counted when, the bands shown
+// are those of the settings as they stand.
+TEST_F(WindowExtras, OnlyTheBandsThatChangedAreCountedAndTheShownOnesHold)
+{
+    const auto answer = [&](const WindowModel::HitJob& job) {
+        const std::atomic<bool> no{false};
+        HitBands bands;
+        if (job.b1Band)
+            bands.b1 = *ComputeBand(job.settings, model.HitBitmap(), Slider::B1, no);
+        if (job.b3Band)
+            bands.b3 = *ComputeBand(job.settings, model.HitBitmap(), Slider::B3, no);
+        model.BandsReady(job.generation, bands);
+    };
+    const auto expectBandsOfNow = [&](const char* after) {
+        const HitBands now = Bands(model.BandJob());
+        EXPECT_EQ(model.Pixels("Image3"), hits::BandPixels(now.b1, 183, 6)) << "B1's band after " << after;
+        EXPECT_EQ(model.Pixels("Image4"), hits::BandPixels(now.b3, 183, 6)) << "B3's band after " << after;
+    };
+    model.Button4Click();
+    model.ToggleBands();
+    const WindowModel::HitJob first = model.BandJob();
+    EXPECT_TRUE(first.b1Band && first.b3Band) << "nothing counted yet";
+    answer(first);
+
+    struct Move {
+        const char* slider;
+        int position;
+        bool b1Band, b3Band;
+    };
+    const Move moves[] = {
+        {"ScrollBar1", 1400, false, true},  // B1: B1's own band holds
+        {"ScrollBar1", 1290, false, true},
+        {"ScrollBar5", 5000, true, false},  // B3: B3's own band holds
+        {"ScrollBar2", 150, true, true},    // the spread: both
+        {"ScrollBar3", 320, true, true},    // the target: both
+        {"ScrollBar1", 1363, false, true},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(std::string(move.slider) + " to " + std::to_string(move.position));
+        ASSERT_TRUE(model.SliderMoved(move.slider, move.position).bandsWanted);
+        const WindowModel::HitJob job = model.BandJob();
+        EXPECT_EQ(job.b1Band, move.b1Band);
+        EXPECT_EQ(job.b3Band, move.b3Band);
+        answer(job);
+        expectBandsOfNow(move.slider);
+    }
+
+    // A B3 move whose B1 band never arrives, then a B1 move: B1's band was
+    // counted for another B3, so both are asked for.
+    model.SliderMoved("ScrollBar5", 5400);
+    model.SliderMoved("ScrollBar1", 1300);
+    const WindowModel::HitJob both = model.BandJob();
+    EXPECT_TRUE(both.b1Band && both.b3Band);
+    answer(both);
+    expectBandsOfNow("a lost job");
+    EXPECT_TRUE(model.BandsReady(model.BandJob().generation, {std::vector<std::uint8_t>(10), {}}).pictures.empty())
+        << "a band of the wrong length is not shown";
+}
+
 TEST_F(WindowExtras, MapCellSetsBothFieldsToItsCentreAndTheMarkFollows)
 {
     model.ShowMap();
