@@ -128,7 +128,8 @@ class WindowModel {
         return this.json(this.module._bahnwender_model_MapCellChosen(this.handle, column, row));
     }
 
-    // What a worker is to compute: { generation, b1, b3, dispersion, targetTop }.
+    // What a worker is to compute: { generation, b1, b3, dispersion,
+    // targetTop, b1Band, b3Band }, the last two the bands to count.
     bandJob() {
         return this.json(this.module._bahnwender_model_band_job(this.handle));
     }
@@ -137,10 +138,13 @@ class WindowModel {
         return this.json(this.module._bahnwender_model_map_job(this.handle));
     }
 
-    // counts: the worker's bytes, b1's then b3's; an older generation's changes nothing.
-    bandsReady(generation, counts) {
-        this.module.HEAPU8.set(counts, this.module._bahnwender_hit_counts(counts.length));
-        return this.json(this.module._bahnwender_model_bands_ready(this.handle, generation));
+    // b1, b3: the workers' counts, empty for a band the job did not ask
+    // for; an older generation's changes nothing.
+    bandsReady(generation, b1, b3) {
+        const room = this.module._bahnwender_hit_counts(b1.length + b3.length);
+        this.module.HEAPU8.set(b1, room);
+        this.module.HEAPU8.set(b3, room + b1.length);
+        return this.json(this.module._bahnwender_model_bands_ready(this.handle, generation, b1.length, b3.length));
     }
 
     mapReady(generation, columns, rows, counts) {
@@ -239,10 +243,11 @@ class HitCounter {
         this.core.setFieldMap(imageData);
     }
 
-    // Both bands: 3601 counts for B1, then 8001 for B3, one array.
-    computeBands({ b1, b3, dispersion, targetTop }) {
-        const pointer = this.module._bahnwender_compute_bands(b1, b3, dispersion, targetTop);
-        return this.module.HEAPU8.slice(pointer, pointer + 3601 + 8001);
+    // Positions first to end - 1 of the band of "b1" or "b3".
+    computeBandPart({ b1, b3, dispersion, targetTop }, band, first, end) {
+        const pointer = this.module._bahnwender_compute_band_part(b1, b3, dispersion, targetTop, band === "b1" ? 1 : 3,
+                                                                  first, end);
+        return this.module.HEAPU8.slice(pointer, pointer + (end - first));
     }
 
     // Row after row, the smallest B3 first.

@@ -93,7 +93,8 @@ const char* JobJson(const WindowModel::HitJob& job)
     return HandBack("{\"generation\":" + std::to_string(job.generation) + ",\"b1\":" +
                     std::to_string(s.fieldB1Position) + ",\"b3\":" + std::to_string(s.fieldB3Position) +
                     ",\"dispersion\":" + std::to_string(s.dispersionPosition) +
-                    ",\"targetTop\":" + std::to_string(s.target.top) + "}");
+                    ",\"targetTop\":" + std::to_string(s.target.top) + ",\"b1Band\":" +
+                    (job.b1Band ? "true" : "false") + ",\"b3Band\":" + (job.b3Band ? "true" : "false") + "}");
 }
 
 } // namespace
@@ -318,14 +319,18 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* bahnwender_hit_counts(int size)
     return HitCounts().data();
 }
 
-// The bands a worker computed, b1 then b3 in the hit counts' room; a result
+// The bands the workers counted, b1's `b1Size` counts then b3's `b3Size` in
+// the hit counts' room (none for a band the job did not ask for); a result
 // for an older generation changes nothing.
-EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_bands_ready(WindowModel* model, double generation)
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_bands_ready(WindowModel* model, double generation, int b1Size,
+                                                              int b3Size)
 {
     const std::vector<std::uint8_t>& counts = HitCounts();
     HitBands bands;
-    bands.b1.assign(counts.begin(), counts.begin() + b1Positions);
-    bands.b3.assign(counts.begin() + b1Positions, counts.begin() + b1Positions + b3Positions);
+    if (b1Size >= 0 && b3Size >= 0 && std::size_t(b1Size) + std::size_t(b3Size) <= counts.size()) {
+        bands.b1.assign(counts.begin(), counts.begin() + b1Size);
+        bands.b3.assign(counts.begin() + b1Size, counts.begin() + b1Size + b3Size);
+    }
     return Changes(model, model->BandsReady(std::uint64_t(generation), bands));
 }
 
@@ -351,18 +356,20 @@ EMSCRIPTEN_KEEPALIVE int bahnwender_cell_centre(int cell, int cells, int positio
     return CellCentre(cell, cells, positions);
 }
 
-// In a worker: both bands for the settings, b1's 3601 counts then b3's
-// 8001, in the hit counts' room.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_bands(int b1, int b3, int dispersion, int targetTop)
+// In a worker: positions first to end - 1 of the band of B1 (slider 1) or
+// B3 (slider 3), in the hit counts' room. The trace table is kept for the
+// next piece, which mostly has the same target.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_band_part(int b1, int b3, int dispersion, int targetTop,
+                                                                    int slider, int first, int end)
 {
     static const FieldBitmap bitmap(TheFieldMap());
-    const std::atomic<bool> never{false};
-    const std::optional<HitBands> bands =
-        ComputeBands(SettingsOf(b1, b3, dispersion, targetTop), bitmap, never, workerOptions);
-    std::vector<std::uint8_t>& counts = HitCounts();
-    counts = bands->b1;
-    counts.insert(counts.end(), bands->b3.begin(), bands->b3.end());
-    return counts.data();
+    static std::optional<TraceTable> table;
+    const RunSettings settings = SettingsOf(b1, b3, dispersion, targetTop);
+    if (!table || table->Target() != settings.target)
+        table.emplace(bitmap, settings.target);
+    HitCounts() = ComputeBandPart(settings, bitmap, *table, slider == 1 ? Slider::B1 : Slider::B3, first, end,
+                                  workerOptions.kernel);
+    return HitCounts().data();
 }
 
 // In a worker: the map, row after row from the smallest B3, in the hit counts' room.

@@ -1,15 +1,119 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hit counts, computed off the page's thread: a Web Worker started from
-// the page itself (its code is inside the page, as a Blob), with a core of
-// its own. A newer job ends a busy worker and starts a fresh one: the
+// The hit counts, computed off the page's thread by Web Workers started from
+// the page itself (their code is inside the page, as a Blob), each with a
+// core of its own.
+//
+// The bands go to two workers piece by piece: the page hands each worker its
+// next piece when it returns the last, so both processors share the work,
+// and a newer job needs no worker ended: the pieces of the older one are
+// simply no longer handed out, and those still under way are dropped. (The
 // WebAssembly cannot be interrupted, and a flag it could read would need
-// cross-origin isolation, which a page opened from a file does not have.
+// cross-origin isolation, which a page opened from a file does not have.)
+//
+// The map has a worker of its own, ended and started afresh by a newer map.
 import workerSource from "bahnwender-hits-worker";
 
 let workerUrl = null;
 
+function StartWorker(fieldMap, onMessage) {
+    workerUrl ??= URL.createObjectURL(new Blob([workerSource], { type: "text/javascript" }));
+    const worker = new Worker(workerUrl);
+    const { width, height, data } = fieldMap;
+    worker.postMessage({ fieldMap: { width, height, data } });
+    worker.addEventListener("message", ({ data: result }) => onMessage(result));
+    return worker;
+}
+
+// Positions per piece: some ten milliseconds of work each, so that a newer
+// job waits little for a worker, and the two workers end close together.
+// A B1 position takes five traces from near the launch, a B3 position only
+// their ends.
+const pieceOf = { b1: 200, b3: 1000 };
+const positionsOf = { b1: 3601, b3: 8001 };
+
+function Pieces(job) {
+    const pieces = [];
+    for (const band of ["b1", "b3"]) {
+        if (!job[`${band}Band`])
+            continue;
+        for (let first = 0; first < positionsOf[band]; first += pieceOf[band])
+            pieces.push({ band, first, end: Math.min(first + pieceOf[band], positionsOf[band]) });
+    }
+    return pieces;
+}
+
+export class BandCounter {
+    // onResult({ kind: "bands", job, b1, b3 }): the counts of the bands the
+    // job asked for, an empty array for the other.
+    constructor(fieldMap, onResult, workers = 2) {
+        this.fieldMap = fieldMap;
+        this.onResult = onResult;
+        this.workerCount = workers;
+        this.workers = [];
+        this.job = null;
+        this.waiting = [];   // the current job's pieces not yet handed out
+        this.missing = 0;    // the current job's pieces not yet returned
+        this.busy = false;   // a job is under way
+        // Milliseconds each piece waits before it starts: a slow machine, for the tests.
+        this.delay = 0;
+    }
+
+    post(job) {
+        if (this.workers.length === 0)
+            for (let w = 0; w < this.workerCount; ++w) {
+                const worker = StartWorker(this.fieldMap, result => this.returned(worker, result));
+                worker.idle = true;
+                this.workers.push(worker);
+            }
+        this.job = job;
+        this.counts = { b1: new Uint8Array(job.b1Band ? positionsOf.b1 : 0),
+                        b3: new Uint8Array(job.b3Band ? positionsOf.b3 : 0) };
+        this.waiting = Pieces(job);
+        this.missing = this.waiting.length;
+        this.busy = true;
+        if (this.missing === 0) {
+            queueMicrotask(() => this.finish(job));
+            return;
+        }
+        for (const worker of this.workers)
+            if (worker.idle)
+                this.handOut(worker);
+    }
+
+    handOut(worker) {
+        const piece = this.waiting.shift();
+        worker.idle = !piece;
+        if (piece)
+            worker.postMessage({ kind: "band", job: this.job, ...piece, delay: this.delay });
+    }
+
+    returned(worker, { job, band, first, counts }) {
+        if (job.generation === this.job?.generation && this.busy) {
+            this.counts[band].set(counts, first);
+            if (--this.missing === 0)
+                this.finish(this.job);
+        }
+        this.handOut(worker);
+    }
+
+    finish(job) {
+        if (job !== this.job)
+            return;
+        this.busy = false;
+        this.onResult({ kind: "bands", job, b1: this.counts.b1, b3: this.counts.b3 });
+    }
+
+    stop() {
+        for (const worker of this.workers)
+            worker.terminate();
+        this.workers = [];
+        this.job = null;
+        this.busy = false;
+    }
+}
+
 export class HitWorker {
-    // fieldMap: the field map's image data; onResult({ kind, job, counts, columns, rows }).
+    // onResult({ kind, job, counts, columns, rows }).
     constructor(fieldMap, onResult) {
         this.fieldMap = fieldMap;
         this.onResult = onResult;
@@ -19,25 +123,16 @@ export class HitWorker {
         this.delay = 0;
     }
 
-    start() {
-        workerUrl ??= URL.createObjectURL(new Blob([workerSource], { type: "text/javascript" }));
-        this.worker = new Worker(workerUrl);
-        const { width, height, data } = this.fieldMap;
-        this.worker.postMessage({ fieldMap: { width, height, data } });
-        this.worker.addEventListener("message", ({ data: result }) => {
-            this.busy = false;
-            this.onResult(result);
-        });
-    }
-
-    // kind: "bands" or "map"; job: the model's, with its generation.
+    // kind: "map"; job: the model's, with its generation.
     post(kind, job, size = {}) {
         if (this.busy) {
             this.worker.terminate();
             this.worker = null;
         }
-        if (!this.worker)
-            this.start();
+        this.worker ??= StartWorker(this.fieldMap, result => {
+            this.busy = false;
+            this.onResult(result);
+        });
         this.busy = true;
         this.worker.postMessage({ kind, job, ...size, delay: this.delay });
     }

@@ -10,7 +10,7 @@ import { addressWith, followInAddress, onAddressChange, settingInAddress } from 
 import { Announcer } from "./announcer.mjs";
 import { css, make, place, setBox, setFont } from "./dom.mjs";
 import { fillInfoPage } from "./info_page.mjs";
-import { HitWorker } from "./hits.mjs";
+import { BandCounter, HitWorker } from "./hits.mjs";
 import { MapCursor } from "./map_page.mjs";
 import { Menu } from "./menu.mjs";
 import { keepKeysOnPages } from "./pages.mjs";
@@ -45,7 +45,7 @@ export class TForm1 {
         // The bands and the map each have a worker: a new map never ends
         // the bands' computation, nor the other way round.
         this.hitWorkers = {
-            bands: new HitWorker(fieldMap, result => this.hitsComputed(result)),
+            bands: new BandCounter(fieldMap, result => this.hitsComputed(result)),
             map: new HitWorker(fieldMap, result => this.hitsComputed(result)),
         };
         this.createPaintArea(fieldMap);
@@ -490,7 +490,7 @@ export class TForm1 {
             this.mapCursor.moveTo(column, row);
         }
         if (changes.bandsWanted)
-            this.hitWorkers.bands.post("bands", this.model.bandJob());
+            this.hitWorkers.bands.post(this.model.bandJob());
         if (changes.mapWanted) {
             const [, , columns, rows] = this.design.Image5.box;
             this.hitWorkers.map.post("map", this.model.mapJob(), { columns, rows });
@@ -590,10 +590,10 @@ export class TForm1 {
 
     // A worker's counts go to the model, which drops those of a setting
     // that has moved on, and names the pictures to draw.
-    hitsComputed({ kind, job, counts, columns, rows }) {
+    hitsComputed({ kind, job, counts, columns, rows, b1, b3 }) {
         if (this.signal.aborted)
             return;
-        this.applyChanges(kind === "bands" ? this.model.bandsReady(job.generation, counts)
+        this.applyChanges(kind === "bands" ? this.model.bandsReady(job.generation, b1, b3)
                                            : this.model.mapReady(job.generation, columns, rows, counts), false);
     }
 

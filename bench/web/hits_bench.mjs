@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hit bands and the map of the web edition in headless chromium, opened
 // from file:// with the example settings: the time from a key's change of
-// B1 to both bands drawn (the page's worker sweeping 3601 + 8001 settings),
-// and from opening the map to its 360 x 400 cells drawn, beside one beam run
+// B1 to both bands drawn (the B3 band's 8001 settings counted again by the
+// page's two workers; B1's own band does not change with B1), from a change
+// of the spread to both drawn (all 3601 + 8001 settings counted again), and
+// from opening the map to its 360 x 400 cells drawn, beside one beam run
 // of the window's model in the page, with the ratio of each to its goal.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node hits_bench.mjs
@@ -39,13 +41,14 @@ function TimeToDrawn(page, what, samples) {
                 resolve(performance.now());
             };
         });
-        const slider = document.getElementById("ScrollBar1");
+        // B1 moves only the B3 band; the spread moves both.
+        const slider = document.getElementById(what === "spread" ? "ScrollBar2" : "ScrollBar1");
         const key = name => slider.dispatchEvent(new KeyboardEvent("keydown", { key: name, bubbles: true }));
         const times = [];
         for (let i = 0; i < samples; ++i) {
             const done = drawn();
             const begin = performance.now();
-            if (what === "bands")
+            if (what !== "map")
                 key(i % 2 ? "ArrowLeft" : "ArrowRight");
             else
                 form.ShowMap();
@@ -83,6 +86,7 @@ try {
     await page.keyboard.press("Control+b");
     await page.waitForFunction(() => !bahnwender.form.hitWorkers.bands.busy, null, { timeout: 30000 });
     const bands = Summary(await TimeToDrawn(page, "bands", bandSamples));
+    const both = Summary(await TimeToDrawn(page, "spread", bandSamples));
     const map = Summary(await TimeToDrawn(page, "map", mapSamples));
     const run = Summary(await SingleRun(page));
     await context.close();
@@ -90,11 +94,14 @@ try {
     const ms = value => `${value.toFixed(value < 10 ? 3 : 1)} ms`;
     const pair = summary => `median ${ms(summary.median)}, best ${ms(summary.best)}`;
     console.log("Web edition, example settings, headless chromium from file://");
-    console.log(`  B1 key to both bands drawn (worker)   ${pair(bands)}   goal ${ms(bandsGoal)}, median/goal ${(bands.median / bandsGoal).toFixed(2)}`);
+    console.log(`  B1 key to both bands drawn (workers)  ${pair(bands)}   goal ${ms(bandsGoal)}, median/goal ${(bands.median / bandsGoal).toFixed(2)}`);
+    console.log(`    (B1's own band holds; the B3 band's 8001 settings counted again)`);
+    console.log(`  Spread key to both bands drawn        ${pair(both)}   goal ${ms(bandsGoal)}, median/goal ${(both.median / bandsGoal).toFixed(2)}`);
+    console.log(`    (all 11602 settings counted again)`);
     console.log(`  Map opened to its cells drawn         ${pair(map)}   goal ${ms(mapGoal)}, median/goal ${(map.median / mapGoal).toFixed(2)}`);
     console.log(`  One beam run (model's Start action)   ${pair(run)}`);
     console.log(`  Bands / one run                       ${(bands.median / run.median).toFixed(0)}; map / one run ${(map.median / run.median).toFixed(0)}`);
-    if (bands.median > bandsGoal || map.median > mapGoal) {
+    if (bands.median > bandsGoal || both.median > bandsGoal || map.median > mapGoal) {
         console.log("  OVER THE GOAL");
         exitCode = 1;
     }
