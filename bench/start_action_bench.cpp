@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 using namespace bahnwender;
@@ -38,6 +40,42 @@ void BM_StartAction(benchmark::State& state)
     form.SetZoom(1.0);
 }
 BENCHMARK(BM_StartAction)->ArgName("zoom_percent")->Arg(100)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The hit bands as the user gets them: from a slider's change by a key
+// until the window shows both bands of the new setting, counted on the
+// window's worker threads and handed back to its thread. A change of B1
+// needs only the B3 band counted again (B1's own band does not depend on
+// B1); a change of the spread needs both, 11602 settings.
+void BM_BandsShownAfterChange(benchmark::State& state)
+{
+    TForm1& form = Window();
+    const char* slider = state.range(0) == 1 ? "ScrollBar1" : "ScrollBar2";
+    QScrollBar* bar = form.Control<QScrollBar>(slider);
+    const int start = bar->value();
+    const auto shown = [&form] {
+        const WindowModel::HitJob job = form.Model().BandJob();
+        return !job.b1Band && !job.b3Band; // the model holds the bands of the setting as it stands
+    };
+    form.ToggleBands();
+    while (!shown())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    int step = 1;
+    std::chrono::duration<double, std::milli> total{};
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        bar->setValue(bar->value() + step);
+        step = -step;
+        while (!shown())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(); // and painted
+        total += std::chrono::steady_clock::now() - begin;
+    }
+    form.ToggleBands();
+    bar->setValue(start);
+    constexpr double goalMilliseconds = 33.0;
+    state.counters["of_goal"] = total.count() / double(state.iterations()) / goalMilliseconds;
+}
+BENCHMARK(BM_BandsShownAfterChange)->ArgName("b1_or_spread")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RunOntoLayer(benchmark::State& state)
 {
