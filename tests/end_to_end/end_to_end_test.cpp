@@ -2,12 +2,23 @@
 // The real program on a real (virtual) X server: clicks with xdotool, judges
 // screenshots. Set BAHNWENDER_SCREENSHOT_DIR to keep the screenshots.
 #include "desktop/Pictures.h"
+#include "simulation/beam_tracer.h"
+#include "simulation/hit_counts.h"
+#include "simulation/hit_pictures.h"
+#include "simulation/setting_text.h"
+#include "tests/support/discard.h"
 #include "tests/support/blue_pixels.h"
 #include "tests/end_to_end/x_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QProcess>
 #include <QTest>
+
+#include <atomic>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -22,6 +33,11 @@ constexpr QPoint backButton{8 + 448 + 52, 8 + 624 + 12};
 const QRect infoPicture(8 + 2, 8 + 8, 988, 597);
 const QRect paintArea(8, 8, 990, 420);
 const QRect windowContent(0, 0, 1009, 681); // everything the window draws, with a margin
+// The hit bands under the B1 and the B3 slider (on the slider panel at
+// (8, 432)), and the middle of B1's slider.
+const QRect band1(8 + 41, 432 + 54, 183, 6);
+const QRect band3(8 + 41, 432 + 118, 183, 6);
+constexpr int slider1Middle = 432 + 40 + 6;
 
 QString ProgramPath()
 {
@@ -32,6 +48,19 @@ QRect Scaled(QRect clientArea, const XSession& session)
 {
     const double s = session.Scale();
     return QRect(session.WindowArea().topLeft() + clientArea.topLeft() * s, clientArea.size() * s);
+}
+
+// A screenshot carries the colour space of the PNG it came as, which
+// QImage's == compares too: here only the pixels count.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
 }
 
 QImage PaintAreaOf(const QImage& screenshot, const XSession& session)
@@ -172,6 +201,92 @@ private slots:
 
         session.Click(backButton);
         QCOMPARE(PaintAreaOf(session.Screenshot(), session), traces);
+    }
+
+    // The bands shown and B1's thumb dragged: wherever the drag pauses, the
+    // B3 band on the screen is the one full runs give for the B1 it passed
+    // (read back from the shared setting on the X clipboard).
+    void draggedB1KeepsTheB3BandInStepWithFullRuns()
+    {
+        XSession session;
+        const QString problem = session.Start(ProgramPath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        session.Click(exampleButton);
+        session.Key(QStringLiteral("ctrl+b"));
+
+        const QImage fieldPicture = pictures::FieldMap();
+        const bahnwender::FieldMap fieldMap(bahnwender::PictureView{fieldPicture.width(), fieldPicture.height(),
+                                                                   int(fieldPicture.bytesPerLine()), fieldPicture.constBits()});
+        const bahnwender::FieldBitmap bitmap(fieldMap);
+        const auto expectedBand = [&](const bahnwender::Setting& setting) {
+            bahnwender::RunSettings settings;
+            settings.fieldB1Position = setting.fieldB1Position;
+            settings.fieldB3Position = setting.fieldB3Position;
+            settings.dispersionPosition = setting.dispersionPosition;
+            settings.target = bahnwender::TargetAt(setting.targetTop);
+            const std::atomic<bool> never{false};
+            const auto counts = bahnwender::ComputeBand(settings, bitmap, bahnwender::Slider::B3, never);
+            // Each count checked against a full run at a few positions.
+            for (int b3 : {0, 3000, 4500, 5355, 6000, 8000}) {
+                bahnwender::RunSettings at = settings;
+                at.fieldB3Position = b3;
+                Discard surface;
+                if (int((*counts)[std::size_t(b3)]) != bahnwender::RunBeams(at, fieldMap, surface).OnTarget())
+                    return QImage();
+            }
+            const std::vector<std::uint8_t> rgba = bahnwender::hits::BandPixels(*counts, band3.width(), band3.height());
+            return QImage(rgba.data(), band3.width(), band3.height(), band3.width() * 4, QImage::Format_RGBA8888)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        // The setting the window holds, from "Einstellung teilen".
+        const auto shared = [&session]() -> std::optional<bahnwender::Setting> {
+            session.Key(QStringLiteral("ctrl+shift+c"));
+            const QString line = session.Clipboard();
+            const qsizetype at = line.lastIndexOf(QLatin1String("b1="));
+            if (at < 0)
+                return std::nullopt;
+            const auto parsed = bahnwender::ParseSetting(line.mid(at).trimmed().toStdString());
+            if (!std::holds_alternative<bahnwender::Setting>(parsed))
+                return std::nullopt;
+            return std::get<bahnwender::Setting>(parsed);
+        };
+        const auto settled = [&session](const QImage& expected) {
+            QElapsedTimer waited;
+            waited.start();
+            QImage shown;
+            do {
+                shown = session.Screenshot().copy(Scaled(band3, session));
+                if (SamePixels(shown, expected))
+                    break;
+                QThread::msleep(100);
+            } while (waited.elapsed() < 30000);
+            return shown;
+        };
+
+        // B1's thumb at the example's 1,363 of 0 to 3,600, along the band
+        // under it, which spans the thumb's travel.
+        const QPoint thumb(band1.left() + 1363 * (band1.width() - 1) / 3600, slider1Middle);
+        session.Press(thumb);
+        // A pixel of the track is some 17 positions: the legs stay where the
+        // B3 band has fives, and changes from leg to leg.
+        int previousB1 = 1363;
+        QImage previousBand;
+        for (int leg = 1; leg <= 3; ++leg) {
+            for (int step = 1; step <= 2; ++step)
+                session.MoveTo(thumb + QPoint(2 * (leg - 1) + step, 0));
+            const std::optional<bahnwender::Setting> setting = shared();
+            QVERIFY2(setting, "the shared setting on the clipboard");
+            QVERIFY2(setting->fieldB1Position > previousB1,
+                     qPrintable(QStringLiteral("the drag moved B1 on from %1 (now %2)").arg(previousB1).arg(setting->fieldB1Position)));
+            previousB1 = setting->fieldB1Position;
+            const QImage expected = expectedBand(*setting);
+            QVERIFY2(!expected.isNull(), "the counts equal full runs");
+            QVERIFY2(!SamePixels(expected, previousBand), "the band changes from leg to leg");
+            previousBand = expected;
+            QVERIFY2(SamePixels(settled(expected), expected),
+                     qPrintable(QStringLiteral("the B3 band of B1 = %1 shown while the thumb is held there").arg(previousB1)));
+        }
+        session.Release();
     }
 
     void endClosesTheProgramWithStatusZero()

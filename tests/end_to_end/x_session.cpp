@@ -92,6 +92,34 @@ void XSession::Click(QPoint clientPoint)
     QThread::msleep(300);
 }
 
+void XSession::Press(QPoint clientPoint)
+{
+    MoveTo(clientPoint);
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+}
+
+void XSession::MoveTo(QPoint clientPoint)
+{
+    const QPoint onScreen = window_.topLeft() + clientPoint * scale_;
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()), QString::number(onScreen.y())});
+}
+
+void XSession::Release()
+{
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void XSession::Key(const QString& keys)
+{
+    Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    QThread::msleep(200);
+}
+
+QString XSession::Clipboard() const
+{
+    return Tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")}, 5000);
+}
+
 QImage XSession::Screenshot() const
 {
     QProcess import;

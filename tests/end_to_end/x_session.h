@@ -24,6 +24,16 @@ public:
 
     // Clicks at a point given in the window's own (unscaled) client coordinates.
     void Click(QPoint clientPoint);
+    // A drag: the button pressed at a point, the pointer moved with it held
+    // (one motion event a call), the button released.
+    void Press(QPoint clientPoint);
+    void MoveTo(QPoint clientPoint);
+    void Release();
+    // Keys as xdotool names them, for example "ctrl+b", to the window that
+    // has the keyboard focus.
+    void Key(const QString& keys);
+    // The text on the X clipboard; empty when there is none.
+    QString Clipboard() const;
     QImage Screenshot() const;
     // The window's client area in a screenshot, in device pixels.
     QRect WindowArea() const { return window_; }
