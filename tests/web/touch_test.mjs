@@ -157,17 +157,24 @@ function Scroll(page) {
     return page.evaluate(() => [window.scrollX, window.scrollY]);
 }
 
-// The position a slider shows with its thumb at that offset along the
-// travel, within one pixel's worth of positions.
+// After the next frame: the browser hands a finger's moves and a resize to
+// the page with the frame, after the protocol's call has returned.
+function Settle(page) {
+    return page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+// The position a slider shows, with its thumb there, is the one the
+// finger points at, within one pixel's worth of positions.
 async function ExpectThumbAt(page, name, position, what) {
-    const { travel, offset } = await page.evaluate(name => {
+    await Settle(page);
+    const { travel, offset, shown } = await page.evaluate(name => {
         const bar = document.getElementById(name);
         const thumb = bar.querySelector(".thumb");
-        return { travel: thumb.parentElement.offsetWidth - thumb.offsetWidth, offset: thumb.offsetLeft };
+        return { travel: thumb.parentElement.offsetWidth - thumb.offsetWidth, offset: thumb.offsetLeft,
+                 shown: Number(bar.getAttribute("aria-valuenow")) };
     }, name);
     const { minimum, maximum } = design[name].slider;
     const perPixel = (maximum - minimum) / travel;
-    const shown = (await SliderPositions(page))[name];
     assert.ok(Math.abs(shown - position) <= perPixel + 1, `${what}: ${name} at ${shown}, the finger says ${position}`);
     assert.ok(Math.abs(offset - (shown - minimum) / perPixel) <= 1, `${what}: the thumb stands at the position`);
 }
@@ -244,6 +251,35 @@ describe("the layout for fingers", () => {
             assert.equal((await SliderPositions(page)).ScrollBar1, design.ScrollBar1.slider.start + 1, "an arrow clicked");
         }));
 
+    it("lays the info page, the readings and the map over the whole phone, each opening at its start", () =>
+        WithProgram({ viewport: { width: 360, height: 740 }, ...mobile }, async page => {
+            const fromMenu = item => async () => {
+                await page.tap("#Button6");
+                await page.getByRole("menuitem", { name: item }).tap();
+            };
+            const pages = [["Panel3", () => page.tap("#Button2"), "Button5"], ["Panel4", fromMenu("Messwerte"), "Button8"],
+                           ["Panel5", fromMenu("Karte der Feldeinstellungen"), "Button9"]];
+            for (const [panel, open, back] of pages) {
+                await open();
+                const shown = await page.evaluate(([panel, back]) => {
+                    const element = document.getElementById(panel);
+                    const box = element.getBoundingClientRect();
+                    const button = document.getElementById(back).getBoundingClientRect();
+                    return { box: [box.left, box.top, box.right, box.bottom], scrollTop: element.scrollTop,
+                             inside: element.scrollWidth <= element.clientWidth && document.scrollingElement.scrollWidth <= innerWidth,
+                             back: [button.width, button.height, button.top >= box.top && button.bottom <= innerHeight] };
+                }, [panel, back]);
+                assert.deepEqual(shown.box, [0, 0, 360, 740], `${panel}: over the whole screen`);
+                assert.equal(shown.scrollTop, 0, `${panel}: at its start`);
+                assert.equal(shown.inside, true, `${panel}: no scrolling sideways`);
+                assert.ok(shown.back[0] >= smallestTarget && shown.back[1] >= smallestTarget && shown.back[2],
+                          `${panel}: ${back} a finger wide and in view (${shown.back})`);
+                for (const t of await ShownTexts(page))
+                    assert.ok(t.size >= smallestText, `${panel}: "${t.text}" at ${t.size} px`);
+                await page.tap(`#${back}`);
+            }
+        }));
+
     it("keeps its sizes when the phone is turned round and back, and shows its top turned", () =>
         WithProgram({ viewport: { width: 390, height: 844 }, ...mobile }, async page => {
             const boxes = () => page.evaluate(() => Object.fromEntries(
@@ -253,11 +289,13 @@ describe("the layout for fingers", () => {
                 })));
             const upright = await boxes();
             await page.setViewportSize({ width: 844, height: 390 });
+            await Settle(page);
             const turned = await boxes();
             assert.ok(turned.PaintBox1[1] >= 0, `the paint area's top on the page (${turned.PaintBox1[1]})`);
             assert.ok(turned.ScrollBar1[2] > upright.ScrollBar1[2], "the sliders take the wider screen");
             assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= innerWidth), "no scrolling sideways");
             await page.setViewportSize({ width: 390, height: 844 });
+            await Settle(page);
             assert.deepEqual(await boxes(), upright, "upright again as before");
         }));
 });
@@ -307,10 +345,12 @@ describe("fingers on the sliders", () => {
             const expected = await PositionAfterMove(page, "ScrollBar1", 60);
             await Touch(cdp, "touchStart", [[thumb.x, thumb.y, 0]]);
             await Touch(cdp, "touchMove", [[thumb.x + 20, thumb.y, 0]]);
+            await Settle(page);
             const whileOne = (await SliderPositions(page)).ScrollBar1;
             // A second finger down on the same slider and lifted again.
             await Touch(cdp, "touchStart", [[thumb.x + 20, thumb.y, 0], [other.x, other.y, 1]]);
             await Touch(cdp, "touchEnd", [[other.x, other.y, 1]]);
+            await Settle(page);
             assert.equal((await SliderPositions(page)).ScrollBar1, whileOne, "the second finger changed nothing");
             for (let step = 1; step <= 4; ++step)
                 await Touch(cdp, "touchMove", [[thumb.x + 20 + 10 * step, thumb.y, 0]]);
@@ -326,11 +366,14 @@ describe("fingers on the sliders", () => {
             // "Info" pressed meanwhile, as by a key or another hand.
             await page.evaluate(() => document.getElementById("Button2").click());
             await page.waitForSelector("#Panel3:not([hidden])");
+            await Settle(page);
             const underThePage = (await SliderPositions(page)).ScrollBar5;
             await Touch(cdp, "touchMove", [[thumb.x + 60, thumb.y, 0]]);
+            await Settle(page);
             assert.equal((await SliderPositions(page)).ScrollBar5, underThePage, "still under the info page");
             await page.evaluate(() => bahnwender.form.Button5Click());
             await Touch(cdp, "touchMove", [[thumb.x + 100, thumb.y, 0]]);
+            await Settle(page);
             assert.equal((await SliderPositions(page)).ScrollBar5, underThePage, "the drag ended with the page's opening");
             await Touch(cdp, "touchEnd", []);
         }));
