@@ -9,14 +9,18 @@
 // Like the desktop's scroll bar it reports a change whenever the user
 // changes its position, and only then; a position the window model sets is
 // only shown.
+//
+// Its parts' sizes are the style sheet's (the designed window's, or the
+// finger layout's larger ones), so every measure is taken from the page as
+// it is laid out now, and the bar's orientation is the one it is shown in.
 
-// Square arrow buttons as wide as the bar is thick; a thumb of fixed
-// length, since the sliders have no page size.
-const thumbLength = 27;
 // Held arrow buttons and held clicks into the track repeat, as a desktop
 // scroll bar's do.
 const repeatDelay = 300; // ms
 const repeatInterval = 50; // ms
+// How far a finger or pen pressed on the track moves before it drags the
+// thumb instead of paging, in CSS pixels: a tap wobbles by a few.
+const dragSlop = 6;
 
 function part(className) {
     const element = document.createElement("div");
@@ -37,9 +41,11 @@ export class ScrollBar {
         this.largeChange = s.largeChange;
         this.position = s.start;
         this.onChange = onChange;
-        this.thickness = this.vertical ? design.box[2] : design.box[3];
-        this.length = this.vertical ? design.box[3] : design.box[2];
         this.repeat = null;
+        // The pointer that holds the bar, if one does: a drag, a held arrow
+        // or a held click into the track follows its own pointer only, and
+        // other fingers on the bar meanwhile change nothing.
+        this.holder = null;
         this.signal = signal;
 
         const element = document.createElement("div");
@@ -60,9 +66,7 @@ export class ScrollBar {
 
         element.addEventListener("keydown", event => this.onKey(event), { signal });
         element.addEventListener("pointerdown", event => this.onPointerDown(event), { signal });
-        for (const type of ["pointerup", "pointercancel", "lostpointercapture"])
-            element.addEventListener(type, () => this.stopRepeat(), { signal });
-        signal.addEventListener("abort", () => this.stopRepeat());
+        signal.addEventListener("abort", () => this.release());
         this.show();
     }
 
@@ -84,14 +88,35 @@ export class ScrollBar {
         this.show();
     }
 
-    travel() {
-        return this.length - 2 * this.thickness - thumbLength;
+    // The style sheet places the thumb from this fraction of the travel,
+    // in whole pixels, however long the bar is shown.
+    show() {
+        this.thumb.style.setProperty("--at", String((this.position - this.minimum) / (this.maximum - this.minimum)));
+        this.element.setAttribute("aria-valuenow", String(this.position));
     }
 
-    show() {
-        const offset = Math.round(((this.position - this.minimum) / (this.maximum - this.minimum)) * this.travel());
-        this.thumb.style[this.vertical ? "top" : "left"] = offset + "px";
-        this.element.setAttribute("aria-valuenow", String(this.position));
+    // Along the bar as it is shown: the finger layout lays the target's
+    // slider across.
+    shownVertical() {
+        return this.element.offsetHeight > this.element.offsetWidth;
+    }
+
+    // The parts' lengths along the bar, in its own CSS pixels (before the
+    // designed window's scale).
+    lengthOf(element) {
+        return this.shownVertical() ? element.offsetHeight : element.offsetWidth;
+    }
+
+    arrowLength() {
+        return this.lengthOf(this.decrease);
+    }
+
+    travel() {
+        return this.lengthOf(this.track) - this.lengthOf(this.thumb);
+    }
+
+    thumbOffset() {
+        return this.shownVertical() ? this.thumb.offsetTop : this.thumb.offsetLeft;
     }
 
     onKey(event) {
@@ -115,61 +140,122 @@ export class ScrollBar {
     // Where along the bar a pointer is, in the bar's own pixels, whatever
     // the page's scale.
     along(event) {
+        const vertical = this.shownVertical();
         const bar = this.element.getBoundingClientRect();
-        const scale = (this.vertical ? bar.height : bar.width) / this.length;
-        return ((this.vertical ? event.clientY - bar.top : event.clientX - bar.left)) / scale;
+        const scale = (vertical ? bar.height : bar.width) / this.lengthOf(this.element);
+        return (vertical ? event.clientY - bar.top : event.clientX - bar.left) / scale;
+    }
+
+    // A page laid over the window (inert) takes the bar out of reach, also
+    // from a finger that holds it.
+    outOfReach() {
+        return this.element.closest("[inert]") !== null;
     }
 
     onPointerDown(event) {
-        if (event.button !== 0)
+        if (event.button !== 0 || this.holder !== null || this.outOfReach())
             return;
         event.preventDefault(); // no text selection, no scrolling, but focus below
         this.element.focus({ preventScroll: true });
-        // The bar keeps the pointer while the button is held, also when the
-        // pointer leaves it.
-        if (event.isTrusted)
-            this.element.setPointerCapture(event.pointerId);
+        this.hold(event);
         if (event.target === this.decrease)
             this.repeatStep(() => this.setPosition(this.position - this.smallChange), () => true);
         else if (event.target === this.increase)
             this.repeatStep(() => this.setPosition(this.position + this.smallChange), () => true);
         else if (event.target === this.thumb)
-            this.drag(event);
-        else if (event.target === this.track)
+            this.drag(event, this.along(event) - this.arrowLength() - this.thumbOffset());
+        else if (event.target === this.track) {
             this.pageTowards(this.along(event));
+            // A finger or pen that then slides along the track drags the
+            // thumb, its middle under the finger; a mouse pages on, as a
+            // desktop scroll bar's does.
+            if (event.pointerType !== "mouse")
+                this.dragOnceMoved(event);
+        }
     }
 
-    // The thumb keeps the spot where it was grabbed under the pointer, and
-    // every position the pointer passes is set in turn: the browser's
-    // coalesced events hold the moves it gathered between two frames.
-    drag(event) {
-        const thumbStart = this.thickness + this.thumbOffset();
-        const grab = this.along(event) - thumbStart;
-        const dragging = new AbortController();
-        const signal = dragging.signal;
-        this.signal.addEventListener("abort", () => dragging.abort(), { signal });
-        const move = moveEvent => {
-            const moves = moveEvent.getCoalescedEvents ? moveEvent.getCoalescedEvents() : [];
-            for (const each of moves.length ? moves : [moveEvent]) {
-                const offset = this.along(each) - grab - this.thickness;
-                this.setPosition(this.minimum + (offset / this.travel()) * (this.maximum - this.minimum), "drag");
+    // The bar keeps this pointer until it is lifted, also when it leaves
+    // the bar; the holding ends with it, or when a page opens over the bar.
+    hold(event) {
+        const holding = new AbortController();
+        this.holder = { pointerId: event.pointerId, holding };
+        const signal = holding.signal;
+        this.signal.addEventListener("abort", () => holding.abort(), { signal });
+        if (event.isTrusted) {
+            try {
+                this.element.setPointerCapture(event.pointerId);
+            } catch {
+                // A pointer the browser no longer knows: it is up already.
             }
+        }
+        const ownPointer = handler => each => {
+            if (each.pointerId === event.pointerId)
+                handler(each);
         };
-        const stop = () => dragging.abort();
-        this.element.addEventListener("pointermove", move, { signal });
-        this.element.addEventListener("pointerup", stop, { signal });
-        this.element.addEventListener("pointercancel", stop, { signal });
+        for (const type of ["pointerup", "pointercancel", "lostpointercapture"])
+            this.element.addEventListener(type, ownPointer(() => this.release()), { signal });
+        this.element.addEventListener("pointermove", ownPointer(each => {
+            if (this.outOfReach())
+                this.release();
+        }), { signal });
     }
 
-    thumbOffset() {
-        return parseFloat(this.thumb.style[this.vertical ? "top" : "left"]) || 0;
+    release() {
+        this.stopRepeat();
+        if (this.holder === null)
+            return;
+        const { pointerId, holding } = this.holder;
+        this.holder = null;
+        holding.abort();
+        if (this.element.hasPointerCapture?.(pointerId))
+            this.element.releasePointerCapture(pointerId);
+    }
+
+    // Calls onMove with every move of the holding pointer, until it is
+    // released: the browser's coalesced events hold the moves it gathered
+    // between two frames, and each is taken in turn.
+    followMoves(onMove) {
+        const { pointerId, holding } = this.holder;
+        this.element.addEventListener("pointermove", moveEvent => {
+            if (moveEvent.pointerId !== pointerId || this.holder === null || this.outOfReach())
+                return;
+            const moves = moveEvent.getCoalescedEvents ? moveEvent.getCoalescedEvents() : [];
+            for (const each of moves.length ? moves : [moveEvent])
+                onMove(each);
+        }, { signal: holding.signal });
+    }
+
+    // The thumb keeps the spot where it was grabbed (grab pixels past its
+    // start) under the pointer, and every position the pointer passes is
+    // set in turn.
+    drag(event, grab) {
+        this.stopRepeat();
+        const moveTo = each => {
+            const offset = this.along(each) - grab - this.arrowLength();
+            this.setPosition(this.minimum + (offset / this.travel()) * (this.maximum - this.minimum), "drag");
+        };
+        this.followMoves(moveTo);
+        return moveTo;
+    }
+
+    dragOnceMoved(down) {
+        const from = this.along(down);
+        const scale = this.element.getBoundingClientRect()[this.shownVertical() ? "height" : "width"] /
+                      this.lengthOf(this.element);
+        let dragging = false;
+        this.followMoves(each => {
+            if (dragging || Math.abs(this.along(each) - from) * scale < dragSlop)
+                return;
+            dragging = true;
+            this.drag(each, this.lengthOf(this.thumb) / 2)(each);
+        });
     }
 
     // A click into the track moves by the large change towards the pointer,
     // and goes on while held until the thumb is under it.
     pageTowards(along) {
-        const before = () => along < this.thickness + this.thumbOffset();
-        const after = () => along >= this.thickness + this.thumbOffset() + thumbLength;
+        const before = () => along < this.arrowLength() + this.thumbOffset();
+        const after = () => along >= this.arrowLength() + this.thumbOffset() + this.lengthOf(this.thumb);
         if (before())
             this.repeatStep(() => this.setPosition(this.position - this.largeChange), before);
         else if (after())
@@ -180,7 +266,7 @@ export class ScrollBar {
         this.stopRepeat();
         step();
         const again = () => {
-            if (!goOn())
+            if (!goOn() || this.outOfReach())
                 return this.stopRepeat();
             step();
             this.repeat = setTimeout(again, repeatInterval);

@@ -492,8 +492,10 @@ describe("languages and screen readers", () => {
 });
 
 describe("window size", () => {
+    // Any viewport that shows the window at three quarters of its size at
+    // least: a smaller one gets the layout for fingers (touch_test.mjs).
     it("fits the whole window into any viewport, keeping its aspect", async () => {
-        for (const viewport of [{ width: 800, height: 1000 }, { width: 1920, height: 1080 }, { width: 600, height: 400 }]) {
+        for (const viewport of [{ width: 800, height: 1000 }, { width: 1920, height: 1080 }, { width: 760, height: 520 }]) {
             await WithProgram("de-DE", async page => {
                 const box = await page.locator("#Form1").boundingBox();
                 const what = `${viewport.width} x ${viewport.height}`;
