@@ -89,6 +89,7 @@ bench: web-test-setup build-tests
 	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) BAHNWENDER_NATIVE_BENCH=$(CURDIR)/$(BUILD_DIR)/bench/bahnwender_bench \
 		node bench/web/start_action_bench.mjs
 	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/hits_bench.mjs
+	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/startup_bench.mjs
 
 # A Debian package of the program: $(BUILD_DIR)/bahnwender_<version>_<arch>.deb
 package: build

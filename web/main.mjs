@@ -2,6 +2,11 @@
 // Start-up: load the core, choose the language, let the browser decode the
 // field map picture and hand its pixels to the core, then build the window
 // from the core's layout table. Nothing is traced until the first action.
+//
+// The page marks its progress for the start-up benchmark
+// (bench/web/startup_bench.mjs): "bahnwender-core" once the core runs,
+// "bahnwender-ready" once the window is shown and its controls work,
+// "bahnwender-complete" once all of it is built (body[data-ready]).
 import { clearAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
@@ -40,6 +45,7 @@ Object.defineProperty(window, "bahnwender", {
 
 async function main() {
     const core = await loadCore();
+    performance.mark("bahnwender-core");
     const texts = setUpTexts(core, pageData("catalogue"));
     document.documentElement.lang = texts.language;
     const layout = core.layout();
@@ -68,6 +74,8 @@ async function main() {
         form.focusFirst();
     };
     startProgram();
+    performance.mark("bahnwender-ready");
+    performance.mark("bahnwender-complete");
     document.body.dataset.ready = "true";
 }
 
