@@ -465,6 +465,19 @@ const languageCases = [
 ];
 
 describe("languages and screen readers", () => {
+    // The page knows some locales' separators without asking the browser's
+    // locale data, which is slow to start: they must be the data's own.
+    // Swiss German writes a point, South African English a comma.
+    for (const locale of ["de-DE", "de-AT", "de-CH", "de", "en-US", "en-GB", "en-ZA", "fr-FR", "ja-JP"]) {
+        it(`writes numbers with the decimal separator of a ${locale} browser`, () => WithProgram(locale, async page => {
+            const separator = await page.evaluate(locale => new Intl.NumberFormat(locale).formatToParts(1.5)
+                .find(part => part.type === "decimal").value, locale);
+            const readout = await Text(page, layout.sliderReadouts.ScrollBar1);
+            assert.match(readout, /^B1 = \d[.,]\d{3}, /, "the field's readout");
+            assert.equal(readout.charAt(6), separator, `B1's readout "${readout}"`);
+        }));
+    }
+
     for (const c of languageCases) {
         it(`speaks the language of a ${c.locale} browser`, () => WithProgram(c.locale, async page => {
             await page.click("#Button4");
