@@ -12,6 +12,7 @@
 import { clearAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
+import { keepForOffline } from "./offline.mjs";
 import { setUpTexts } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
 import { TForm1 } from "./window_view.mjs";
@@ -78,6 +79,7 @@ async function main() {
     await built;
     performance.mark("bahnwender-complete");
     document.body.dataset.ready = "true";
+    keepForOffline();
 }
 
 main();

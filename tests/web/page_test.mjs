@@ -10,7 +10,9 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl } from "./browser.mjs";
+import {
+    designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl, PaintBoxPixels,
+} from "./browser.mjs";
 
 const layout = NativeReference("layout");
 const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
@@ -50,23 +52,6 @@ async function WithProgram(locale, check, viewport, options) {
 }
 
 // ---- What the page shows --------------------------------------------------
-
-// The trace layer's pixels that are not transparent, by colour, as indices
-// row * width + column: the form web_native_reference prints.
-function PaintBoxPixels(page) {
-    return page.evaluate(() => {
-        const canvas = document.getElementById("PaintBox1");
-        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-        const byColour = {};
-        for (let i = 0; i < data.length; i += 4) {
-            if ((data[i] | data[i + 1] | data[i + 2] | data[i + 3]) === 0)
-                continue;
-            const colour = [...data.subarray(i, i + 4)].map(byte => byte.toString(16).padStart(2, "0")).join("");
-            (byColour[colour] ??= []).push(i / 4);
-        }
-        return byColour;
-    });
-}
 
 // The pure blue pixels of what the screen shows over the paint area: the
 // browser decodes its own screenshot.
