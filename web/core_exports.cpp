@@ -18,7 +18,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -117,14 +116,12 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* bahnwender_field_map_pixels()
 // The field map as a canvas's RGBA image data, for the page to show.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_field_map_rgba()
 {
-    static const std::vector<std::uint8_t> rgba = [] {
-        const std::vector<std::uint8_t>& rgb = FieldMapPicture();
-        std::vector<std::uint8_t> pixels(rgb.size() / 3 * 4, 0xFF);
-        for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4)
-            std::copy(rgb.begin() + i, rgb.begin() + i + 3, pixels.begin() + j);
+    static const std::vector<std::uint32_t> rgba = [] {
+        std::vector<std::uint32_t> pixels(std::size_t(paintArea::width) * paintArea::height);
+        web::ExpandFieldMapRunsRgba(reinterpret_cast<std::uint8_t*>(pixels.data()));
         return pixels;
     }();
-    return rgba.data();
+    return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_layout_json()
