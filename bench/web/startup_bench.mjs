@@ -29,7 +29,7 @@ function Median(values) {
 // Start is clicked in the next task, as a quick user's click would be, and
 // the moment its traces are on the canvas is marked. Once the page is
 // complete it says so on the console: the benchmark waits for that without
-// running anything in the page (playwright's own helper scripts, compiled
+// running anything in the page (the scripts playwright injects, compiled
 // into the page on their first use, would take the page's thread while it
 // starts).
 function ClickStartWhenReady() {
