@@ -39,12 +39,12 @@ TEST_LOCALES := de_DE.UTF-8
 
 # The web edition and its browser tests, which `make run` does not need:
 # Debian's emscripten builds the page (make web), the npm package esbuild
-# bundles its modules; Debian's chromium, driven by node and the npm package
-# playwright-core, tests and times it; poppler's pdftoppm renders what the
-# page prints.
+# bundles its modules, rsvg-convert renders the app folder's icons; Debian's
+# chromium, driven by node and the npm package playwright-core, tests and
+# times it; poppler's pdftoppm renders what the page prints.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
-WEB_BUILD_PACKAGES := emscripten nodejs
+WEB_BUILD_PACKAGES := emscripten nodejs librsvg2-bin
 WEB_TEST_PACKAGES  := chromium poppler-utils
 
 .PHONY: all deps test-deps build build-tests run test bench package screenshots sanitize-test clean web web-test-setup
@@ -89,6 +89,7 @@ bench: web-test-setup build-tests
 	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) BAHNWENDER_NATIVE_BENCH=$(CURDIR)/$(BUILD_DIR)/bench/bahnwender_bench \
 		node bench/web/start_action_bench.mjs
 	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/hits_bench.mjs
+	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/startup_bench.mjs
 
 # A Debian package of the program: $(BUILD_DIR)/bahnwender_<version>_<arch>.deb
 package: build
@@ -102,7 +103,8 @@ screenshots: web-test-setup build-tests
 		ctest -R '^(end_to_end_test|web_page_test|web_touch_test)$$' --output-on-failure
 
 # One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html, built by the
-# preset "web" (emscripten's toolchain).
+# preset "web" (emscripten's toolchain), and beside it the folder for a web
+# server, $(WEB_BUILD_DIR)/app/, with the page as an installable app.
 web: web/node_modules/.package-lock.json
 	@tools/install_dependencies.sh $(WEB_BUILD_PACKAGES)
 	@cmake --preset web -B $(WEB_BUILD_DIR) >/dev/null

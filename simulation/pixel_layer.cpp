@@ -13,7 +13,7 @@ PixelLayer::PixelLayer()
     // A pixel is recorded at most once per run, so the list never outgrows
     // the layer; SetPixel writes its entry before it knows whether the pixel
     // was new, so one slot more takes that write when every pixel is set.
-    , setPixels_(std::size_t(width) * height + 1)
+    , setPixels_(new std::uint32_t[std::size_t(width) * height + 1])
 {
 }
 

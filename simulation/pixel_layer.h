@@ -6,6 +6,7 @@
 #include "simulation/rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace bahnwender {
@@ -54,7 +55,11 @@ private:
     static int ColumnOf(std::uint32_t packed) { return int(packed & 0xFFFF); }
 
     std::vector<std::uint32_t> pixels_;    // four bytes each, see above; 0 is transparent
-    std::vector<std::uint32_t> setPixels_; // the pixels the current traces set, to wipe just those
+    // The pixels the current traces set, to wipe just those. Never written
+    // before it is read, so left unwritten until then: a new layer touches
+    // only its pixels' memory (the web page makes one as it starts, where
+    // the first touch of memory is slow).
+    std::unique_ptr<std::uint32_t[]> setPixels_;
     std::size_t setCount_ = 0;
     std::uint32_t penColour_ = 0;
     int penWidth_ = 1;

@@ -3,6 +3,8 @@
 // module that talks to it. Texts come back as JSON in the core's memory;
 // the layer's pixels are read where they lie.
 import createBahnwenderCore from "bahnwender-core";
+// A promise of the core's compiled WebAssembly (core_wasm.mjs).
+import compiledCore from "bahnwender-core-wasm";
 
 // A window's model: its actions, each answering with what changed
 // (web/page_data.h), and the layer of its traces.
@@ -200,6 +202,14 @@ class Core {
         return this.json(this.module._bahnwender_example_traces_json());
     }
 
+    // The field map picture the core has compiled in, as a canvas's image
+    // data: a copy, which the page hands on to its workers.
+    fieldMapImage(width, height) {
+        const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, this.module._bahnwender_field_map_rgba(),
+                                             4 * width * height);
+        return new ImageData(pixels.slice(), width, height);
+    }
+
     // The field map picture's pixels, before the first run.
     setFieldMap(imageData) {
         const rgb = new Uint8Array(this.module.HEAPU8.buffer, this.module._bahnwender_field_map_pixels(),
@@ -257,10 +267,25 @@ class HitCounter {
     }
 }
 
+// The core's module, made from its compiled WebAssembly: emscripten's own
+// loader would look for the WebAssembly in a file beside the page.
+async function createCore() {
+    const wasmModule = await compiledCore();
+    return createBahnwenderCore({
+        // Nothing is looked for beside the page (in a worker from a blob:
+        // URL there is no "beside" to find).
+        locateFile: file => file,
+        instantiateWasm(imports, receiveInstance) {
+            WebAssembly.instantiate(wasmModule, imports).then(instance => receiveInstance(instance, wasmModule));
+            return {};
+        },
+    });
+}
+
 export async function loadHitCounter() {
-    return new HitCounter(await createBahnwenderCore());
+    return new HitCounter(await createCore());
 }
 
 export async function loadCore() {
-    return new Core(await createBahnwenderCore());
+    return new Core(await createCore());
 }

@@ -13,6 +13,7 @@
 #include "simulation/paint_area.h"
 #include "simulation/translator.h"
 #include "simulation/window_model.h"
+#include "web/field_map_runs.h"
 #include "web/page_data.h"
 
 #include <emscripten/emscripten.h>
@@ -27,12 +28,17 @@ namespace {
 
 using namespace bahnwender;
 
-// The field map picture, 24-bit RGB. The page lets the browser decode the
-// PNG it carries and copies the pixels in here before the first run: the
-// browser's decoder is already there, a PNG decoder compiled in would not be.
+// The field map picture, 24-bit RGB, from the runs compiled in: the core
+// has it before the page has built anything, with no PNG to decode.
 std::vector<std::uint8_t>& FieldMapPicture()
 {
-    static std::vector<std::uint8_t> rgb(std::size_t(3) * paintArea::width * paintArea::height, 0xFF);
+    static std::vector<std::uint8_t> rgb = [] {
+        std::vector<std::uint8_t> pixels(std::size_t(3) * paintArea::width * paintArea::height);
+        if (web::fieldMapRunsWidth != paintArea::width || web::fieldMapRunsHeight != paintArea::height)
+            __builtin_trap(); // a field map of another size than the paint area's
+        web::ExpandFieldMapRuns(pixels.data());
+        return pixels;
+    }();
     return rgb;
 }
 
@@ -101,10 +107,22 @@ const char* JobJson(const WindowModel::HitJob& job)
 
 extern "C" {
 
-// Where the page writes the field map's RGB bytes, row 0 first.
+// The field map's RGB bytes, row 0 first: a worker's core is handed the
+// page's picture here, the same pixels it has already.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* bahnwender_field_map_pixels()
 {
     return FieldMapPicture().data();
+}
+
+// The field map as a canvas's RGBA image data, for the page to show.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_field_map_rgba()
+{
+    static const std::vector<std::uint32_t> rgba = [] {
+        std::vector<std::uint32_t> pixels(std::size_t(paintArea::width) * paintArea::height);
+        web::ExpandFieldMapRunsRgba(reinterpret_cast<std::uint8_t*>(pixels.data()));
+        return pixels;
+    }();
+    return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_layout_json()

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: load the core, choose the language, let the browser decode the
-// field map picture and hand its pixels to the core, then build the window
-// from the core's layout table. Nothing is traced until the first action.
+// Start-up: load the core (its WebAssembly compiling since the page was
+// read), choose the language, build the window's first part from the core's
+// layout table with the field map the core has compiled in, and show it;
+// the rest of the window follows once that is on the screen. Nothing is
+// traced until the first action.
+//
+// The page marks its progress for the start-up benchmark
+// (bench/web/startup_bench.mjs): "bahnwender-core" once the core runs,
+// "bahnwender-ready" once the window is shown and its controls work,
+// "bahnwender-complete" once the rest is built too (body[data-ready]).
 import { clearAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
+import { keepForOffline } from "./offline.mjs";
 import { setUpTexts } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
 import { TForm1 } from "./window_view.mjs";
@@ -14,19 +22,13 @@ function pageData(id) {
     return JSON.parse(document.getElementById(id).textContent);
 }
 
-// The field map picture's pixels exactly as the PNG holds them: no colour
-// management, so that white stays 255, 255, 255 and the field map the core
-// reads is the picture the user sees.
-async function decodeFieldMap(base64) {
-    const bytes = Uint8Array.from(atob(base64), ch => ch.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
-                                           { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-    const canvas = document.createElement("canvas");
-    canvas.width = bitmap.width;
-    canvas.height = bitmap.height;
-    const context = canvas.getContext("2d", { willReadFrequently: true });
-    context.drawImage(bitmap, 0, 0);
-    return context.getImageData(0, 0, bitmap.width, bitmap.height);
+// Resolves once the browser has put what is built so far on the screen: the
+// frame is drawn after the animation frame's callbacks, the task after it.
+// A hidden page draws no frames and waits for nothing.
+function afterNextFrame() {
+    if (document.hidden)
+        return Promise.resolve();
+    return new Promise(resolve => requestAnimationFrame(() => setTimeout(resolve)));
 }
 
 // The window shown now; none while the end screen is.
@@ -40,22 +42,26 @@ Object.defineProperty(window, "bahnwender", {
 
 async function main() {
     const core = await loadCore();
+    performance.mark("bahnwender-core");
     const texts = setUpTexts(core, pageData("catalogue"));
     document.documentElement.lang = texts.language;
     const layout = core.layout();
-    const fieldMap = await decodeFieldMap(pageData("fieldMapPng"));
-    core.setFieldMap(fieldMap);
-    const exampleTraces = core.exampleTraces();
+    const [, , paintWidth, paintHeight] = layout.paintArea;
+    const fieldMap = core.fieldMapImage(paintWidth, paintHeight);
+    // The info page's diagram, drawn when the info page is built.
+    let exampleTraces = null;
+    const exampleTracesOnce = () => (exampleTraces ??= core.exampleTraces());
     document.title = texts.tr(layout.window.title);
 
     // Builds the window at the setting in the address, or from the start
     // values; "start again" after "Ende" starts from the start values.
+    // Resolves once the whole window is built.
     const startProgram = (again = false) => {
         if (again)
             clearAddress();
         const form = new TForm1({
-            layout, tr: texts.tr, model: core.createModel(texts.decimalSeparator), fieldMap, exampleTraces,
-            decimalSeparator: texts.decimalSeparator,
+            layout, tr: texts.tr, model: core.createModel(texts.decimalSeparator), fieldMap,
+            exampleTraces: exampleTracesOnce, decimalSeparator: texts.decimalSeparator,
             onClose: () => {
                 form.teardown();
                 shownWindow = null;
@@ -66,9 +72,14 @@ async function main() {
         fitToViewport(form.element, layout.window, form.signal);
         shownWindow = form;
         form.focusFirst();
+        return afterNextFrame().then(() => form.buildRest());
     };
-    startProgram();
+    const built = startProgram();
+    performance.mark("bahnwender-ready");
+    await built;
+    performance.mark("bahnwender-complete");
     document.body.dataset.ready = "true";
+    keepForOffline();
 }
 
 main();

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the web edition into one HTML file: styles, the field map picture,
-// the English catalogue and the page's modules, bundled by esbuild into one
-// module script together with the core (its WebAssembly inside as base64).
+// Puts the web edition into one HTML file: styles, the English catalogue,
+// the core's WebAssembly as base64 text with the small script that starts
+// compiling it, the hit counts' worker as text, and the page's modules,
+// bundled by esbuild into one module script together with the core's
+// JavaScript.
 // One file, so that a teacher can copy it anywhere and open it offline, and
 // so that it never loads anything.
 //
 //   node make_page.mjs --out page.html --template T --style S --entry main.mjs
-//        --core bahnwender_core.mjs --worker hits_worker.mjs --field-map PNG --catalogue TS
+//        --core bahnwender_core.mjs --core-wasm bahnwender_core.wasm --compile-entry core_compile.mjs
+//        --worker hits_worker.mjs --catalogue TS
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { coreElementId, coreWasmPlaceholder, workerElementId } from "./core_wasm.mjs";
 
 // Beyond this the page gets slow to open from a school's learning platform.
 const maximumBytes = 1024 * 1024;
@@ -17,8 +22,16 @@ const maximumBytes = 1024 * 1024;
 // The page's modules import the core under this name; the build tells
 // where emscripten wrote it.
 const coreModuleName = "bahnwender-core";
-// The page imports its worker's code, bundled on its own, as a string under this name.
+const sourceFolder = dirname(fileURLToPath(import.meta.url));
+// The page imports its worker's code, bundled on its own, as a string under
+// this name: hits_worker_source.mjs, which takes it from the page.
 const workerModuleName = "bahnwender-hits-worker";
+const workerSource = resolve(sourceFolder, "hits_worker_source.mjs");
+// core.mjs imports the core's compiled WebAssembly under this name: in the
+// page, what core_compile.mjs started; in a worker, compiled from the base64
+// text the page puts into the worker's code where the placeholder is.
+const coreWasmModuleName = "bahnwender-core-wasm";
+const coreWasmSource = resolve(sourceFolder, "core_wasm.mjs");
 
 async function loadEsbuild() {
     try {
@@ -36,7 +49,7 @@ function parseArguments(argv) {
             throw new Error(`unexpected argument ${argv[i]}`);
         options[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const required of ["out", "template", "style", "entry", "core", "worker", "field-map", "catalogue"])
+    for (const required of ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "catalogue"])
         if (!options[required])
             throw new Error(`missing --${required}`);
     return options;
@@ -74,10 +87,11 @@ function readCatalogue(ts) {
     return catalogue;
 }
 
-// Text inside a <script> element ends at the first "</script".
+// Text inside a <script> element ends at the first "</script", and after
+// a "<!--" a "<script" would change how the browser reads the rest.
 function scriptSafe(text, what) {
-    if (/<\/script/i.test(text))
-        throw new Error(`${what} contains "</script"`);
+    if (/<\/script|<!--/i.test(text))
+        throw new Error(`${what} contains "</script" or "<!--"`);
     return text;
 }
 
@@ -87,10 +101,19 @@ function jsonScript(id, value) {
     return `<script type="application/json" id="${id}">${json}</script>`;
 }
 
+// What core.mjs imports as the core's compiled WebAssembly: the page's, or
+// in a worker, compiled from the text the page puts in.
+function coreWasmModule(inWorker) {
+    const from = JSON.stringify(coreWasmSource);
+    return inWorker
+        ? `import { compileCore } from ${from};\nexport default () => compileCore(${JSON.stringify(coreWasmPlaceholder)});`
+        : `export { pageCore as default } from ${from};`;
+}
+
 // The modules from an entry on, with the core, as one ES module: a module
-// script's names stay its own, so the page adds no globals. `worker`: the
-// worker's own bundle, which the entry imports as text.
-async function bundleModules(entry, core, worker = null, format = "esm") {
+// script's names stay its own, so the page adds no globals. A worker's as a
+// classic script (format "iife").
+async function bundleModules(entry, core, format = "esm") {
     const esbuild = await loadEsbuild();
     const corePath = resolve(core);
     const result = await esbuild.build({
@@ -108,13 +131,11 @@ async function bundleModules(entry, core, worker = null, format = "esm") {
             name: "core",
             setup(build) {
                 build.onResolve({ filter: new RegExp(`^${coreModuleName}$`) }, () => ({ path: corePath }));
-                build.onResolve({ filter: new RegExp(`^${workerModuleName}$`) },
-                                () => ({ path: workerModuleName, namespace: "worker" }));
-                build.onLoad({ filter: /.*/, namespace: "worker" }, () => {
-                    if (worker === null)
-                        throw new Error("a worker imports the worker");
-                    return { contents: worker, loader: "text" };
-                });
+                build.onResolve({ filter: new RegExp(`^${workerModuleName}$`) }, () => ({ path: workerSource }));
+                build.onResolve({ filter: new RegExp(`^${coreWasmModuleName}$`) },
+                                () => ({ path: coreWasmModuleName, namespace: "core-wasm" }));
+                build.onLoad({ filter: /.*/, namespace: "core-wasm" },
+                             () => ({ contents: coreWasmModule(format === "iife"), resolveDir: sourceFolder }));
             },
         }],
     });
@@ -125,15 +146,26 @@ async function writePage(options) {
     const template = readFileSync(options.template, "utf8");
     const style = readFileSync(options.style, "utf8");
     const catalogue = readCatalogue(readFileSync(options.catalogue, "utf8"));
-    const fieldMap = readFileSync(options["field-map"]).toString("base64");
+    const wasmBase64 = readFileSync(options["core-wasm"]).toString("base64");
     // A classic script: a module worker from a blob: URL does not start in a
     // page opened from a file.
-    const worker = await bundleModules(options.worker, options.core, null, "iife");
-    const program = scriptSafe(await bundleModules(options.entry, options.core, worker), "the bundled modules");
+    const worker = scriptSafe(await bundleModules(options.worker, options.core, "iife"), "the worker");
+    if (worker.split(coreWasmPlaceholder).length !== 2)
+        throw new Error("the worker has no single place for the core's WebAssembly");
+    const program = scriptSafe(await bundleModules(options.entry, options.core), "the bundled modules");
+    const compile = scriptSafe(await bundleModules(options["compile-entry"], options.core, "iife"),
+                               "the core's compiling script");
 
+    // The core's WebAssembly first, in an element the browser only reads,
+    // and right after it the classic script that starts compiling it: the
+    // browser runs that at once, and parses the modules while the core
+    // compiles. The worker's code is only read too, until a worker starts:
+    // as a string in the modules the browser would parse it with them.
     const scripts = [
+        `<script type="text/plain" id="${coreElementId}">${wasmBase64}</script>`,
+        `<script>\n${compile}</script>`,
+        `<script type="text/plain" id="${workerElementId}">${worker}</script>`,
         jsonScript("catalogue", catalogue),
-        jsonScript("fieldMapPng", fieldMap),
         `<script type="module">\n${program}</script>`,
     ];
     const page = template

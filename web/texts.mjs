@@ -4,9 +4,20 @@
 // the page is built). The core chooses the language as the desktop program
 // does, and translates every text, so both editions say the same.
 
+// The decimal separators of the locales most schools' browsers have, as
+// the browser's own locale data (CLDR, through Intl) gives them: the first
+// Intl.NumberFormat of a page costs some 40 ms while the browser loads that
+// data, a quarter of the page's whole start. A test holds the two together.
+const knownDecimalSeparators = {
+    "de": ",", "de-DE": ",", "de-AT": ",", "de-CH": ".", "de-LI": ".",
+    "en": ".", "en-US": ".", "en-GB": ".",
+};
+
 // The decimal separator of the browser's locale ("," in German, "." in
 // English); the point where the locale is unknown, as in the C locale.
 function localeDecimalSeparator(locale) {
+    if (Object.hasOwn(knownDecimalSeparators, locale))
+        return knownDecimalSeparators[locale];
     try {
         const parts = new Intl.NumberFormat(locale).formatToParts(1.5);
         return parts.find(part => part.type === "decimal")?.value ?? ".";

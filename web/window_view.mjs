@@ -6,6 +6,11 @@
 // id, its place and size. What the window does is the core's window model:
 // each handler hands its input to the model, and applyChanges shows what
 // the model says changed.
+//
+// The window is built in two steps, so that it is ready soon after the page
+// opens: first what the first picture and its controls need (the paint
+// area, the two panels, the menu), then, once that is shown, the rest (the
+// pages, the bands, the print sheet), or at once when an action needs it.
 import { addressWith, followInAddress, onAddressChange, settingInAddress } from "./address.mjs";
 import { Announcer } from "./announcer.mjs";
 import { css, make, place, setBox, setFont } from "./dom.mjs";
@@ -21,11 +26,13 @@ import { ScrollBar } from "./slider.mjs";
 export class TForm1 {
     // layout: the core's layout table; tr: its texts in the page's language;
     // model: the window's model (core.mjs), which the window then owns;
-    // fieldMap: the field map picture's image data; exampleTraces: the info
-    // page's diagram; decimalSeparator: the page locale's; onClose: what
-    // "Ende" leads to.
+    // fieldMap: the field map picture's image data; exampleTraces(): the
+    // info page's diagram; decimalSeparator: the page locale's; onClose:
+    // what "Ende" leads to.
     constructor({ layout, tr, model, fieldMap, exampleTraces, decimalSeparator, onClose }) {
         this.layout = layout;
+        this.fieldMap = fieldMap;
+        this.exampleTraces = exampleTraces;
         this.tr = tr;
         this.model = model;
         this.decimalSeparator = decimalSeparator;
@@ -51,19 +58,51 @@ export class TForm1 {
         this.createPaintArea(fieldMap);
         this.createSliderPanel();
         this.createButtonPanel();
-        this.createInfoOverlay(fieldMap, exampleTraces);
-        this.createBands();
-        this.createReadingsPage();
-        this.createMapPage();
         this.createExtras();
-        this.panels = layout.controls.filter(control => control.kind === "Panel").map(control => this[control.name]);
-        this.setTabOrder();
-        this.describeForScreenReaders();
+        this.complete = false;
+        this.finishBuilding();
+        // The first part shows the model as it stands; the rest will when it is built.
+        this.restDeferred = true;
         this.applyChanges(model.everything());
+        this.restDeferred = false;
         this.connectHandlers();
         this.addressText = model.settingText();
         if (settingInAddress())
             this.openSetting(settingInAddress());
+    }
+
+    // The rest of the window: the pages laid over it, the bands and the
+    // print sheet. Built once, when the first picture is shown or when an
+    // action needs it first; the model then shows it as it stands.
+    buildRest() {
+        if (this.complete || this.signal.aborted)
+            return;
+        this.complete = true;
+        this.createInfoOverlay(this.fieldMap, this.exampleTraces());
+        this.createBands();
+        this.createReadingsPage();
+        this.createMapPage();
+        this.createPrintSheet();
+        // In the document's order of the window built in one go: the pages
+        // over the panels, under the menu and the screen readers' voice.
+        this.Panel2.after(this.Panel3, this.Panel4, this.Panel5);
+        this.finishBuilding();
+        this.connectPageHandlers();
+        this.applyChanges(this.model.everything(), false);
+    }
+
+    // Tab order, screen readers' names and the list of panels, for what is
+    // built so far.
+    finishBuilding() {
+        this.panels = this.layout.controls.filter(control => control.kind === "Panel" && this[control.name])
+            .map(control => this[control.name]);
+        this.setTabOrder();
+        this.describeForScreenReaders();
+    }
+
+    // Whether the control of the layout table is built yet.
+    isBuilt(name) {
+        return this[name] !== undefined;
     }
 
     // The listeners go, and the model with them; the element stays for
@@ -290,8 +329,7 @@ export class TForm1 {
                            this.Label17, this.Label18, this.Button9);
     }
 
-    // The menu behind "Extras", the screen readers' voice, and the sheet
-    // that only a print shows.
+    // The menu behind "Extras" and the screen readers' voice.
     createExtras() {
         const keys = (text, ariaKeys) => ({ keys: this.tr(text), ariaKeys });
         const [readings, copy, save, share, bands, map] = this.layout.menu.items;
@@ -305,10 +343,15 @@ export class TForm1 {
         ], this.signal);
         setFont(this.menu.element, this.layout.fonts.button);
         this.announcer = new Announcer();
+        this.element.append(this.menu.element, ...this.announcer.elements);
+    }
+
+    // The sheet that only a print shows.
+    createPrintSheet() {
         this.PrintSheet = make("div", "print-sheet");
         this.PrintSheet.id = "PrintSheet";
         this.PrintSheet.setAttribute("aria-hidden", "true");
-        this.element.append(this.menu.element, ...this.announcer.elements, this.PrintSheet);
+        this.element.append(this.PrintSheet);
     }
 
     // The explanatory page, laid over the whole working area while it is
@@ -329,11 +372,14 @@ export class TForm1 {
 
     // The document's order is the tab order: within each panel the controls
     // are placed in it as the layout's tab order lists them, and the panels
-    // are in theirs.
+    // are in theirs. Each control is placed once, when it is built: moving
+    // a control in the document would take the focus from it.
     setTabOrder() {
-        for (const name of this.layout.tabOrder) {
+        this.ordered ??= new Set();
+        for (const name of this.layout.tabOrder.filter(name => this.isBuilt(name) && !this.ordered.has(name))) {
             const control = this.controlNamed(name);
             control.parentElement.append(control);
+            this.ordered.add(name);
         }
         this.Panel2.prepend(this.SettingNote, this.Label7);
     }
@@ -341,8 +387,8 @@ export class TForm1 {
     // Each control's accessible name (its caption, or a name of its own) and
     // what it does, as the description.
     describeForScreenReaders() {
-        this.descriptionOf = {};
-        for (const d of this.layout.descriptions) {
+        this.descriptionOf ??= {};
+        for (const d of this.layout.descriptions.filter(d => this.isBuilt(d.control) && !this.descriptionOf[d.control])) {
             const control = this.controlNamed(d.control);
             const captionLabel = this.layout.sliderCaptions[d.control];
             if (captionLabel)
@@ -360,12 +406,12 @@ export class TForm1 {
         // The status label: screen readers say its text whenever it
         // changes. The result is said by the announcer, once after every
         // run a key or a button started, also when it is the same again.
-        for (const name of this.layout.announcedLabels.filter(name => name !== this.layout.spokenLabel)) {
+        for (const name of this.layout.announcedLabels.filter(name => name !== this.layout.spokenLabel && this.isBuilt(name))) {
             this[name].setAttribute("role", "status");
             this[name].setAttribute("aria-live", "polite");
         }
         // The map is read with its caption, which says how to use it.
-        this.Image5.setAttribute("aria-describedby", "Image5Description Label18");
+        this.Image5?.setAttribute("aria-describedby", "Image5Description Label18");
         this.Image1.setAttribute("role", "img");
         this.PaintBox1.setAttribute("role", "img");
         this.Shape1.setAttribute("role", "img");
@@ -377,15 +423,20 @@ export class TForm1 {
         this.Button2.addEventListener("click", () => this.Button2Click(), { signal });
         this.Button3.addEventListener("click", () => this.Button3Click(), { signal });
         this.Button4.addEventListener("click", () => this.Button4Click(), { signal });
+        onAddressChange(text => this.openSetting(text), signal);
+        document.addEventListener("keydown", event => this.onShortcut(event), { signal });
+        // A print shows the current readings.
+        window.addEventListener("beforeprint", () => this.fillPrintSheet(), { signal });
+    }
+
+    // The buttons on the pages, and the keys while a page is shown.
+    connectPageHandlers() {
+        const signal = this.signal;
         this.Button5.addEventListener("click", () => this.Button5Click(), { signal });
         this.Button7.addEventListener("click", () => this.Button7Click(), { signal });
         this.Button8.addEventListener("click", () => this.Button8Click(), { signal });
         this.Button9.addEventListener("click", () => this.Button9Click(), { signal });
         keepKeysOnPages(this.layout.pages.map(name => this[name]), () => this.Escape(), signal);
-        onAddressChange(text => this.openSetting(text), signal);
-        document.addEventListener("keydown", event => this.onShortcut(event), { signal });
-        // A print shows the current readings.
-        window.addEventListener("beforeprint", () => this.fillPrintSheet(), { signal });
     }
 
     // Ctrl+C copies the picture when no text is selected; Ctrl+S saves it.
@@ -393,7 +444,7 @@ export class TForm1 {
     onShortcut(event) {
         if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || event.defaultPrevented)
             return;
-        if (this.layout.pages.some(name => !this[name].hidden) || this.menu.isOpen())
+        if (this.layout.pages.some(name => this.isBuilt(name) && !this[name].hidden) || this.menu.isOpen())
             return;
         const key = event.key.toLowerCase();
         if (key === "c" && String(window.getSelection() ?? "") === "") {
@@ -444,6 +495,7 @@ export class TForm1 {
 
     // The paint area's picture, its caption and the readings, as a print shows them.
     fillPrintSheet() {
+        this.buildRest();
         const caption = make("p", "print-caption");
         caption.textContent = this.model.pictureCaption();
         const table = make("table", "readings");
@@ -457,6 +509,11 @@ export class TForm1 {
     // ends the window.
     // followAddress: the address follows the setting the action left.
     applyChanges(changes, followAddress = true) {
+        if (!this.complete && !this.restDeferred && this.needsRest(changes))
+            this.buildRest();
+        // Before the rest is built, only the window's first part; the rest
+        // is shown as the model has it once it is built.
+        const built = names => names.filter(name => this.isBuilt(name));
         for (const [name, position] of Object.entries(changes.moved))
             this[name].follow(position);
         for (const [name, text] of Object.entries(changes.values))
@@ -467,11 +524,12 @@ export class TForm1 {
             setBox(this.Shape1, changes.target);
             this.targetBox = changes.target;
         }
-        if (changes.traces) {
+        // Before the model's first run its layer is empty, as a new canvas is.
+        if (changes.traces && this.model.runs() > 0) {
             const [left, top, width, height] = changes.traces;
             this.paintBoxContext.putImageData(this.layerImage, 0, 0, left, top, width, height);
         }
-        for (const name of changes.pictures) {
+        for (const name of built(changes.pictures)) {
             const [, , width, height] = this.design[name].box;
             this[name].getContext("2d").putImageData(this.model.pictureImage(name, width, height), 0, 0);
         }
@@ -479,12 +537,12 @@ export class TForm1 {
             fillReadings(this.Grid1, this.tr(this.layout.menu.items[0].text), this.readingsText());
         for (const name of changes.shown)
             this.show(name, true);
-        for (const name of changes.hidden)
+        for (const name of built(changes.hidden))
             this.show(name, false);
         for (const [name, text] of Object.entries(changes.described))
             if (this.descriptionOf[name])
                 this.descriptionOf[name].textContent = text;
-        this.menu.setChecked(this.menu.items.length - 2, !this.Image3.hidden);
+        this.menu.setChecked(this.menu.items.length - 2, this.isBuilt("Image3") && !this.Image3.hidden);
         if (changes.shown.includes("Panel5")) {
             const { column, row } = this.model.mapCell();
             this.mapCursor.moveTo(column, row);
@@ -512,6 +570,15 @@ export class TForm1 {
             this.controlNamed(changes.focus).focus();
         if (changes.close)
             this.onClose();
+    }
+
+    // Whether the changes show or draw on a part of the window not yet
+    // built: everything but what hides such a part, which is hidden when
+    // it is built anyway.
+    needsRest(changes) {
+        const named = [...Object.keys(changes.moved), ...Object.keys(changes.texts), ...changes.shown, ...changes.pictures,
+                       ...(changes.focus ? [changes.focus] : [])];
+        return changes.bandsWanted || changes.mapWanted || named.some(name => !this.isBuilt(name));
     }
 
     // The print sheet is filled a moment after the last change: a drag's

@@ -18,18 +18,35 @@ export function PageUrl() {
     return pathToFileURL(page).href;
 }
 
-// Playwright gives every launch a fresh temporary profile of its own.
+const launchOptions = {
+    executablePath: chromiumPath,
+    headless: true,
+    args: [
+        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        // Screenshots in the canvas's own colours.
+        "--force-color-profile=srgb",
+    ],
+};
+
+// Playwright gives every launch a fresh temporary profile of its own, and
+// every context of it is an incognito window.
 export async function LaunchChromium() {
-    return chromium.launch({
-        executablePath: chromiumPath,
-        headless: true,
-        args: [
-            "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            // Screenshots in the canvas's own colours.
-            "--force-color-profile=srgb",
-        ],
-    });
+    return chromium.launch(launchOptions);
+}
+
+// A browser with an ordinary profile of its own, in a new temporary folder,
+// as a user's browser is: an incognito window installs no app. Its one
+// context, in that locale; closing it removes the profile.
+export async function LaunchChromiumWithProfile(locale, viewport = designedViewport) {
+    const folder = mkdtempSync(join(tmpdir(), "bahnwender-profile-"));
+    const context = await chromium.launchPersistentContext(folder, { ...launchOptions, locale, viewport, deviceScaleFactor: 1 });
+    const close = context.close.bind(context);
+    context.close = async () => {
+        await close();
+        rmSync(folder, { recursive: true, force: true });
+    };
+    return context;
 }
 
 // The window at its designed size, one CSS pixel to one screen pixel.
@@ -79,4 +96,21 @@ export function NativeReference(...args) {
     if (!tool)
         throw new Error("BAHNWENDER_NATIVE_REFERENCE must name the web_native_reference tool");
     return JSON.parse(execFileSync(tool, args.map(String), { encoding: "utf8", maxBuffer: 64 << 20 }));
+}
+
+// The trace layer's pixels that are not transparent, by colour, as indices
+// row * width + column: the form web_native_reference prints.
+export function PaintBoxPixels(page) {
+    return page.evaluate(() => {
+        const canvas = document.getElementById("PaintBox1");
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        const byColour = {};
+        for (let i = 0; i < data.length; i += 4) {
+            if ((data[i] | data[i + 1] | data[i + 2] | data[i + 3]) === 0)
+                continue;
+            const colour = [...data.subarray(i, i + 4)].map(byte => byte.toString(16).padStart(2, "0")).join("");
+            (byColour[colour] ??= []).push(i / 4);
+        }
+        return byColour;
+    });
 }

@@ -10,7 +10,9 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "nod
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl } from "./browser.mjs";
+import {
+    designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl, PaintBoxPixels,
+} from "./browser.mjs";
 
 const layout = NativeReference("layout");
 const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
@@ -50,23 +52,6 @@ async function WithProgram(locale, check, viewport, options) {
 }
 
 // ---- What the page shows --------------------------------------------------
-
-// The trace layer's pixels that are not transparent, by colour, as indices
-// row * width + column: the form web_native_reference prints.
-function PaintBoxPixels(page) {
-    return page.evaluate(() => {
-        const canvas = document.getElementById("PaintBox1");
-        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-        const byColour = {};
-        for (let i = 0; i < data.length; i += 4) {
-            if ((data[i] | data[i + 1] | data[i + 2] | data[i + 3]) === 0)
-                continue;
-            const colour = [...data.subarray(i, i + 4)].map(byte => byte.toString(16).padStart(2, "0")).join("");
-            (byColour[colour] ??= []).push(i / 4);
-        }
-        return byColour;
-    });
-}
 
 // The pure blue pixels of what the screen shows over the paint area: the
 // browser decodes its own screenshot.
@@ -465,6 +450,19 @@ const languageCases = [
 ];
 
 describe("languages and screen readers", () => {
+    // The page knows some locales' separators without asking the browser's
+    // locale data, which is slow to start: they must be the data's own.
+    // Swiss German writes a point, South African English a comma.
+    for (const locale of ["de-DE", "de-AT", "de-CH", "de", "en-US", "en-GB", "en-ZA", "fr-FR", "ja-JP"]) {
+        it(`writes numbers with the decimal separator of a ${locale} browser`, () => WithProgram(locale, async page => {
+            const separator = await page.evaluate(locale => new Intl.NumberFormat(locale).formatToParts(1.5)
+                .find(part => part.type === "decimal").value, locale);
+            const readout = await Text(page, layout.sliderReadouts.ScrollBar1);
+            assert.match(readout, /^B1 = \d[.,]\d{3}, /, "the field's readout");
+            assert.equal(readout.charAt(6), separator, `B1's readout "${readout}"`);
+        }));
+    }
+
     for (const c of languageCases) {
         it(`speaks the language of a ${c.locale} browser`, () => WithProgram(c.locale, async page => {
             await page.click("#Button4");

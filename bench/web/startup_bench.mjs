@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How soon the web edition is ready after it is opened from file:// in
+// headless chromium: each load in a fresh browser context, as a student's
+// first visit is, with Start clicked in the first task after the page marks
+// itself ready (performance.mark "bahnwender-ready": the window shown, its
+// controls live). Prints the median and range of the time to the first
+// traces, and its parts: the load event, the core ready, the window ready,
+// and the rest of the window built afterwards (body[data-ready]).
+//
+//   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node startup_bench.mjs
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+// playwright-core is installed with the browser tests.
+const testsFolder = join(dirname(fileURLToPath(import.meta.url)), "../../tests/web");
+const { designedViewport, LaunchChromium, PageUrl } = await import(join(testsFolder, "browser.mjs"));
+
+const loads = 10;
+const firstTracesGoal = 150; // ms from opening, median
+const afterLoadEventGoal = firstTracesGoal / 3;
+
+function Median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// Runs in the page before its own scripts: when the page marks itself ready,
+// Start is clicked in the next task, as a quick user's click would be, and
+// the moment its traces are on the canvas is marked. Once the page is
+// complete it says so on the console: the benchmark waits for that without
+// running anything in the page (the scripts playwright injects, compiled
+// into the page on their first use, would take the page's thread while it
+// starts).
+function ClickStartWhenReady() {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+        const entry = mark(name, ...rest);
+        if (name === "bahnwender-ready")
+            setTimeout(() => {
+                document.getElementById("Button1").click();
+                mark("bench-first-traces");
+            });
+        if (name === "bahnwender-complete")
+            setTimeout(() => console.log("bench: complete"));
+        return entry;
+    };
+}
+
+// One load's times in milliseconds from the start of navigation.
+async function OneLoad(browser) {
+    const context = await browser.newContext({ locale: "de-DE", viewport: designedViewport, deviceScaleFactor: 1 });
+    try {
+        const page = await context.newPage();
+        await page.addInitScript(ClickStartWhenReady);
+        const complete = page.waitForEvent("console", { predicate: message => message.text() === "bench: complete",
+                                                        timeout: 60000 });
+        await page.goto(PageUrl(), { waitUntil: "commit" });
+        await complete;
+        return await page.evaluate(() => {
+            const at = name => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+            const traced = document.getElementById("PaintBox1").getContext("2d")
+                .getImageData(0, 0, 990, 420).data.some(byte => byte !== 0);
+            return {
+                loadEvent: performance.getEntriesByType("navigation")[0].loadEventStart,
+                core: at("bahnwender-core"),
+                ready: at("bahnwender-ready"),
+                firstTraces: traced ? at("bench-first-traces") : NaN,
+                complete: at("bahnwender-complete"),
+            };
+        });
+    } finally {
+        await context.close();
+    }
+}
+
+const browser = await LaunchChromium();
+let exitCode = 0;
+try {
+    await OneLoad(browser); // the page's file into the system's cache
+    const samples = [];
+    for (let i = 0; i < loads; ++i)
+        samples.push(await OneLoad(browser));
+    if (samples.some(sample => Number.isNaN(sample.firstTraces)))
+        throw new Error("Start drew no traces");
+
+    const figure = value => Number.isNaN(value) ? "   -  " : `${value.toFixed(0).padStart(4)} ms`;
+    const row = (label, values) => {
+        const present = values.filter(value => !Number.isNaN(value));
+        const range = present.length ? `${figure(Math.min(...present))} – ${figure(Math.max(...present))}` : "";
+        console.log(`  ${label.padEnd(38)}median ${figure(present.length ? Median(present) : NaN)}   range ${range}`);
+    };
+    const parts = name => samples.map(sample => sample[name]);
+    const afterLoad = samples.map(sample => sample.firstTraces - sample.loadEvent);
+    console.log(`Web edition opened from file:// in headless chromium, ${loads} loads, from the start of navigation:`);
+    row("load event", parts("loadEvent"));
+    row("core ready", parts("core"));
+    row("window ready (bahnwender-ready)", parts("ready"));
+    row("first traces (Start clicked at ready)", parts("firstTraces"));
+    row("  of which after the load event", afterLoad);
+    row("the rest of the window built", parts("complete"));
+    const firstTraces = Median(parts("firstTraces"));
+    const afterLoadMedian = Median(afterLoad);
+    console.log(`  goal: first traces ${figure(firstTracesGoal)}, median/goal ${(firstTraces / firstTracesGoal).toFixed(2)}; ` +
+                `after the load event ${figure(afterLoadEventGoal)}, median/goal ${(afterLoadMedian / afterLoadEventGoal).toFixed(2)}`);
+    if (firstTraces > firstTracesGoal || afterLoadMedian > afterLoadEventGoal) {
+        console.log("  OVER THE GOAL");
+        exitCode = 1;
+    }
+} finally {
+    await browser.close();
+}
+process.exit(exitCode);

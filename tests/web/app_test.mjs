@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The app folder as a school's web server serves it, here from 127.0.0.1:
+// chromium finds it installable, its service worker keeps it, and with the
+// network gone the page opens again and draws the example's traces, the
+// very pixels of the native core. The single page, served the same way,
+// stays what it is from a file: no manifest, no service worker.
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { dirname, extname, join, normalize } from "node:path";
+
+import { LaunchChromiumWithProfile, NativeReference, PaintBoxPixels } from "./browser.mjs";
+
+const pageFile = process.env.BAHNWENDER_WEB_PAGE;
+if (!pageFile)
+    throw new Error("BAHNWENDER_WEB_PAGE must name the built page; the app folder, app/, lies beside it");
+const appFolder = join(dirname(pageFile), "app");
+
+const contentTypes = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
+    ".svg": "image/svg+xml",
+};
+
+// A static web server of the folder on a free port of 127.0.0.1, which
+// browsers treat as a secure origin, as they do a school's https server.
+// It records every path asked for.
+async function ServeFolder(folder) {
+    const requested = [];
+    const server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+        requested.push(path);
+        const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
+        if (!file.startsWith(folder) || !existsSync(file) || !contentTypes[extname(file)]) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": contentTypes[extname(file)] }).end(readFileSync(file));
+    });
+    await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        requested,
+        // The network gone: no new connection, and the open ones cut.
+        stop: () => new Promise(resolve => { server.close(resolve); server.closeAllConnections(); }),
+    };
+}
+
+// A fresh browser with the page opened from the server; errors thrown in
+// the page, the security policy's refusals and the service workers the page
+// registers are recorded.
+async function OpenServed(url) {
+    const context = await LaunchChromiumWithProfile("de-DE");
+    await context.addInitScript(() => {
+        window.refusedByPolicy = [];
+        document.addEventListener("securitypolicyviolation",
+                                  event => window.refusedByPolicy.push(`${event.effectiveDirective} ${event.blockedURI}`));
+        window.registered = [];
+        const register = ServiceWorkerContainer.prototype.register;
+        ServiceWorkerContainer.prototype.register = function (url, ...rest) {
+            window.registered.push(String(url));
+            return register.call(this, url, ...rest);
+        };
+    });
+    const page = context.pages()[0] ?? await context.newPage();
+    const errors = [];
+    page.on("pageerror", error => errors.push(error.message));
+    await page.goto(url);
+    await page.waitForSelector("body[data-ready]", { timeout: 60000 });
+    const problems = async () => [...errors, ...await page.evaluate(() => window.refusedByPolicy)];
+    return { context, page, problems };
+}
+
+// A PNG's width and height, from its header.
+function PngSize(bytes) {
+    assert.equal(bytes.subarray(1, 4).toString("latin1"), "PNG", "a PNG");
+    return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+describe("the app folder on a web server", () => {
+    it("is installable: the browser reads its manifest and finds nothing missing", async () => {
+        const server = await ServeFolder(appFolder);
+        const { context, page, problems } = await OpenServed(server.url);
+        try {
+            const devTools = await context.newCDPSession(page);
+            const manifest = await devTools.send("Page.getAppManifest");
+            assert.deepEqual(manifest.errors, [], "the manifest as the browser parses it");
+            assert.equal(manifest.url, server.url + "manifest.webmanifest");
+            const { installabilityErrors } = await devTools.send("Page.getInstallabilityErrors");
+            assert.deepEqual(installabilityErrors, [], "chromium's installability check");
+
+            // Each icon is what the manifest says it is: a browser picks
+            // its launcher icon by the size given.
+            const { icons } = JSON.parse(manifest.data);
+            assert.ok(icons.some(icon => ["192x192", "any"].includes(icon.sizes)) &&
+                      icons.some(icon => ["512x512", "any"].includes(icon.sizes)), "icons of 192 and 512 pixels");
+            for (const icon of icons) {
+                const file = readFileSync(join(appFolder, icon.src));
+                if (icon.type === "image/png")
+                    assert.equal(PngSize(file), icon.sizes, `${icon.src}: size`);
+                else
+                    assert.match(file.toString("utf8"), /<svg[^>]*viewBox=/, `${icon.src}: a scalable picture`);
+            }
+            assert.deepEqual(await problems(), [], "errors or refusals in the page");
+        } finally {
+            await context.close();
+            await server.stop();
+        }
+    });
+
+    it("opens with the network gone once visited, and draws the example's traces", async () => {
+        const server = await ServeFolder(appFolder);
+        const { context, page, problems } = await OpenServed(server.url);
+        try {
+            // The first visit: the worker keeps the files and takes the page over.
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+            await context.setOffline(true);
+            await server.stop();
+            const before = server.requested.length;
+
+            await page.reload();
+            await page.waitForSelector("body[data-ready]", { timeout: 60000 });
+            assert.equal(server.requested.length, before, "nothing asked of the server");
+            await page.click("#Button4"); // Beispiel
+            const settings = NativeReference("layout").exampleSettings;
+            const expected = NativeReference("run", settings.fieldB1Position, settings.fieldB3Position,
+                                             settings.dispersionPosition, settings.target[1]);
+            assert.ok(Object.keys(expected.pixels).length > 0, "the native run draws");
+            assert.deepEqual(await PaintBoxPixels(page), expected.pixels, "the same pixels as the native core");
+            assert.equal(await page.textContent("#Label7"), "Im Target: 5 von 5 Elektronen");
+            assert.deepEqual(await problems(), [], "errors or refusals in the page");
+        } finally {
+            await context.close();
+        }
+    });
+
+    it("leaves the single page as it is: no manifest, no service worker, even when served", async () => {
+        const server = await ServeFolder(dirname(pageFile));
+        const { context, page, problems } = await OpenServed(server.url + "bahnwender.html");
+        try {
+            // The page is ready only once it has decided whether to register.
+            assert.deepEqual(await page.evaluate(() => window.registered), [], "service workers registered");
+            assert.equal(await page.locator('link[rel="manifest"]').count(), 0, "a manifest named");
+            assert.deepEqual(server.requested, ["/bahnwender.html"], "requests of the single page");
+            assert.deepEqual(await problems(), [], "errors or refusals in the page");
+        } finally {
+            await context.close();
+            await server.stop();
+        }
+    });
+});

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's WebAssembly, which the page carries as base64 text
+// (make_page.mjs), compiled by the browser: streamed from a data: URL, so
+// that the browser decodes and compiles it on threads of its own. The page
+// starts this while the browser still reads the page's modules
+// (core_compile.mjs); a worker's core starts it when the worker does.
+const dataUrlPrefix = "data:application/wasm;base64,";
+
+export function compileCore(base64) {
+    return WebAssembly.compileStreaming(fetch(dataUrlPrefix + base64))
+        // Where a browser will not stream from a data: URL, the bytes by hand.
+        .catch(() => WebAssembly.compile(Uint8Array.from(atob(base64), ch => ch.charCodeAt(0))));
+}
+
+// The elements in which the page carries the core's WebAssembly and the
+// hit counts' worker's code (make_page.mjs), and the placeholder in the
+// worker's code that the page's copy of the WebAssembly takes the place of
+// (hits_worker_source.mjs): the page carries the WebAssembly once.
+export const coreElementId = "coreWasm";
+export const workerElementId = "hitsWorker";
+export const coreWasmPlaceholder = "@CORE_WASM_BASE64@";
+
+// The page's core, compiled or being compiled since the page was read.
+export function pageCore() {
+    const element = document.getElementById(coreElementId);
+    return element.compiled ?? compileCore(element.textContent);
+}
