@@ -522,6 +522,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.</source>
         <translation>A hint. With B1 = %1 all five reach the target for B3 from %2 to %3.</translation>
     </message>
+    <message>
+        <source>Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.</source>
+        <translation>There is no task %1; the tasks are numbered %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
