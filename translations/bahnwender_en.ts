@@ -84,10 +84,6 @@
         <translation>How many of the five electrons arrived in the target in the last run</translation>
     </message>
     <message>
-        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder und die Karte</source>
-        <translation>Readings, the picture, the setting to pass on, hit bands and the map</translation>
-    </message>
-    <message>
         <source>Trefferband B1</source>
         <translation>Hit band B1</translation>
     </message>
@@ -130,6 +126,42 @@
     <message>
         <source>Schließt die Karte</source>
         <translation>Closes the map</translation>
+    </message>
+    <message>
+        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder, die Karte und Aufgaben</source>
+        <translation>Readings, the picture, the setting to pass on, hit bands, the map and tasks</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Was gegeben ist und was zu finden ist</source>
+        <translation>What is given and what is to be found</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Was die letzte Prüfung ergeben hat</source>
+        <translation>What the last check found</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen und sagt, welche Elektronen das Target verfehlen und in welche Richtung ein Feld zu drehen ist</source>
+        <translation>Computes the paths and says which electrons miss the target and which way to turn a field</translation>
+    </message>
+    <message>
+        <source>Stellt eine Lösung der Aufgabe ein</source>
+        <translation>Sets a solution of the task</translation>
+    </message>
+    <message>
+        <source>Beendet die Aufgabe und stellt die Regler wieder so wie vor der Aufgabe</source>
+        <translation>Ends the task and sets the sliders back to where they were before it</translation>
+    </message>
+    <message>
+        <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
+        <translation>%1. Given by the task, cannot be changed</translation>
     </message>
 </context>
 <context>
@@ -347,6 +379,18 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Strg+K</source>
         <translation>Ctrl+K</translation>
     </message>
+    <message>
+        <source>Aufgabe: B3 finden</source>
+        <translation>Task: find B3</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B1 und B3 finden</source>
+        <translation>Task: find B1 and B3</translation>
+    </message>
+    <message>
+        <source>Aufgabe: schmales Fenster</source>
+        <translation>Task: narrow window</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -526,6 +570,26 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.</source>
         <translation>There is no task %1; the tasks are numbered %2 to %3.</translation>
     </message>
+    <message>
+        <source>Stelle die freien Regler ein und drücke dann „Prüfen“.</source>
+        <translation>Set the free sliders, then press &apos;Check&apos;.</translation>
+    </message>
+    <message>
+        <source>Prüfung %1: %2</source>
+        <translation>Check %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1.</source>
+        <translation>The solution is set: %1.</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1 und %2.</source>
+        <translation>The solution is set: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Alle fünf Elektronen sind im Target, mit der gezeigten Lösung.</source>
+        <translation>All five electrons are on the target, with the solution shown.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -616,6 +680,18 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Rahmen bei %1 und %2</source>
         <translation>Frame at %1 and %2</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Show solution</translation>
+    </message>
+    <message>
+        <source>Aufgabe beenden</source>
+        <translation>End task</translation>
     </message>
 </context>
 <context>
