@@ -198,10 +198,9 @@ std::string GivensText(const Task& task)
     return text;
 }
 
-std::string NoSuchTask(int number, const Translator& translator)
+std::string NoSuchTask(std::string_view number, const Translator& translator)
 {
-    return Arg(translator.Translate("Task", noSuchTask),
-               {std::to_string(number), std::to_string(firstTask), std::to_string(lastTask)});
+    return Arg(translator.Translate("Task", noSuchTask), {number, std::to_string(firstTask), std::to_string(lastTask)});
 }
 
 std::string SolvedWords(int checks, const Translator& translator)

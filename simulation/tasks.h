@@ -70,8 +70,8 @@ std::string Describe(const Task& task, const Translator& translator, std::string
 std::string GivensText(const Task& task);
 
 // "Aufgabe N gibt es nicht ...": one line for a number that is no task's,
-// in the translator's language.
-std::string NoSuchTask(int number, const Translator& translator);
+// in the translator's language; the number as it was typed or linked.
+std::string NoSuchTask(std::string_view number, const Translator& translator);
 
 // "Gelöst ... nach N Prüfungen": what a check says when all five reach the
 // target at the Nth check.

@@ -215,6 +215,11 @@ wieder auf ein Target bündeln.
   --map DATEI        schreibt die Karte der Feldeinstellungen für die
                      Dispersion und das Target der Einstellung als PNG in
                      die DATEI, ohne ein Fenster zu öffnen
+  --task NUMMER      stellt die Aufgabe NUMMER, von 1000 bis 3999 (die erste
+                     Ziffer ist die Stufe): ihre Vorgaben sind eingestellt
+                     und gesperrt, die übrigen Regler beim Startwert
+  --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
+                     als Einstellung aus, ohne ein Fenster zu öffnen
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -248,6 +253,11 @@ back onto one target.
   --map FILE         writes the map of the field settings for the
                      setting&apos;s spread and target to FILE as PNG, without
                      opening a window
+  --task NUMBER      poses task NUMBER, from 1000 to 3999 (the first digit
+                     is the level): its givens are set and locked, the other
+                     sliders at their start
+  --describe         with --task, prints the task in words and its givens
+                     as a setting, without opening a window
   --zoom FACTOR      shows the whole window at this size, from 0.5 to 4;
                      without the option the window fits itself to the screen
   -h, --help         shows this help
@@ -262,6 +272,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
         <translation>%1: cannot write the picture to %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 describes a task and needs --task NUMBER</translation>
     </message>
 </context>
 <context>

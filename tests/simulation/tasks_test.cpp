@@ -319,7 +319,7 @@ TEST_F(Tasks, NumbersByLevelAndNoneOutside)
         }
     EXPECT_FALSE(IsTaskNumber(999));
     EXPECT_FALSE(IsTaskNumber(4000));
-    EXPECT_EQ(NoSuchTask(42, german), "Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999.");
+    EXPECT_EQ(NoSuchTask("42", german), "Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999.");
 }
 
 TEST_F(Tasks, SolvedSaysHowManyChecksAndAHintComesAfterThree)
