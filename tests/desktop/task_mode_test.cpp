@@ -44,6 +44,17 @@ int PositionIn(const bahnwender::Setting& setting, const QString& slider)
     return setting.fieldB3Position;
 }
 
+// Pixels near white: an enabled slider's track is light, a greyed one has none.
+int LightPixels(QWidget* slider)
+{
+    const QImage shown = slider->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            light += qGray(shown.pixel(x, y)) > 200;
+    return light;
+}
+
 // Whether a label's text fits its box, wrapped at its width.
 bool FitsItsBox(const QLabel* label)
 {
@@ -181,8 +192,11 @@ private slots:
         const int number = form->Model().CurrentTask()->number;
         QCOMPARE(number / 1000, item + 1);
         VerifyTaskShown(number);
-        for (const QString& name : sliders)
+        for (const QString& name : sliders) {
             QCOMPARE(!Slider(name)->isEnabled(), given.contains(name));
+            // Seen to be locked, not only refusing keys.
+            QVERIFY2((LightPixels(Slider(name)) == 0) == given.contains(name), qPrintable(name));
+        }
         QCOMPARE(Focused(), Slider(firstToSet));
         // The screen reader is told the task.
         QVERIFY(Accessible(Label("Label7"))->text(QAccessible::Name).startsWith(QStringLiteral("Aufgabe %1. Gegeben sind ").arg(number)));
