@@ -12,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
@@ -37,9 +38,12 @@ void Describe(QWidget* control, const std::string& description)
 
 // A short text as it is to be heard: a voice reads a colon out as a word
 // ("Doppelpunkt"), so "Im Target: 5 von 5 Elektronen" is told without it.
+// After a number it ends a sentence instead: "Prüfung 2: 3 von 5" without
+// it would be heard as "2 3 von 5".
 QString Heard(const QString& text)
 {
-    return QString(text).replace(QLatin1String(": "), QLatin1String(" "));
+    static const QRegularExpression afterNumber(QStringLiteral("(\\d): "));
+    return QString(text).replace(afterNumber, QStringLiteral("\\1. ")).replace(QLatin1String(": "), QLatin1String(" "));
 }
 
 // A text interface over one fixed text, which cannot be selected or edited.
@@ -140,12 +144,12 @@ public:
 // would be read after it every time.
 class NotificationAccessible final : public QAccessibleWidget {
 public:
-    explicit NotificationAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    explicit NotificationAccessible(SpokenLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return Heard(static_cast<QLabel*>(widget())->text());
+            return Heard(static_cast<SpokenLabel*>(widget())->SpokenText());
         if (t == QAccessible::Description)
             return {};
         return QAccessibleWidget::text(t);
@@ -293,7 +297,8 @@ QString InfoPageText()
 // so the label is shown again, for screen readers, once the program waits.
 void SpokenLabel::Announce(const QString& text)
 {
-    setText(text);
+    announced_ = text;
+    shownWhenAnnounced_ = this->text();
     if (pending_)
         return;
     pending_ = true;

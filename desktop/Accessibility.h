@@ -54,16 +54,23 @@ public:
     explicit AnnouncedLabel(QWidget* parent) : QLabel(parent) {}
 };
 
-// News that screen readers speak as it comes: the result of a run.
+// News that screen readers speak as it comes: the result of a run, and
+// what a task says (its description, a check's feedback, the solution
+// shown), which the label does not show: its own text stays the result.
 class SpokenLabel final : public AnnouncedLabel {
 public:
     using AnnouncedLabel::AnnouncedLabel;
 
-    // Shows the text and has it spoken, also when it is the same as before:
-    // each run a button asked for is news. Texts set one after another
-    // before the program waits again are spoken once, the last.
+    // Has the text spoken, also when it is the same as before: each run a
+    // button asked for is news. Texts told one after another before the
+    // program waits again are spoken once, the last.
     void Announce(const QString& text);
+    // What a screen reader is told the label says: the last announcement,
+    // until the label shows another text than it showed then.
+    QString SpokenText() const { return text() == shownWhenAnnounced_ ? announced_ : text(); }
 
 private:
     bool pending_ = false;
+    QString announced_;
+    QString shownWhenAnnounced_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/CommandLine.h"
 
+#include "simulation/tasks.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -46,7 +48,7 @@ const QtOption* FindQtOption(std::string_view name)
 
 // The program's own options; each takes a value, as "--name VALUE" or
 // "--name=VALUE". The single values set one slider each.
-enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map };
+enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map, Task };
 
 struct OwnOption {
     QLatin1String name;
@@ -60,6 +62,7 @@ const OwnOption ownOptions[] = {
     {QLatin1String("--picture"), OwnOptionKind::Picture},
     {QLatin1String("--hits"), OwnOptionKind::Hits},
     {QLatin1String("--map"), OwnOptionKind::Map},
+    {QLatin1String("--task"), OwnOptionKind::Task},
     {QLatin1String("--b1"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB1},
     {QLatin1String("--b3"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB3},
     {QLatin1String("--spread"), OwnOptionKind::SingleValue, bahnwender::SettingKey::Dispersion},
@@ -105,6 +108,21 @@ std::optional<double> ReadZoom(const QString& text)
     return value;
 }
 
+// A task's number as typed: digits only, and a task's. A teacher reads it
+// off a board; anything else is a mistake to say, not to guess at.
+std::optional<int> ReadTask(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const int number = text.toInt();
+    if (!bahnwender::tasks::IsTaskNumber(number))
+        return std::nullopt;
+    return number;
+}
+
 CommandLine Failed(CommandLine::Problem problem, const QString& argument)
 {
     CommandLine result;
@@ -144,6 +162,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             result.readings = true;
             continue;
         }
+        if (argument == QLatin1String("--describe")) {
+            result.describe = true;
+            continue;
+        }
         if (const std::optional<OwnArgument> own = FindOwnOption(argument)) {
             if (!own->attachedValue && !hasNext)
                 return Failed(CommandLine::Problem::MissingValue, argument);
@@ -164,6 +186,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 break;
             case OwnOptionKind::Map:
                 result.map = value;
+                break;
+            case OwnOptionKind::Task:
+                result.task = ReadTask(value);
+                if (!result.task)
+                    return Failed(CommandLine::Problem::BadTask, value);
                 break;
             case OwnOptionKind::Setting: {
                 const QByteArray text = value.toUtf8();
@@ -204,10 +231,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         }
     }
 
-    if (settingText || !singleValues.empty()) {
+    if (result.describe && !result.task)
+        return Failed(CommandLine::Problem::DescribeWithoutTask, QStringLiteral("--describe"));
+    if (settingText || !singleValues.empty() || result.task) {
         result.setting = settingText.value_or(bahnwender::Setting{});
         for (const auto& [key, position] : singleValues)
             bahnwender::SetSettingValue(*result.setting, key, position);
+        if (result.task)
+            result.setting->task = result.task;
     }
     return result;
 }

@@ -17,7 +17,7 @@
 // command line for QApplication.
 struct CommandLine {
     enum class Request { Run, Help, Version, Error };
-    enum class Problem { None, UnknownOption, MissingValue, BadZoom, UnexpectedArgument, BadSetting };
+    enum class Problem { None, UnknownOption, MissingValue, BadZoom, UnexpectedArgument, BadSetting, BadTask, DescribeWithoutTask };
 
     Request request = Request::Run;
 
@@ -25,9 +25,17 @@ struct CommandLine {
     std::optional<double> zoom;
 
     // The sliders' positions to start with, from --setting TEXT and the
-    // single values --b1, --b3, --spread and --target; a single value wins
-    // over the same one in TEXT. None: the window starts as designed.
+    // single values --b1, --b3, --spread, --target and --task; a single
+    // value wins over the same one in TEXT. None: the window starts as
+    // designed. With a task's number the window poses that task.
     std::optional<bahnwender::Setting> setting;
+
+    // --task N: the task posed, a task's number (checked here, so that a
+    // wrong one changes nothing). None: no task.
+    std::optional<int> task;
+    // --describe, with --task: the task is printed in words and its givens
+    // as a setting text, and no window opens.
+    bool describe = false;
 
     // --picture FILE: the picture of the window at the setting is written
     // there as PNG, and no window opens. Empty: none.
@@ -50,7 +58,8 @@ struct CommandLine {
     // -display NAME: the X display is named on the command line, not by DISPLAY.
     QString display;
 
-    // For Request::Error: what is wrong, and with which argument; for
+    // For Request::Error: what is wrong, and with which argument (for
+    // Problem::BadTask the number as typed); for
     // Problem::BadSetting also what is wrong with the setting's value.
     Problem problem = Problem::None;
     QString argument;

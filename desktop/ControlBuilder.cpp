@@ -66,6 +66,16 @@ SliderBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
     slider->setPageStep(range.largeChange);
     slider->setValue(range.start);
     slider->setFocusPolicy(Qt::StrongFocus); // sliders answer the keyboard when focused
+    // A slider a task gives takes no input, and must look it: the style's
+    // own disabled colours leave a scroll bar nearly as it was. Greyed into
+    // the panel, thumb and arrows faint.
+    QPalette palette = slider->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Button, QColor(112, 112, 112));
+    palette.setColor(QPalette::Disabled, QPalette::Window, QColor(84, 84, 84));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(84, 84, 84));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
+    slider->setPalette(palette);
     return slider;
 }
 

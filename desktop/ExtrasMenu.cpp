@@ -22,6 +22,13 @@ ExtrasMenu::ExtrasMenu(QWidget* window)
 {
     setObjectName(QStringLiteral("ExtrasMenu"));
     bands_->setCheckable(true);
+    // Posing a task is another kind of thing than looking at the current
+    // setting: set apart, without shortcuts (a key pressed by mistake would
+    // throw away the sliders' positions for a task nobody asked for).
+    static_assert(std::size(texts::taskItems) == taskLevels);
+    addSeparator();
+    for (std::size_t level = 0; level < taskLevels; ++level)
+        tasks_[level] = addAction(Translated("Menu", texts::taskItems[level]));
 }
 
 QAction* ExtrasMenu::Item(const char* text, const QKeySequence& shortcut, QWidget* window)

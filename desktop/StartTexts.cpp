@@ -3,10 +3,15 @@
 
 #include "desktop/ProgramInfo.h"
 #include "simulation/setting_messages.h"
+#include "simulation/tasks.h"
+#include "simulation/translator.h"
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +38,20 @@ QString FilledIn(const QString& text, const std::vector<std::string>& arguments)
         return text;
     }
 }
+
+// The start texts' catalogue for the core's own texts, which it translates
+// through a Translator.
+class StartTranslator final : public bahnwender::Translator {
+public:
+    explicit StartTranslator(std::function<QString(const char*, const char*)> translate) : translate_(std::move(translate)) {}
+    std::string Translate(const char* scope, const char* source) const override
+    {
+        return source ? translate_(source, scope).toStdString() : std::string();
+    }
+
+private:
+    std::function<QString(const char*, const char*)> translate_;
+};
 
 } // namespace
 
@@ -72,6 +91,11 @@ QString StartTexts::Usage() const
                                        "  --map DATEI        schreibt die Karte der Feldeinstellungen für die\n"
                                        "                     Dispersion und das Target der Einstellung als PNG in\n"
                                        "                     die DATEI, ohne ein Fenster zu öffnen\n"
+                                       "  --task NUMMER      stellt die Aufgabe NUMMER, von 1000 bis 3999 (die erste\n"
+                                       "                     Ziffer ist die Stufe): ihre Vorgaben sind eingestellt\n"
+                                       "                     und gesperrt, die übrigen Regler beim Startwert\n"
+                                       "  --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben\n"
+                                       "                     als Einstellung aus, ohne ein Fenster zu öffnen\n"
                                        "  --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;\n"
                                        "                     ohne die Option passt sich das Fenster dem Bildschirm an\n"
                                        "  -h, --help         zeigt diese Hilfe\n"
@@ -111,6 +135,16 @@ QString StartTexts::Problem(const CommandLine& commandLine) const
         const bahnwender::SettingMessage message = bahnwender::DescribeSettingError(*commandLine.settingError);
         return command + QLatin1String(": ") + FilledIn(Translate(message.text, "Setting"), message.arguments);
     }
+    case CommandLine::Problem::BadTask: {
+        // The core's own words, as the web page says them for a link.
+        const StartTranslator translator([this](const char* source, const char* scope) { return Translate(source, scope); });
+        const QByteArray number = commandLine.argument.toUtf8();
+        return command + QLatin1String(": ") +
+            QString::fromStdString(bahnwender::tasks::NoSuchTask(std::string_view(number.constData(), number.size()), translator));
+    }
+    case CommandLine::Problem::DescribeWithoutTask:
+        text = QT_TRANSLATE_NOOP("CommandLine", "%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER");
+        break;
     case CommandLine::Problem::None:
         return {};
     }

@@ -34,6 +34,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QShortcut>
@@ -88,6 +89,7 @@ TForm1::TForm1(QWidget* parent)
     CreatePaintArea();
     CreateSliderPanel();
     CreateButtonPanel();
+    CreateTaskStrip(); // before the pages, which cover it
     CreateInfoOverlay();
     CreateBands();
     CreateReadingsPage();
@@ -162,6 +164,23 @@ void TForm1::CreateButtonPanel()
     Button2 = build.Button(layout::Named("Button2"), Panel2);
     Button3 = build.Button(layout::Named("Button3"), Panel2);
     Button6 = build.Button(layout::Named("Button6"), Panel2);
+}
+
+// Hidden until a task is posed. Its texts wrap inside their boxes, from the
+// top: a task's description and a check's feedback run to two or three lines.
+void TForm1::CreateTaskStrip()
+{
+    ControlBuilder build(zoomArea_->Layout());
+    Panel6 = build.Panel(layout::Named("Panel6"), zoomArea_->ClientArea(), layout::buttonFont); // its buttons' font
+    Label19 = build.PanelText(layout::Named("Label19"), Panel6, layout::readoutFont);
+    Label20 = build.PanelText(layout::Named("Label20"), Panel6, layout::readoutFont);
+    for (QLabel* label : {Label19, Label20}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Button10 = build.Button(layout::Named("Button10"), Panel6);
+    Button11 = build.Button(layout::Named("Button11"), Panel6);
+    Button12 = build.Button(layout::Named("Button12"), Panel6);
 }
 
 // The explanatory page, laid over the whole working area while it is shown.
@@ -262,6 +281,9 @@ void TForm1::ConnectHandlers()
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
     connect(menu_->Readings(), &QAction::triggered, this, &TForm1::ShowReadings);
     connect(menu_->Bands(), &QAction::triggered, this, &TForm1::ToggleBands);
     connect(menu_->Map(), &QAction::triggered, this, &TForm1::ShowMap);
@@ -270,6 +292,10 @@ void TForm1::ConnectHandlers()
     connect(menu_->CopyPicture(), &QAction::triggered, this, &TForm1::CopyPicture);
     connect(menu_->SavePicture(), &QAction::triggered, this, &TForm1::SavePicture);
     connect(menu_->Share(), &QAction::triggered, this, &TForm1::ShareSetting);
+    for (std::size_t i = 0; i < menu_->Tasks().size(); ++i) {
+        const auto level = bahnwender::tasks::Level(int(i) + 1);
+        connect(menu_->Tasks()[i], &QAction::triggered, this, [this, level] { OpenTaskOfLevel(level); });
+    }
     // valueChanged comes only when the position really changes, and it
     // comes for every position a dragged thumb reports; never for a
     // position the model set (see Show).
@@ -286,7 +312,7 @@ void TForm1::ConnectKeyboard()
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { Show(model_.Escape()); });
-    for (QPushButton* button : {Button1, Button4, Button2, Button3, Button5, Button6, Button7, Button8, Button9})
+    for (QPushButton* button : {Button1, Button4, Button2, Button3, Button5, Button6, Button7, Button8, Button9, Button10, Button11, Button12})
         button->installEventFilter(this);
     focusRing_ = new FocusRing(this);
     focusRing_->SetZoom(Zoom());
@@ -367,6 +393,12 @@ void TForm1::Show(const bahnwender::WindowChanges& changes)
         Control(name)->show();
     for (std::string_view name : changes.hidden)
         Control(name)->hide();
+    // Greyed out before the focus moves: a task's first free slider takes it
+    // from a given one, which no longer can.
+    for (std::string_view name : changes.disabled)
+        Control(name)->setEnabled(false);
+    for (std::string_view name : changes.enabled)
+        Control(name)->setEnabled(true);
     if (!changes.focus.empty())
         Control(changes.focus)->setFocus();
     PaintBox1->ShowChanged(changes.traces);
@@ -377,6 +409,10 @@ void TForm1::Show(const bahnwender::WindowChanges& changes)
     if (!changes.announcement.empty())
         Control<SpokenLabel>(layout::spokenLabel)->Announce(QString::fromStdString(changes.announcement));
     menu_->Bands()->setChecked(model_.BandsShown());
+    // While a task is open the bands and the map would show its solution:
+    // the model refuses them, and their items say so.
+    menu_->Bands()->setEnabled(!model_.TaskOpen());
+    menu_->Map()->setEnabled(!model_.TaskOpen());
     StartHitJobs(changes);
     if (changes.close)
         close();
@@ -654,6 +690,30 @@ bool TForm1::SavePictureTo(const QString& fileName)
 void TForm1::ShareSetting()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(bahnwender::ShareLine(model_)));
+}
+
+// --- Tasks ------------------------------------------------------------------
+
+// A new task each time: the model leaves the choice among the level's
+// tasks to its caller, so that it stays deterministic.
+void TForm1::OpenTaskOfLevel(bahnwender::tasks::Level level)
+{
+    Show(model_.OpenTaskOfLevel(level, QRandomGenerator::global()->generate()));
+}
+
+void TForm1::Button10Click()
+{
+    Show(model_.Button10Click());
+}
+
+void TForm1::Button11Click()
+{
+    Show(model_.Button11Click());
+}
+
+void TForm1::Button12Click()
+{
+    Show(model_.Button12Click());
 }
 
 void TForm1::OpenSetting(const bahnwender::Setting& setting)

@@ -60,6 +60,12 @@ public:
     void CopyPicture();
     void SavePicture();
     void ShareSetting();
+    // A task: posed from the menu's item of its level, then "Prüfen",
+    // "Lösung zeigen" and "Aufgabe beenden" on its strip.
+    void OpenTaskOfLevel(bahnwender::tasks::Level level);
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
 
     // Opens the window at a setting, as a teacher's command line asks.
     void OpenSetting(const bahnwender::Setting& setting);
@@ -94,6 +100,7 @@ private:
     void CreatePaintArea();
     void CreateSliderPanel();
     void CreateButtonPanel();
+    void CreateTaskStrip();
     void CreateInfoOverlay();
     void CreateBands();
     void CreateReadingsPage();
@@ -158,6 +165,15 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button6 = nullptr;
     ExtrasMenu* menu_ = nullptr;
+
+    // A task's strip, over the bottom of the paint area: the task, what the
+    // last check said, and the task's buttons
+    QFrame* Panel6 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* Button12 = nullptr;
 
     // Info overlay, over the paint area and both panels
     QFrame* Panel3 = nullptr;

@@ -13,10 +13,12 @@
 #include "simulation/hit_counts.h"
 #include "simulation/hit_pictures.h"
 #include "simulation/readings.h"
+#include "simulation/tasks.h"
 #include "simulation/window_model.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <atomic>
 #include <cstdio>
@@ -113,6 +115,23 @@ int WriteMap(int argc, char** argv, const CommandLine& commandLine, Language lan
     return EXIT_FAILURE;
 }
 
+// A task as a teacher previews it before giving its number to a class: in
+// words, with the user's decimal separator as the window would show them,
+// then its givens as the setting text that opens it. No window, no display.
+int DescribeTask(int argc, char** argv, const CommandLine& commandLine, Language language)
+{
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application, language);
+    const QImage picture = pictures::FieldMap();
+    const bahnwender::FieldMap fieldMap({picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()});
+    const bahnwender::FieldBitmap bitmap(fieldMap);
+    const bahnwender::tasks::Task task = *bahnwender::tasks::PoseTask(*commandLine.task, bitmap);
+    const QtTranslator translator;
+    const std::string words = bahnwender::tasks::Describe(task, translator, QLocale().decimalPoint().toStdString());
+    std::fputs((words + '\n' + bahnwender::tasks::GivensText(task) + '\n').c_str(), stdout);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,6 +160,8 @@ int main(int argc, char** argv)
         case CommandLine::Request::Run:
             break;
         }
+        if (commandLine.describe)
+            return DescribeTask(argc, argv, commandLine, language);
         if (commandLine.readings)
             return PrintReadings(argc, argv, commandLine, language);
         if (!commandLine.hits.isEmpty())

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace bahnwender {
@@ -54,6 +55,12 @@ std::vector<std::uint8_t> ComputeBandPart(const RunSettings& settings, const Fie
 // One of the two bands alone.
 std::optional<std::vector<std::uint8_t>> ComputeBand(const RunSettings& settings, const FieldBitmap& bitmap, Slider slider,
                                                      const std::atomic<bool>& cancel, const HitOptions& options = {});
+// counts[i]: the count with the slider at positions[i], the other settings
+// as given; the band at only some positions, for a search that needs no
+// more than every tenth (a task's window of solutions).
+std::optional<std::vector<std::uint8_t>> ComputeCountsAt(const RunSettings& settings, const FieldBitmap& bitmap,
+                                                         Slider slider, std::span<const int> positions,
+                                                         const std::atomic<bool>& cancel, const HitOptions& options = {});
 
 // B1 across, B3 up. Column k of n covers the B1 positions
 // [k * 3601 / n, (k + 1) * 3601 / n) and row r of m the B3 positions

@@ -167,6 +167,25 @@ std::optional<std::vector<std::uint8_t>> ComputeBand(const RunSettings& settings
     return band;
 }
 
+std::optional<std::vector<std::uint8_t>> ComputeCountsAt(const RunSettings& settings, const FieldBitmap& bitmap,
+                                                         Slider slider, std::span<const int> positions,
+                                                         const std::atomic<bool>& cancel, const HitOptions& options)
+{
+    const TraceTable table(bitmap, settings.target);
+    const Sweep sweep(settings, bitmap, slider);
+    std::vector<std::uint8_t> counts(positions.size());
+    const int chunk = ChunkOf(slider);
+    const bool done = RunChunks(Chunks(int(positions.size()), chunk), options.threads, cancel, [&](int c) {
+        const std::size_t first = std::size_t(c) * std::size_t(chunk);
+        const std::size_t size = std::min(std::size_t(chunk), positions.size() - first);
+        return sweep.Count(positions.subspan(first, size), table, options.kernel, cancel,
+                           std::span(counts).subspan(first, size));
+    });
+    if (!done)
+        return std::nullopt;
+    return counts;
+}
+
 std::optional<HitBands> ComputeBands(const RunSettings& settings, const FieldBitmap& bitmap,
                                      const std::atomic<bool>& cancel, const HitOptions& options)
 {

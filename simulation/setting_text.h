@@ -19,7 +19,8 @@
 // b1 and b3 are the fields as their readouts show them (position / 1000),
 // spread the speed step in percent as the status line shows it
 // (position / 30), target the top of the target in pixels. task=N
-// (1 to 99999) names a task of a worksheet; nothing shows it yet.
+// (1 to 99999) names a task of a worksheet: the window poses it when N is
+// a task's number (tasks.h, 1000 to 3999), and passes other numbers over.
 //
 // How a text is read:
 // - Pairs name=value joined by '&', in any order; names are lower case.

@@ -28,6 +28,7 @@ constexpr const char* largerB1 = QT_TRANSLATE_NOOP("Task", "Mach B1 größer.");
 constexpr const char* smallerB1 = QT_TRANSLATE_NOOP("Task", "Mach B1 kleiner.");
 constexpr const char* largerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 größer.");
 constexpr const char* smallerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 kleiner.");
+constexpr const char* noSuchTask = QT_TRANSLATE_NOOP("Task", "Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.");
 constexpr const char* hintB3 = QT_TRANSLATE_NOOP("Task", "Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.");
 
 // The same numbers on every machine: a generator of its own, not the
@@ -70,14 +71,6 @@ std::vector<PositionRange> FullHits(const Setting& setting, const FieldBitmap& b
     return band ? FullHitRanges(*band, 0) : std::vector<PositionRange>{};
 }
 
-int Width(const std::vector<PositionRange>& ranges)
-{
-    int width = 0;
-    for (const PositionRange& range : ranges)
-        width += range.last - range.first + 1;
-    return width;
-}
-
 // The position with all five on target nearest to `position`; -1 for none.
 int Nearest(const std::vector<PositionRange>& ranges, int position)
 {
@@ -98,20 +91,39 @@ const PositionRange* Holding(const std::vector<PositionRange>& ranges, int posit
     return nullptr;
 }
 
-} // namespace
-
+// A task's window of B3 is searched at every tenth position: exact counts
+// there cost a tenth of the whole band's. A window counts when at least
+// three of them in a row have all five on the target: it is then more than
+// twenty positions wide, wider than the B3 slider's page step of ten, so
+// that no key jumps over it.
+constexpr int searchStep = 10;
+constexpr std::size_t fewestInWindow = 3;
 // At level 3 the window of solutions is at most this many B3 positions.
-constexpr int narrowestWide = 1000;
+constexpr int widestNarrowWindow = 1000;
+
+const std::vector<int>& SearchedPositions()
+{
+    static const std::vector<int> positions = [] {
+        std::vector<int> b3;
+        for (int position = 0; position < b3Positions; position += searchStep)
+            b3.push_back(position);
+        return b3;
+    }();
+    return positions;
+}
+
+} // namespace
 
 std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap)
 {
-    if (number < firstTask || number > lastTask)
+    if (!IsTaskNumber(number))
         return std::nullopt;
     Task task;
     task.number = number;
-    task.level = Level(number / 100);
+    task.level = Level(number / tasksPerLevel);
     const bool narrowWindow = task.level == Level::NarrowWindow;
     Draw draw(number);
+    const std::atomic<bool> never{false};
     // Ranges where the achromatic window exists for some B3; a draw without
     // a window of the wanted width is drawn again.
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -122,16 +134,22 @@ std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap)
         setting.fieldB1Position = narrowWindow ? draw.Between(800, 1100) : draw.Between(900, 1500);
         setting.dispersionPosition = 3 * (narrowWindow ? draw.Between(50, 60) : draw.Between(10, 40));
         setting.targetTop = narrowWindow ? draw.Between(280, 360) : draw.Between(200, 400);
-        const std::vector<PositionRange> ranges = FullHits(setting, bitmap, Slider::B3);
-        const int width = Width(ranges);
-        if (width < 30 || (narrowWindow && width > narrowestWide))
+        const std::vector<int>& searched = SearchedPositions();
+        const std::vector<std::uint8_t> counts = *ComputeCountsAt(SettingsOf(setting), bitmap, Slider::B3, searched, never);
+        // The longest run of searched positions with all five on the target,
+        // and how many such positions there are in all.
+        std::size_t longest = 0, longestEnd = 0, run = 0, full = 0;
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            run = counts[i] == particlesPerRun ? run + 1 : 0;
+            full += run > 0;
+            if (run > longest)
+                longest = run, longestEnd = i;
+        }
+        if (longest < fewestInWindow || (narrowWindow && int(full) * searchStep > widestNarrowWindow))
             continue;
-        const PositionRange* widest = &ranges.front();
-        for (const PositionRange& range : ranges)
-            if (range.last - range.first > widest->last - widest->first)
-                widest = &range;
         task.solution = setting;
-        task.solution.fieldB3Position = (widest->first + widest->last) / 2;
+        // The middle of the longest run: a position the counts found all five at.
+        task.solution.fieldB3Position = searched[longestEnd - (longest - 1) / 2];
         task.givens = Setting{};
         task.givens.dispersionPosition = setting.dispersionPosition;
         task.givens.targetTop = setting.targetTop;
@@ -180,6 +198,17 @@ std::string GivensText(const Task& task)
     return text;
 }
 
+std::string NoSuchTask(std::string_view number, const Translator& translator)
+{
+    return Arg(translator.Translate("Task", noSuchTask), {number, std::to_string(firstTask), std::to_string(lastTask)});
+}
+
+std::string SolvedWords(int checks, const Translator& translator)
+{
+    return checks <= 1 ? translator.Translate("Task", solvedAfterOne)
+                       : Arg(translator.Translate("Task", solvedAfter), {std::to_string(checks)});
+}
+
 Feedback Check(const Task& task, const Setting& setting, int checks, const FieldMap& fieldMap,
                const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator)
 {
@@ -201,7 +230,7 @@ Feedback Check(const Task& task, const Setting& setting, int checks, const Field
     }
     feedback.solved = feedback.onTarget == particlesPerRun;
     if (feedback.solved) {
-        feedback.words = checks <= 1 ? tr(solvedAfterOne) : Arg(tr(solvedAfter), {std::to_string(checks)});
+        feedback.words = SolvedWords(checks, translator);
         return feedback;
     }
     feedback.words = Arg(tr(onTargetOf), {std::to_string(feedback.onTarget)}) + missed;

@@ -7,6 +7,7 @@
 #include "simulation/translator.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +18,32 @@
 // number alone decides the givens, in both editions.
 namespace bahnwender::tasks {
 
-// 100 to 199: B1, the spread and the target are given, B3 is to be found.
-// 200 to 299: the spread and the target are given, B1 and B3 to be found.
-// 300 to 399: as 200 to 299 with a larger spread, where the window of
+// A number has four digits; the first is the level, the other three pick
+// one of a thousand tasks of that level:
+// 1000 to 1999: B1, the spread and the target are given, B3 is to be found.
+// 2000 to 2999: the spread and the target are given, B1 and B3 to be found.
+// 3000 to 3999: as level 2 with a larger spread, where the window of
 // solutions is narrow.
+// Short enough to read out to a class or write on a board, and the level
+// shows at a glance.
 enum class Level { FindB3 = 1, FindBothFields = 2, NarrowWindow = 3 };
 
-inline constexpr int firstTask = 100;
-inline constexpr int lastTask = 399;
+inline constexpr int firstTask = 1000;
+inline constexpr int lastTask = 3999;
+inline constexpr int tasksPerLevel = 1000;
+
+constexpr bool IsTaskNumber(int number)
+{
+    return number >= firstTask && number <= lastTask;
+}
+
+// The number a menu's item for that level poses: `pick` chooses among the
+// level's thousand, so a view passes any number it likes (a random one, for
+// a new task each time) and the model stays deterministic.
+constexpr int NumberOf(Level level, std::uint32_t pick)
+{
+    return int(level) * tasksPerLevel + int(pick % tasksPerLevel);
+}
 
 struct Task {
     int number = 0;
@@ -36,9 +55,11 @@ struct Task {
     std::array<bool, 4> locked{};
 };
 
-// The task of that number; none for a number outside 100 to 399. Every task
-// it poses has a solution: the givens are drawn from the number until the
-// exact hit counts show one.
+// The task of that number; none for a number outside firstTask to lastTask.
+// Every task it poses has a solution: the givens are drawn from the number
+// until the exact hit counts show a window of B3 where all five electrons
+// reach the target, and the solution is a position in it that the counts
+// checked.
 std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap);
 
 // The task in words: what is given and what to find.
@@ -47,6 +68,14 @@ std::string Describe(const Task& task, const Translator& translator, std::string
 // "task=N&b1=...&spread=...&target=...": the number and its givens as a
 // setting text, which both editions open.
 std::string GivensText(const Task& task);
+
+// "Aufgabe N gibt es nicht ...": one line for a number that is no task's,
+// in the translator's language; the number as it was typed or linked.
+std::string NoSuchTask(std::string_view number, const Translator& translator);
+
+// "Gelöst ... nach N Prüfungen": what a check says when all five reach the
+// target at the Nth check.
+std::string SolvedWords(int checks, const Translator& translator);
 
 // What a check of the current setting says.
 struct Feedback {

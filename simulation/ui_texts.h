@@ -23,6 +23,9 @@ inline constexpr const char* backButton = QT_TRANSLATE_NOOP("Window", "Zurück")
 inline constexpr const char* creditLine = QT_TRANSLATE_NOOP("Window", "Bahnwender, 2026");
 inline constexpr const char* extrasButton = QT_TRANSLATE_NOOP("Window", "Extras");
 inline constexpr const char* copyButton = QT_TRANSLATE_NOOP("Window", "Kopieren");
+inline constexpr const char* checkButton = QT_TRANSLATE_NOOP("Window", "Prüfen");
+inline constexpr const char* solutionButton = QT_TRANSLATE_NOOP("Window", "Lösung zeigen");
+inline constexpr const char* endTaskButton = QT_TRANSLATE_NOOP("Window", "Aufgabe beenden");
 
 // The menu behind "Extras", in this order.
 inline constexpr const char* readingsItem = QT_TRANSLATE_NOOP("Menu", "Messwerte");
@@ -31,6 +34,13 @@ inline constexpr const char* savePictureItem = QT_TRANSLATE_NOOP("Menu", "Bild s
 inline constexpr const char* shareItem = QT_TRANSLATE_NOOP("Menu", "Einstellung teilen");
 inline constexpr const char* bandsItem = QT_TRANSLATE_NOOP("Menu", "Trefferbänder");
 inline constexpr const char* mapItem = QT_TRANSLATE_NOOP("Menu", "Karte der Feldeinstellungen");
+// After those, one item for each level of tasks (tasks.h), in the levels'
+// order: each poses a task of its level (WindowModel::OpenTaskOfLevel).
+inline constexpr const char* taskItems[] = {
+    QT_TRANSLATE_NOOP("Menu", "Aufgabe: B3 finden"),
+    QT_TRANSLATE_NOOP("Menu", "Aufgabe: B1 und B3 finden"),
+    QT_TRANSLATE_NOOP("Menu", "Aufgabe: schmales Fenster"),
+};
 // The keys that do the same as an item, shown beside it.
 inline constexpr const char* copyPictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+C");
 inline constexpr const char* savePictureKeys = QT_TRANSLATE_NOOP("Menu", "Strg+S");
@@ -102,7 +112,7 @@ inline constexpr Description descriptions[] = {
     {"Label5", QT_TRANSLATE_NOOP("Accessibility", "Status"), QT_TRANSLATE_NOOP("Accessibility", "Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen")},
     {"Label7", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind")},
     {"Image2", QT_TRANSLATE_NOOP("Accessibility", "Erklärung"), QT_TRANSLATE_NOOP("Accessibility", "Erklärung des achromatischen Umlenksystems mit drei Sektormagneten")},
-    {"Button6", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder und die Karte")},
+    {"Button6", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder, die Karte und Aufgaben")},
     {"Image3", QT_TRANSLATE_NOOP("Accessibility", "Trefferband B1"), QT_TRANSLATE_NOOP("Accessibility", "Für jede Stellung von B1, wie viele Elektronen das Target treffen")},
     {"Image4", QT_TRANSLATE_NOOP("Accessibility", "Trefferband B3"), QT_TRANSLATE_NOOP("Accessibility", "Für jede Stellung von B3, wie viele Elektronen das Target treffen")},
     {"Grid1", QT_TRANSLATE_NOOP("Accessibility", "Messwerte"), QT_TRANSLATE_NOOP("Accessibility", "Eine Zeile je Elektron, das langsamste zuerst")},
@@ -110,6 +120,17 @@ inline constexpr Description descriptions[] = {
     {"Button8", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Messwerte")},
     {"Image5", QT_TRANSLATE_NOOP("Accessibility", "Karte"), QT_TRANSLATE_NOOP("Accessibility", "B1 nach rechts, B3 nach oben, die Farbe sagt, wie viele Elektronen das Target treffen. Die Pfeiltasten wählen eine Stelle, die Eingabetaste stellt sie ein")},
     {"Button9", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Karte")},
+    // While a task is open, the task and the last check's feedback are the
+    // labels' descriptions, and the screen reader is told each as it comes.
+    {"Label19", QT_TRANSLATE_NOOP("Accessibility", "Aufgabe"), QT_TRANSLATE_NOOP("Accessibility", "Was gegeben ist und was zu finden ist")},
+    {"Label20", QT_TRANSLATE_NOOP("Accessibility", "Rückmeldung"), QT_TRANSLATE_NOOP("Accessibility", "Was die letzte Prüfung ergeben hat")},
+    {"Button10", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Berechnet die Bahnen und sagt, welche Elektronen das Target verfehlen und in welche Richtung ein Feld zu drehen ist")},
+    {"Button11", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stellt eine Lösung der Aufgabe ein")},
+    {"Button12", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Beendet die Aufgabe und stellt die Regler wieder so wie vor der Aufgabe")},
 };
+
+// A slider a task gives, after what the slider sets (%1): a screen reader
+// says why it does not move.
+inline constexpr const char* givenByTask = QT_TRANSLATE_NOOP("Accessibility", "%1. Von der Aufgabe vorgegeben, nicht verstellbar");
 
 } // namespace bahnwender::texts

@@ -80,8 +80,11 @@ WindowChanges WindowModel::Button8Click()
     return Take();
 }
 
+// Neither the bands nor the map while a task is open: they would show its solution.
 WindowChanges WindowModel::ToggleBands()
 {
+    if (task_)
+        return Take();
     const bool shown = !BandsShown();
     for (const char* control : layout::bandControls)
         Show(control, shown);
@@ -94,6 +97,8 @@ WindowChanges WindowModel::ToggleBands()
 
 WindowChanges WindowModel::ShowMap()
 {
+    if (task_)
+        return Take();
     ShowPage(mapPanel, "Image5");
     ++mapGeneration_;
     changes_.mapWanted = true;
@@ -109,7 +114,7 @@ WindowChanges WindowModel::Button9Click()
 WindowChanges WindowModel::MapCellChosen(int column, int row)
 {
     const Rect box = BoxOf("Image5");
-    if (column < 0 || row < 0 || column >= box.width || row >= box.height)
+    if (task_ || column < 0 || row < 0 || column >= box.width || row >= box.height)
         return Take();
     HidePage(menuButton);
     SetPosition(layout::SliderSetting(layout::Setting::FieldB1), CellCentre(column, box.width, b1Positions));
@@ -127,6 +132,8 @@ WindowChanges WindowModel::Escape()
             return Button5Click();
         return page.panel == readingsPanel ? Button8Click() : Button9Click();
     }
+    if (task_)
+        return Button12Click();
     return Take();
 }
 

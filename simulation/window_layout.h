@@ -71,8 +71,14 @@ inline constexpr Control controls[] = {
     {"Shape1", "Form1", Kind::Shape, targetAtStart},
     {"Label5", "Form1", Kind::Label, {16, 176, 104, 16}, texts::monoenergetic},
     {"Panel1", "Form1", Kind::Panel, {8, 432, 993, 137}, nullptr, {}, 0},
-    {"Panel2", "Form1", Kind::Panel, {8, 576, 993, 73}, nullptr, {}, 1},
-    {"Panel3", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 2},
+    {"Panel2", "Form1", Kind::Panel, {8, 576, 993, 73}, nullptr, {}, 2},
+    // A task's strip, shown while a task is open: laid over the bottom of the
+    // paint area, left of the target's travel and below the magnets, where
+    // the traces of a setting near a solution do not go. Made before the
+    // pages, which cover it; in the tab order right after the sliders, so
+    // that "Prüfen" is one Tab away from the slider just set.
+    {"Panel6", "Form1", Kind::Panel, {8, 300, 861, 128}, nullptr, {}, 1},
+    {"Panel3", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 3},
 
     {"Label1", "Panel1", Kind::Label, {16, 16, 126, 16}, texts::fieldB1Caption},
     {"ScrollBar1", "Panel1", Kind::Slider, {16, 40, 233, 12}, nullptr, {false, 0, 3600, 2011, 1, 10}, 0},
@@ -115,20 +121,29 @@ inline constexpr Control controls[] = {
 
     // The readings of the last run as a table, laid over the working area
     // as the info page is.
-    {"Panel4", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 3},
+    {"Panel4", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 4},
     {"Label14", "Panel4", Kind::Label, {24, 16, 945, 20}, texts::readingsHeading},
     {"Grid1", "Panel4", Kind::Table, {24, 48, 945, 160}},
     {"Button7", "Panel4", Kind::Button, {392, 624, 105, 25}, texts::copyButton, {}, 1},
     {"Button8", "Panel4", Kind::Button, {504, 624, 105, 25}, texts::backButton, {}, 0},
 
     // The map of all field settings, B1 across and B3 up, one pixel a cell.
-    {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 4},
+    {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 5},
     {"Label15", "Panel5", Kind::Label, {24, 16, 945, 20}, texts::mapHeading},
     {"Image5", "Panel5", Kind::Picture, {64, 56, 360, 400}},
     {"Label16", "Panel5", Kind::Label, {64, 462, 360, 16}, texts::mapAcross},
     {"Label17", "Panel5", Kind::Label, {8, 56, 52, 16}, texts::mapUp},
     {"Label18", "Panel5", Kind::Label, {456, 56, 500, 120}, texts::mapCaption},
     {"Button9", "Panel5", Kind::Button, {448, 624, 105, 25}, texts::backButton, {}, 0},
+
+    // On the task's strip: the task in words and what the last check said,
+    // each wrapping over its height (in the readouts' font, white), and
+    // beside them "Prüfen", "Lösung zeigen" and "Aufgabe beenden".
+    {"Label19", "Panel6", Kind::Label, {8, 8, 706, 48}},
+    {"Label20", "Panel6", Kind::Label, {8, 60, 706, 64}},
+    {"Button10", "Panel6", Kind::Button, {724, 8, 129, 25}, texts::checkButton, {}, 0},
+    {"Button11", "Panel6", Kind::Button, {724, 51, 129, 25}, texts::solutionButton, {}, 1},
+    {"Button12", "Panel6", Kind::Button, {724, 95, 129, 25}, texts::endTaskButton, {}, 2},
 };
 
 // The control of that name; a name not in the table does not compile.
@@ -205,6 +220,20 @@ struct SliderBand {
 };
 inline constexpr SliderBand sliderBands[] = {{"ScrollBar1", "Image3"}, {"ScrollBar5", "Image4"}};
 
+// A task's strip (window_tasks.cpp): its panel, the task in words, what
+// the last check said, and its three buttons.
+struct TaskStrip {
+    const char* panel;
+    const char* task;
+    const char* feedback;
+    const char* check;
+    const char* solution;
+    const char* end;
+};
+inline constexpr TaskStrip taskStrip{"Panel6", "Label19", "Label20", "Button10", "Button11", "Button12"};
+// "Beispiel": during a task it would overwrite the givens, so it takes no input.
+inline constexpr const char* exampleButton = "Button4";
+
 // Of those, the one whose news a screen reader speaks at once, wherever the
 // focus is: the result (WindowChanges::announcement).
 inline constexpr const char* spokenLabel = "Label7";
@@ -221,11 +250,12 @@ constexpr const char* CaptionNaming(std::string_view name)
     return nullptr;
 }
 
-// Keyboard focus moves through the sliders, then the buttons, each group in
-// its tab order; the info overlay's button comes last.
-inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button1",
-                                           "Button3",    "Button2",    "Button4",    "Button6",    "Button5",
-                                           "Button8",    "Button7",    "Button9"};
+// Keyboard focus moves through the sliders, a task's buttons, then the
+// window's buttons, each group in its tab order; the pages' buttons come last.
+inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button10",
+                                           "Button11",   "Button12",   "Button1",    "Button3",    "Button2",
+                                           "Button4",    "Button6",    "Button5",    "Button8",    "Button7",
+                                           "Button9"};
 
 } // namespace bahnwender::layout
 

@@ -44,18 +44,22 @@ void Add(std::vector<std::string_view>& names, std::string_view name)
 
 constexpr std::string_view statusLabel = "Label5";
 constexpr std::string_view resultLabel = "Label7";
+constexpr std::string_view taskLabel = layout::taskStrip.task;
+constexpr std::string_view feedbackLabel = layout::taskStrip.feedback;
 constexpr std::string_view infoPanel = "Panel3";
 
 // Controls that come and go, all hidden at start: the status label, the
-// pages, the bands with their legend. Each name once, from the table.
+// pages, the bands with their legend, the task's strip. Each name once,
+// from the table.
 constexpr auto comingAndGoing = [] {
-    std::array<std::string_view, 1 + std::size(layout::pages) + std::size(layout::bandControls)> names{};
+    std::array<std::string_view, 2 + std::size(layout::pages) + std::size(layout::bandControls)> names{};
     std::size_t i = 0;
     names[i++] = statusLabel;
     for (const layout::Page& page : layout::pages)
         names[i++] = page.panel;
     for (const char* band : layout::bandControls)
         names[i++] = band;
+    names[i++] = layout::taskStrip.panel;
     return names;
 }();
 
@@ -105,6 +109,10 @@ const std::string& WindowModel::Text(std::string_view label) const
         return statusText_;
     if (label == resultLabel)
         return resultText_;
+    if (label == taskLabel)
+        return taskText_;
+    if (label == feedbackLabel)
+        return feedbackText_;
     for (std::size_t i = 0; i < std::size(layout::sliderRoles); ++i)
         if (label == layout::sliderRoles[i].readout)
             return readouts_[i];
@@ -135,6 +143,11 @@ std::string WindowModel::AccessibleName(std::string_view control) const
 // every control.
 std::string WindowModel::AccessibleDescription(std::string_view control) const
 {
+    // The task and the last check's feedback, while there are any.
+    if (control == taskLabel && !taskText_.empty())
+        return taskText_;
+    if (control == feedbackLabel && !feedbackText_.empty())
+        return feedbackText_;
     // A band, once computed, says where all five reach the target.
     for (const layout::SliderBand& band : layout::sliderBands)
         if (control == band.band) {
@@ -147,7 +160,10 @@ std::string WindowModel::AccessibleDescription(std::string_view control) const
         if (control == r.caption)
             control = r.slider;
     const texts::Description* d = DescriptionOf(control);
-    return d ? valueTexts_.Tr("Accessibility", d->description) : std::string();
+    const std::string description = d ? valueTexts_.Tr("Accessibility", d->description) : std::string();
+    if (IsLocked(control))
+        return Arg(valueTexts_.Tr("Accessibility", texts::givenByTask), {description});
+    return description;
 }
 
 std::string WindowModel::AccessibleValue(std::string_view control) const
@@ -164,8 +180,13 @@ WindowChanges WindowModel::Everything() const
     }
     all.texts.push_back(statusLabel);
     all.texts.push_back(resultLabel);
+    all.texts.push_back(taskLabel);
+    all.texts.push_back(feedbackLabel);
     for (const std::string_view control : comingAndGoing)
         (IsShown(control) ? all.shown : all.hidden).push_back(control);
+    for (const layout::Control& control : layout::controls)
+        if (control.kind == layout::Kind::Slider || control.kind == layout::Kind::Button)
+            (IsEnabled(control.name) ? all.enabled : all.disabled).push_back(control.name);
     all.pictures = {"Image3", "Image4", "Image5", "Image6"};
     for (const layout::Control& control : layout::controls)
         all.described.push_back(control.name);
@@ -196,6 +217,8 @@ Setting WindowModel::CurrentSetting() const
     setting.fieldB3Position = Position(layout::SliderSetting(layout::Setting::FieldB3));
     setting.dispersionPosition = Position(layout::SliderSetting(layout::Setting::Dispersion));
     setting.targetTop = Position(layout::SliderSetting(layout::Setting::TargetTop));
+    if (task_)
+        setting.task = task_->number;
     return setting;
 }
 
@@ -223,6 +246,8 @@ WindowChanges WindowModel::Button3Click()
 // as they stand at that moment; the last run is the Start action's.
 WindowChanges WindowModel::Button4Click()
 {
+    if (task_)
+        return Take(); // it would overwrite the givens
     for (const layout::SliderPosition& example : layout::examplePositions)
         SetPosition(example.slider, example.position);
     Start();
@@ -240,6 +265,10 @@ WindowChanges WindowModel::Button5Click()
 
 WindowChanges WindowModel::SliderMoved(std::string_view slider, int position, MovedBy by)
 {
+    if (IsLocked(slider)) {
+        Add(changes_.moved, layout::RoleOf(slider)->slider); // back to the given position
+        return Take();
+    }
     const int clamped = MoveSlider(slider, position);
     if (clamped != position)
         Add(changes_.moved, layout::RoleOf(slider)->slider); // the view's slider follows the clamped position
@@ -287,6 +316,10 @@ void WindowModel::RunHandlerOf(std::string_view slider)
 
 WindowChanges WindowModel::Open(const Setting& setting)
 {
+    if (setting.task && PoseTask(*setting.task, &setting))
+        return Take();
+    if (task_)
+        EndTask();
     using layout::Setting;
     SetPosition(layout::SliderSetting(Setting::FieldB1), setting.fieldB1Position);
     SetPosition(layout::SliderSetting(Setting::FieldB3), setting.fieldB3Position);
@@ -335,11 +368,22 @@ void WindowModel::ScrollBar5Change()
 
 void WindowModel::SetText(std::string_view label, std::string text)
 {
-    std::string& current = label == statusLabel ? statusText_ : resultText_;
-    if (current == text)
+    // The names are the table's own, which outlive the changes.
+    const struct {
+        std::string_view label;
+        std::string* text;
+    } written[] = {{statusLabel, &statusText_}, {resultLabel, &resultText_}, {taskLabel, &taskText_},
+                   {feedbackLabel, &feedbackText_}};
+    for (const auto& w : written) {
+        if (w.label != label)
+            continue;
+        if (*w.text == text)
+            return;
+        *w.text = std::move(text);
+        Add(changes_.texts, w.label);
         return;
-    current = std::move(text);
-    Add(changes_.texts, label == statusLabel ? statusLabel : resultLabel);
+    }
+    throw std::invalid_argument("not a label the model writes: " + std::string(label));
 }
 
 void WindowModel::Show(std::string_view control, bool shown)

@@ -10,6 +10,7 @@
 #include "simulation/rect.h"
 #include "simulation/run_settings.h"
 #include "simulation/setting_text.h"
+#include "simulation/tasks.h"
 #include "simulation/value_texts.h"
 #include "simulation/window_layout.h"
 
@@ -31,6 +32,12 @@ struct WindowChanges {
     std::vector<std::string_view> shown;     // controls that appeared
     std::vector<std::string_view> hidden;    // controls that went
     std::vector<std::string_view> described; // controls whose description for screen readers changed
+    // Sliders and buttons that stopped or started taking input: a task's
+    // given sliders are locked, and "Beispiel" would overwrite them. A view
+    // greys them out (and a screen reader says they are unavailable); the
+    // model refuses their input anyway.
+    std::vector<std::string_view> disabled;
+    std::vector<std::string_view> enabled;
     bool targetMoved = false;
     Rect traces;            // the area of the traces' layer that changed; empty: none
     std::string_view focus; // the control that takes the keyboard focus; empty: it stays
@@ -87,7 +94,11 @@ public:
     WindowChanges SliderMoved(std::string_view slider, int position, MovedBy by = MovedBy::Key);
     // Opens the window at a setting, as if each slider had been moved there
     // in turn (B1, B3, spread, target), then runs the beam: what a teacher's
-    // link or command shows at once.
+    // link or command shows at once. A setting with a task's number poses
+    // that task (OpenTask), with the sliders the task leaves free where the
+    // setting has them: a student's shared link opens the same task at the
+    // same attempt. A setting without one ends an open task first; a number
+    // that is no task's is passed over.
     WindowChanges Open(const Setting& setting);
 
     // The menu behind "Extras". The readings page and the map are pages
@@ -101,8 +112,52 @@ public:
     // A cell of the map chosen (column from the left, row from the bottom):
     // both field sliders go to the cell's centre, the page closes.
     WindowChanges MapCellChosen(int column, int row);
-    // Escape: the "Zurück" of the page that is shown; nothing without one.
+    // Escape: the "Zurück" of the page that is shown; without one it ends
+    // an open task as "Aufgabe beenden" does; else nothing.
     WindowChanges Escape();
+
+    // Tasks (window_tasks.cpp): the program chooses the givens, the student
+    // sets the rest and asks for a check. While a task is open its strip
+    // (layout::taskStrip) shows it, the given sliders are locked, Beispiel
+    // takes no input, and the bands and the map are hidden (their menu items
+    // are refused: a view greys them out while TaskOpen()). A page opened
+    // over the task leaves it as it is; a zoom or a resize shows it again
+    // from Everything().
+    //
+    // A menu item of a level poses a task of that level: `pick` chooses
+    // which of the level's thousand (tasks::NumberOf), so a view passes a
+    // random number for a new task each time, and the model stays
+    // deterministic.
+    WindowChanges OpenTaskOfLevel(tasks::Level level, std::uint32_t pick);
+    // The task of that number, as a teacher's link or --task poses it: its
+    // givens set and locked, the other sliders at their start; the task's
+    // description is announced and the focus goes to the first slider to
+    // set. A number that is no task's (tasks::IsTaskNumber) changes
+    // nothing. Another task replaces an open one; what is restored when it
+    // ends is still what was there before the first.
+    WindowChanges OpenTask(int number);
+    // "Prüfen": runs the beam and shows and announces what the electrons
+    // did and which way to turn which field; with all five on the target,
+    // after how many checks the task was solved.
+    WindowChanges Button10Click();
+    // "Lösung zeigen": sets the sliders to a solution, runs the beam, and
+    // shows and announces that the solution was shown, with its values.
+    WindowChanges Button11Click();
+    // "Aufgabe beenden": the sliders, the target and the bands go back to
+    // what they were before the task, and the beam runs.
+    WindowChanges Button12Click();
+    bool TaskOpen() const { return task_.has_value(); }
+    // The open task; nullptr for none.
+    const tasks::Task* CurrentTask() const { return task_ ? &*task_ : nullptr; }
+    // Checks made since the task was posed, and whether one found all five
+    // on the target (not counting a solution shown).
+    int TaskChecks() const { return checks_; }
+    bool TaskSolved() const { return solvedAfter_ > 0; }
+    // A slider the open task gives: it refuses to move.
+    bool IsLocked(std::string_view slider) const;
+    // Whether a control takes input: every one but the locked sliders, and
+    // Beispiel during a task.
+    bool IsEnabled(std::string_view control) const;
 
     // What a computation of the hit counts is given, and which state of the
     // settings it belongs to: a result for an older generation is stale and
@@ -134,7 +189,8 @@ public:
     Pixel MapCell() const;
 
     int Position(std::string_view slider) const;
-    // The text of a label the model writes: Label5, Label7 and the readouts.
+    // The text of a label the model writes: Label5, Label7, the readouts,
+    // and the task's two (empty without a task).
     const std::string& Text(std::string_view label) const;
     // The status label (Label5) and the info page (Panel3) are hidden at start.
     bool IsShown(std::string_view control) const;
@@ -152,12 +208,15 @@ public:
     // The whole window as one change, for a view that shows the model for
     // the first time, or anew: every slider moved, every text the model
     // writes, each control that comes and goes shown or hidden, every
-    // control described, the target moved, all of the traces' layer.
+    // slider and button enabled or disabled, every control described, the
+    // target moved, all of the traces' layer. With a task open, that is the
+    // task as it stands.
     WindowChanges Everything() const;
 
     // What the next run is given: the sliders' positions and the target.
     RunSettings ReadRunSettings() const;
-    // The sliders' positions as a setting, which writes as text.
+    // The sliders' positions as a setting, which writes as text; with the
+    // open task's number, so that a shared link poses the same task.
     Setting CurrentSetting() const;
     // What each electron of a run with the current settings does.
     RunReadings Readings() const { return ReadRun(ReadRunSettings(), fieldMap_); }
@@ -187,6 +246,12 @@ private:
     void SettingsChanged(std::string_view slider);
     void InitialisePictures();
     void MarkMap();
+    // The task mode: posing (the free sliders from `freeSliders`, or at
+    // their start for none) and ending, which restores what was before.
+    bool PoseTask(int number, const Setting* freeSliders);
+    void EndTask();
+    std::vector<std::string_view> Disabled() const;
+    void ReportInput(const std::vector<std::string_view>& disabledBefore);
     WindowChanges Take();
     WindowChanges TakeAnnouncingResult();
 
@@ -196,7 +261,8 @@ private:
     Rect target_ = targetAtStart;
     std::string statusText_, resultText_;
     std::array<std::string, std::size(layout::sliderRoles)> readouts_;
-    std::array<bool, 1 + std::size(layout::pages) + std::size(layout::bandControls)> shown_{}; // see ComingAndGoing
+    // See comingAndGoing: the status label, the pages, the bands, the task's strip.
+    std::array<bool, 2 + std::size(layout::pages) + std::size(layout::bandControls)> shown_{};
     std::uint64_t generation_ = 1;    // of the settings the bands belong to
     std::uint64_t mapGeneration_ = 1; // of the spread and target the map belongs to
     std::vector<std::uint8_t> band1Pixels_, band3Pixels_, mapPixels_, legendPixels_;
@@ -207,6 +273,13 @@ private:
     mutable std::unique_ptr<FieldBitmap> bitmap_;
     PixelLayer layer_;
     int runs_ = 0;
+    std::optional<tasks::Task> task_;
+    Setting beforeTask_;            // the sliders and the target, restored when the task ends
+    bool bandsBeforeTask_ = false;  // and whether the bands were shown
+    int checks_ = 0;
+    int solvedAfter_ = 0;           // the check that first found all five; 0: none yet
+    bool solutionShown_ = false;
+    std::string taskText_, feedbackText_;
     WindowChanges changes_;
 };
 

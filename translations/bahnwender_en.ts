@@ -84,10 +84,6 @@
         <translation>How many of the five electrons arrived in the target in the last run</translation>
     </message>
     <message>
-        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder und die Karte</source>
-        <translation>Readings, the picture, the setting to pass on, hit bands and the map</translation>
-    </message>
-    <message>
         <source>Trefferband B1</source>
         <translation>Hit band B1</translation>
     </message>
@@ -130,6 +126,42 @@
     <message>
         <source>Schließt die Karte</source>
         <translation>Closes the map</translation>
+    </message>
+    <message>
+        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder, die Karte und Aufgaben</source>
+        <translation>Readings, the picture, the setting to pass on, hit bands, the map and tasks</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Was gegeben ist und was zu finden ist</source>
+        <translation>What is given and what is to be found</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Was die letzte Prüfung ergeben hat</source>
+        <translation>What the last check found</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen und sagt, welche Elektronen das Target verfehlen und in welche Richtung ein Feld zu drehen ist</source>
+        <translation>Computes the paths and says which electrons miss the target and which way to turn a field</translation>
+    </message>
+    <message>
+        <source>Stellt eine Lösung der Aufgabe ein</source>
+        <translation>Sets a solution of the task</translation>
+    </message>
+    <message>
+        <source>Beendet die Aufgabe und stellt die Regler wieder so wie vor der Aufgabe</source>
+        <translation>Ends the task and sets the sliders back to where they were before it</translation>
+    </message>
+    <message>
+        <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
+        <translation>%1. Given by the task, cannot be changed</translation>
     </message>
 </context>
 <context>
@@ -183,6 +215,11 @@ wieder auf ein Target bündeln.
   --map DATEI        schreibt die Karte der Feldeinstellungen für die
                      Dispersion und das Target der Einstellung als PNG in
                      die DATEI, ohne ein Fenster zu öffnen
+  --task NUMMER      stellt die Aufgabe NUMMER, von 1000 bis 3999 (die erste
+                     Ziffer ist die Stufe): ihre Vorgaben sind eingestellt
+                     und gesperrt, die übrigen Regler beim Startwert
+  --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
+                     als Einstellung aus, ohne ein Fenster zu öffnen
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -216,6 +253,11 @@ back onto one target.
   --map FILE         writes the map of the field settings for the
                      setting&apos;s spread and target to FILE as PNG, without
                      opening a window
+  --task NUMBER      poses task NUMBER, from 1000 to 3999 (the first digit
+                     is the level): its givens are set and locked, the other
+                     sliders at their start
+  --describe         with --task, prints the task in words and its givens
+                     as a setting, without opening a window
   --zoom FACTOR      shows the whole window at this size, from 0.5 to 4;
                      without the option the window fits itself to the screen
   -h, --help         shows this help
@@ -230,6 +272,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
         <translation>%1: cannot write the picture to %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 describes a task and needs --task NUMBER</translation>
     </message>
 </context>
 <context>
@@ -346,6 +392,18 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Strg+K</source>
         <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B3 finden</source>
+        <translation>Task: find B3</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B1 und B3 finden</source>
+        <translation>Task: find B1 and B3</translation>
+    </message>
+    <message>
+        <source>Aufgabe: schmales Fenster</source>
+        <translation>Task: narrow window</translation>
     </message>
 </context>
 <context>
@@ -522,6 +580,30 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.</source>
         <translation>A hint. With B1 = %1 all five reach the target for B3 from %2 to %3.</translation>
     </message>
+    <message>
+        <source>Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.</source>
+        <translation>There is no task %1; the tasks are numbered %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Stelle die freien Regler ein und drücke dann „Prüfen“.</source>
+        <translation>Set the free sliders, then press &apos;Check&apos;.</translation>
+    </message>
+    <message>
+        <source>Prüfung %1: %2</source>
+        <translation>Check %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1.</source>
+        <translation>The solution is set: %1.</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1 und %2.</source>
+        <translation>The solution is set: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Alle fünf Elektronen sind im Target, mit der gezeigten Lösung.</source>
+        <translation>All five electrons are on the target, with the solution shown.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -612,6 +694,18 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Rahmen bei %1 und %2</source>
         <translation>Frame at %1 and %2</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Show solution</translation>
+    </message>
+    <message>
+        <source>Aufgabe beenden</source>
+        <translation>End task</translation>
     </message>
 </context>
 <context>

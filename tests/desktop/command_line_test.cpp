@@ -115,6 +115,14 @@ private slots:
         QTest::newRow("the last --setting counts") << QStringList{"--setting", "b1=1", "--setting", "b3=1"} << "b1=2.011&b3=1.000&spread=0.0&target=300" << noZoom;
         QTest::newRow("among Qt's options and --zoom") << QStringList{"-platform", "offscreen", "--target", "210", "--zoom", "1,5", "-reverse"}
                                                         << "b1=2.011&b3=0.000&spread=0.0&target=210" << 1.5;
+        // A task's number poses the task; the sliders it leaves free start
+        // where the other values put them.
+        QTest::newRow("--task") << QStringList{"--task", "1142"} << "b1=2.011&b3=0.000&spread=0.0&target=300&task=1142" << noZoom;
+        QTest::newRow("--task= with a free slider") << QStringList{"--task=2388", "--b3", "4,4"} << "b1=2.011&b3=4.400&spread=0.0&target=300&task=2388"
+                                                    << noZoom;
+        QTest::newRow("--task wins over the text's") << QStringList{"--setting", "b1=1&task=7", "--task", "3999"}
+                                                     << "b1=1.000&b3=0.000&spread=0.0&target=300&task=3999" << noZoom;
+        QTest::newRow("the last --task counts") << QStringList{"--task", "1000", "--task=3000"} << "b1=2.011&b3=0.000&spread=0.0&target=300&task=3000" << noZoom;
     }
     void settingParsed()
     {
@@ -155,6 +163,18 @@ private slots:
         QTest::newRow("single-dash b1") << QStringList{"-b1", "1"} << Problem::UnknownOption << "-b1";
         QTest::newRow("upper-case B1") << QStringList{"--B1", "1"} << Problem::UnknownOption << "--B1";
         QTest::newRow("more after the name") << QStringList{"--b1x=1"} << Problem::UnknownOption << "--b1x=1";
+
+        QTest::newRow("task below") << QStringList{"--task", "999"} << Problem::BadTask << "999";
+        QTest::newRow("task above") << QStringList{"--task=4000"} << Problem::BadTask << "4000";
+        QTest::newRow("task far above") << QStringList{"--task", "99999999999"} << Problem::BadTask << "99999999999";
+        QTest::newRow("task not a number") << QStringList{"--task", "12a4"} << Problem::BadTask << "12a4";
+        QTest::newRow("task with a sign") << QStringList{"--task", "+1142"} << Problem::BadTask << "+1142";
+        QTest::newRow("task with decimals") << QStringList{"--task", "1142.0"} << Problem::BadTask << "1142.0";
+        QTest::newRow("task empty after '='") << QStringList{"--task="} << Problem::BadTask << "";
+        QTest::newRow("--task without a value") << QStringList{"--b1", "1", "--task"} << Problem::MissingValue << "--task";
+        QTest::newRow("--describe without a task") << QStringList{"--describe", "--b1", "1"} << Problem::DescribeWithoutTask << "--describe";
+        QTest::newRow("--describe takes no value") << QStringList{"--describe=1142"} << Problem::UnknownOption << "--describe=1142";
+        QTest::newRow("a bad task before --help") << QStringList{"--task", "5", "--help"} << Problem::BadTask << "5";
 
         QTest::newRow("zoom too large") << QStringList{"--zoom", "4.01"} << Problem::BadZoom << "4.01";
         QTest::newRow("zoom too small") << QStringList{"--zoom=0.49"} << Problem::BadZoom << "0.49";
@@ -275,7 +295,8 @@ private slots:
         const StartTexts texts(language);
         const QString usage = texts.Usage();
         QVERIFY2(usage.startsWith(usageStart), qPrintable(usage));
-        for (const char* option : {"--b1", "--b3", "--spread", "--target", "--setting", "--picture", "--readings", "--zoom", "--help", "--version", "-platform"})
+        for (const char* option : {"--b1", "--b3", "--spread", "--target", "--setting", "--picture", "--readings", "--task", "--describe", "--zoom",
+                                   "--help", "--version", "-platform"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
         QVERIFY2(!usage.endsWith(QLatin1Char('\n')), "the printer adds the last line break");
         QCOMPARE(texts.Problem(ParseCommandLine({"--bogus"})), unknownOption);
@@ -314,6 +335,25 @@ private slots:
         QCOMPARE(commandLine.setting.has_value(), !setting.isEmpty());
         if (commandLine.setting)
             QCOMPARE(QString::fromStdString(bahnwender::WriteSetting(*commandLine.setting)), setting);
+    }
+
+    // --describe asks for the task's words instead of a window; a number
+    // that is no task's is named in the core's own words, as a link's is.
+    void taskDescribedOrRejected()
+    {
+        const CommandLine describe = ParseCommandLine({"--describe", "--task=3640", "--zoom", "2"});
+        QCOMPARE(describe.request, Request::Run);
+        QVERIFY(describe.describe);
+        QCOMPARE(describe.task, std::optional<int>(3640));
+        QVERIFY(!ParseCommandLine({"--task", "3640"}).describe);
+
+        const CommandLine wrong = ParseCommandLine({"--task", "42"});
+        QVERIFY(!wrong.setting);
+        QVERIFY(!wrong.task);
+        QCOMPARE(StartTexts(Language::German).Problem(wrong),
+                 QStringLiteral("bahnwender: Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999."));
+        QCOMPARE(StartTexts(Language::English).Problem(wrong),
+                 QStringLiteral("bahnwender: There is no task 42; the tasks are numbered 1000 to 3999."));
     }
 
     void versionComesFromTheProject()

@@ -232,8 +232,20 @@ private slots:
         QVERIFY(button->isVisible());
         QMenu* menu = button->menu();
         QVERIFY(menu);
+        // Below a separator, the task levels: they pose a task rather than
+        // look at the setting, and have no keys to be pressed by mistake.
+        const QList<QAction*> all = menu->actions();
+        qsizetype separator = 0;
+        while (separator < all.size() && !all[separator]->isSeparator())
+            ++separator;
+        QStringList tasks;
+        for (QAction* action : all.mid(separator + 1)) {
+            tasks << action->text();
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        }
+        QCOMPARE(tasks, (QStringList{"Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster"}));
         QStringList items, shortcuts;
-        for (QAction* action : menu->actions()) {
+        for (QAction* action : all.first(separator)) {
             items << action->text();
             QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
             shortcuts << action->shortcut().toString();

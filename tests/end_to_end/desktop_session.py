@@ -270,6 +270,19 @@ class DesktopSession:
             subprocess.run(["xdotool", "key", key], env=self._environment(), check=True)
             time.sleep(0.25)
 
+    def key_repeated(self, key, times):
+        """One key pressed many times, as a held key repeats it."""
+        if times > 0:
+            subprocess.run(["xdotool", "key", "--repeat", str(times), "--repeat-delay", "15", key],
+                           env=self._environment(), check=True)
+            time.sleep(0.25)
+
+    def save_window(self, path, width, height):
+        """The window's client area, from its top left corner, as a PNG."""
+        x, y, _, _ = self.window().extents()
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage", path],
+                       env=self._environment(), check=True)
+
     def settle(self):
         time.sleep(0.4)
 

@@ -99,6 +99,27 @@ private slots:
         QTest::newRow("a file name") << QStringList{"beam.txt"} << german + "DISPLAY=@silent" << 1 << ""
                                      << "bahnwender: unerwartetes Argument „beam.txt“[^\n]*\n";
 
+        // A teacher previews a task: its words in the user's language and
+        // decimal separator, then its givens as a setting; no display needed.
+        QTest::newRow("a task described, German")
+            << QStringList{"--task", "1142", "--describe"} << german << 0
+            << "Aufgabe 1142\\. Gegeben sind B1 = 1,068, B2 = −1,068, Geschwindigkeitsdispersion: 2,8 % und Oberkante des Targets: 333 px\\. "
+               "Stelle B3 so ein, dass alle fünf Elektronen im Target ankommen\\.\n"
+               "task=1142&b1=1\\.068&spread=2\\.8&target=333\n"
+            << "";
+        QTest::newRow("a task described, English, with a display that does not answer")
+            << QStringList{"--describe", "--task=2388"} << english + "DISPLAY=@silent" << 0
+            << "Task 2388\\. Given are Speed dispersion: 4\\.0 % and Top edge of the target: 223 px\\. "
+               "Set B1 and B3 so that all five electrons reach the target\\.\n"
+               "task=2388&spread=4\\.0&target=223\n"
+            << "";
+        QTest::newRow("no such task, German") << QStringList{"--task", "42"} << german << 1 << ""
+                                              << "bahnwender: Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999\\.\n";
+        QTest::newRow("no such task, English, described") << QStringList{"--task", "4000", "--describe"} << english + "DISPLAY=@silent" << 1 << ""
+                                                          << "bahnwender: There is no task 4000; the tasks are numbered 1000 to 3999\\.\n";
+        QTest::newRow("--describe without a task") << QStringList{"--describe"} << german << 1 << ""
+                                                   << "bahnwender: --describe beschreibt eine Aufgabe und braucht dazu --task NUMMER\n";
+
         QTest::newRow("no display set, German") << QStringList{} << german << 1 << ""
                                                 << "Bahnwender: keine grafische Anzeige gefunden \\(weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\\)\\.\n";
         QTest::newRow("no display set, English") << QStringList{"--zoom", "2"} << english << 1 << ""

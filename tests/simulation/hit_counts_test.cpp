@@ -211,6 +211,33 @@ TEST_P(EachKernel, RandomBandsEqualFullRunsWhereTheyChange)
     }
 }
 
+// Some positions, in any order and with repeats, count as the whole band
+// does there; none, nothing.
+TEST_P(EachKernel, CountsAtSomePositionsEqualTheBand)
+{
+    const RunSettings settings = exampleSettings;
+    const std::optional<HitBands> bands = ComputeBands(settings, bitmap, notCancelled, Options());
+    ASSERT_TRUE(bands);
+    for (const Slider slider : {Slider::B1, Slider::B3}) {
+        const std::vector<std::uint8_t>& band = slider == Slider::B1 ? bands->b1 : bands->b3;
+        std::vector<int> positions;
+        for (int position = int(band.size()) - 1; position >= 0; position -= 7)
+            positions.push_back(position);
+        positions.push_back(slider == Slider::B1 ? 1363 : 5355);
+        positions.push_back(positions.front());
+        for (const int threads : {1, 2}) {
+            const std::optional<std::vector<std::uint8_t>> counts =
+                ComputeCountsAt(settings, bitmap, slider, positions, notCancelled, Options(threads));
+            ASSERT_TRUE(counts);
+            ASSERT_EQ(counts->size(), positions.size());
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                ASSERT_EQ((*counts)[i], band[std::size_t(positions[i])])
+                    << (slider == Slider::B1 ? "B1 " : "B3 ") << positions[i] << ", " << threads << " threads";
+        }
+    }
+    EXPECT_TRUE(ComputeCountsAt(settings, bitmap, Slider::B3, {}, notCancelled, Options())->empty());
+}
+
 // The kernels against each other over whole bands, where full runs would take too long.
 TEST_F(HitCounts, Avx2BandsEqualScalarBandsEverywhere)
 {

@@ -6,18 +6,29 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/field_bitmap.h"
 #include "simulation/hit_counts.h"
-#include "simulation/pixel_layer.h"
 #include "simulation/window_layout.h"
 #include "tests/support/field_map_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace bahnwender::tasks {
 namespace {
+
+// A surface that draws nothing: a full run, without the cost of pixels.
+class Discard final : public DrawingSurface {
+public:
+    void Repaint() override {}
+    void SetPen(Rgb, int) override {}
+    void MoveTo(Pixel) override {}
+    void LineTo(Pixel) override {}
+};
 
 // Under the sanitizers every seventh number: each task is a few sweeps.
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,12 +52,30 @@ protected:
         delete picture;
     }
 
-    static int OnTarget(const Setting& setting)
+    static RunOutcome FullRun(const Setting& setting)
     {
-        PixelLayer layer;
+        Discard surface;
         RunSettings settings{setting.fieldB1Position, setting.fieldB3Position, setting.dispersionPosition,
                              TargetAt(setting.targetTop)};
-        return RunBeams(settings, *fieldMap, layer).OnTarget();
+        return RunBeams(settings, *fieldMap, surface);
+    }
+    static int OnTarget(const Setting& setting) { return FullRun(setting).OnTarget(); }
+
+    // How many positions the field must move from the setting, one at a
+    // time in that way (+1 or -1), until a full run has all five on the
+    // target; none within `most` positions or before the slider's end.
+    static std::optional<int> StepsToAllFive(Setting setting, Slider field, int way, int most)
+    {
+        int& position = field == Slider::B1 ? setting.fieldB1Position : setting.fieldB3Position;
+        const int last = (field == Slider::B1 ? b1Positions : b3Positions) - 1;
+        for (int steps = 1; steps <= most; ++steps) {
+            position += way;
+            if (position < 0 || position > last)
+                return std::nullopt;
+            if (OnTarget(setting) == 5)
+                return steps;
+        }
+        return std::nullopt;
     }
 
     static inline testing::FieldMapPicture* picture = nullptr;
@@ -57,41 +86,91 @@ protected:
 
 TEST_F(Tasks, EveryNumberPosesASolvableTaskInsideTheSliders)
 {
+    const auto inRange = [](const layout::Slider& range, int position) {
+        return range.minimum <= position && position <= range.maximum;
+    };
     for (int number = firstTask; number <= lastTask; number += stride) {
         const std::optional<Task> task = PoseTask(number, *bitmap);
         ASSERT_TRUE(task) << "task " << number;
+        EXPECT_EQ(int(task->level), number / 1000) << number << ": the first digit is the level";
         const Setting& s = task->solution;
         EXPECT_EQ(OnTarget(s), 5) << "task " << number << ": its solution, by a full run";
-        EXPECT_GE(s.fieldB1Position, 0) << number;
-        EXPECT_LE(s.fieldB1Position, 3600) << number;
-        EXPECT_GE(s.fieldB3Position, 0) << number;
-        EXPECT_LE(s.fieldB3Position, 8000) << number;
+        for (const Setting& setting : {task->solution, task->givens}) {
+            EXPECT_TRUE(inRange(layout::Named("ScrollBar1").slider, setting.fieldB1Position)) << number;
+            EXPECT_TRUE(inRange(layout::Named("ScrollBar5").slider, setting.fieldB3Position)) << number;
+            EXPECT_TRUE(inRange(layout::Named("ScrollBar2").slider, setting.dispersionPosition)) << number;
+            EXPECT_TRUE(inRange(layout::Named("ScrollBar3").slider, setting.targetTop)) << number;
+        }
         EXPECT_GE(s.dispersionPosition, task->level == Level::NarrowWindow ? 150 : 30) << number;
         EXPECT_LE(s.dispersionPosition, 180) << number;
-        EXPECT_GE(s.targetTop, 200) << number;
-        EXPECT_LE(s.targetTop, 400) << number;
         EXPECT_EQ(task->givens.dispersionPosition, s.dispersionPosition) << number;
         EXPECT_EQ(task->givens.targetTop, s.targetTop) << number;
+        EXPECT_EQ(task->givens.task, number);
         EXPECT_EQ(task->locked[0], task->level == Level::FindB3) << number << ": B1 is given only at level 1";
+        if (task->level == Level::FindB3) {
+            EXPECT_EQ(task->givens.fieldB1Position, s.fieldB1Position) << number;
+        }
         // The givens as text open at the givens, task number included.
         const SettingReading read = ParseSetting(GivensText(*task));
         ASSERT_TRUE(std::holds_alternative<Setting>(read)) << GivensText(*task);
         EXPECT_EQ(std::get<Setting>(read), task->givens) << GivensText(*task);
     }
-    EXPECT_FALSE(PoseTask(firstTask - 1, *bitmap));
-    EXPECT_FALSE(PoseTask(lastTask + 1, *bitmap));
-    EXPECT_EQ(PoseTask(142, *bitmap)->solution, PoseTask(142, *bitmap)->solution) << "the number alone decides";
+    for (const int number : {firstTask - 1, lastTask + 1, 0, 142, 399, 4000, -1})
+        EXPECT_FALSE(PoseTask(number, *bitmap)) << number;
+}
+
+// The number alone decides the task, the same in both editions and on
+// every machine: these stay as they are, or every worksheet changes.
+TEST_F(Tasks, ANumberPosesTheSameTaskEverywhere)
+{
+    const struct {
+        int number;
+        const char* givens;
+        Setting solution;
+    } cases[] = {
+        {1142, "task=1142&b1=1.068&spread=2.8&target=333", Setting{1068, 4370, 84, 333, std::nullopt}},
+        {2388, "task=2388&spread=4.0&target=223", Setting{1154, 4540, 120, 223, std::nullopt}},
+        {3640, "task=3640&spread=5.1&target=280", Setting{967, 4220, 153, 280, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        const Task task = *PoseTask(c.number, *bitmap);
+        EXPECT_EQ(GivensText(task), c.givens) << c.number;
+        EXPECT_EQ(task.solution, c.solution) << c.number << ": B3 " << task.solution.fieldB3Position;
+    }
+}
+
+// The window the search found, against the whole band: at least wider
+// than the B3 slider's page step of ten, and at level 3 narrow.
+TEST_F(Tasks, WindowsAreWideEnoughAndAtLevelThreeNarrow)
+{
+    const std::atomic<bool> never{false};
+    for (const int number : {1000, 1517, 1999, 2000, 2388, 2999, 3000, 3042, 3640, 3999}) {
+        const Task task = *PoseTask(number, *bitmap);
+        const RunSettings settings{task.solution.fieldB1Position, 0, task.solution.dispersionPosition,
+                                   TargetAt(task.solution.targetTop)};
+        const std::vector<PositionRange> windows = FullHitRanges(*ComputeBand(settings, *bitmap, Slider::B3, never), 0);
+        int width = 0, holding = 0;
+        for (const PositionRange& window : windows) {
+            width += window.last - window.first + 1;
+            if (window.first <= task.solution.fieldB3Position && task.solution.fieldB3Position <= window.last)
+                holding = window.last - window.first + 1;
+        }
+        EXPECT_GT(holding, 20) << "task " << number << ": the window around the solution";
+        if (task.level == Level::NarrowWindow) {
+            EXPECT_LE(width, 1000 + 9 * int(windows.size())) << "task " << number << ": all windows together";
+        }
+    }
 }
 
 TEST_F(Tasks, DescribedInWordsWithItsGivens)
 {
-    const Task first = *PoseTask(142, *bitmap);
+    const Task first = *PoseTask(1142, *bitmap);
     const std::string words = Describe(first, german, ",");
-    EXPECT_EQ(words.rfind("Aufgabe 142. Gegeben sind B1 = ", 0), 0u) << words;
+    EXPECT_EQ(words.rfind("Aufgabe 1142. Gegeben sind B1 = ", 0), 0u) << words;
     EXPECT_NE(words.find("Stelle B3 so ein"), std::string::npos) << words;
-    EXPECT_EQ(GivensText(first).rfind("task=142&b1=", 0), 0u) << GivensText(first);
+    EXPECT_EQ(GivensText(first).rfind("task=1142&b1=", 0), 0u) << GivensText(first);
 
-    const Task third = *PoseTask(317, *bitmap);
+    const Task third = *PoseTask(3317, *bitmap);
     EXPECT_NE(Describe(third, german, ",").find("schmal"), std::string::npos);
     EXPECT_EQ(GivensText(third).find("b1="), std::string::npos) << "B1 is to be found";
 }
@@ -102,7 +181,7 @@ TEST_F(Tasks, DescribedInWordsWithItsGivens)
 TEST_F(Tasks, AdviceOnNearMissesPointsTowardsTheNearestSolution)
 {
     const std::atomic<bool> never{false};
-    for (int number : {103, 142, 188, 207, 251, 299, 305, 333, 371}) {
+    for (int number : {1003, 1142, 1888, 2007, 2251, 2999, 3005, 3333, 3871}) {
         const Task task = *PoseTask(number, *bitmap);
         RunSettings settings{task.solution.fieldB1Position, 0, task.solution.dispersionPosition, TargetAt(task.solution.targetTop)};
         const std::vector<std::uint8_t> band = *ComputeBand(settings, *bitmap, Slider::B3, never);
@@ -140,9 +219,112 @@ TEST_F(Tasks, AdviceOnNearMissesPointsTowardsTheNearestSolution)
     }
 }
 
+// Near misses on both sides of each task's window of solutions, in each
+// field the student sets, at a few distances from its edge. The advice must
+// name a field and a way in which full runs, stepped one position at a time
+// from the miss, bring all five onto the target, and no nearer in the other
+// way; the electrons it names as missing are those that missed in the full
+// run, and "the slower" or "the faster" ones are just those.
+TEST_F(Tasks, AdviceOnBothSidesOfTheSolutionAgreesWithFullRuns)
+{
+    const std::atomic<bool> never{false};
+    std::array<std::array<int, 2>, 4> checked{}; // by level, below and above the window
+    for (const int number : {1003, 1142, 1777, 2007, 2251, 2626, 3005, 3333, 3871}) {
+        const Task task = *PoseTask(number, *bitmap);
+        for (const Slider field : {Slider::B3, Slider::B1}) {
+            if (field == Slider::B1 && task.level == Level::FindB3)
+                continue; // given
+            const RunSettings solution{task.solution.fieldB1Position, task.solution.fieldB3Position,
+                                       task.solution.dispersionPosition, TargetAt(task.solution.targetTop)};
+            const std::vector<std::uint8_t> band = *ComputeBand(solution, *bitmap, field, never);
+            const int at = field == Slider::B1 ? solution.fieldB1Position : solution.fieldB3Position;
+            int first = at, last = at;
+            while (first > 0 && band[std::size_t(first) - 1] == 5)
+                --first;
+            while (last + 1 < int(band.size()) && band[std::size_t(last) + 1] == 5)
+                ++last;
+            for (const int side : {-1, +1})
+                for (const int distance : {1, 12, 60}) {
+                    const int position = (side < 0 ? first : last) + side * distance;
+                    if (position < 0 || position >= int(band.size()))
+                        continue;
+                    Setting miss = task.solution;
+                    (field == Slider::B1 ? miss.fieldB1Position : miss.fieldB3Position) = position;
+                    const RunOutcome outcome = FullRun(miss);
+                    if (outcome.OnTarget() == 5)
+                        continue; // another window
+                    const std::string where = "task " + std::to_string(number) + ", " +
+                        (field == Slider::B1 ? "B1 " : "B3 ") + std::to_string(position);
+                    const Feedback feedback = Check(task, miss, 1, *fieldMap, *bitmap, german, ",");
+                    EXPECT_FALSE(feedback.solved) << where;
+                    EXPECT_EQ(feedback.onTarget, outcome.OnTarget()) << where;
+                    const std::string& words = feedback.words;
+
+                    bool slowerMissed = false, fasterMissed = false;
+                    for (int electron = 1; electron <= 5; ++electron) {
+                        const bool missed = outcome.ends[std::size_t(electron) - 1] != TraceEnd::Target;
+                        const bool named = words.find("Elektron " + std::to_string(electron) + " ") != std::string::npos;
+                        EXPECT_EQ(named, missed) << where << ", electron " << electron << ": " << words;
+                        slowerMissed |= missed && electron < 3;
+                        fasterMissed |= missed && electron > 3;
+                    }
+                    if (words.find("die langsameren") != std::string::npos) {
+                        EXPECT_FALSE(fasterMissed) << where << ": " << words;
+                    }
+                    if (words.find("die schnelleren") != std::string::npos) {
+                        EXPECT_FALSE(slowerMissed) << where << ": " << words;
+                    }
+
+                    const struct {
+                        const char* words;
+                        Slider field;
+                        int way;
+                    } advice[] = {{"Mach B3 größer.", Slider::B3, +1}, {"Mach B3 kleiner.", Slider::B3, -1},
+                                  {"Mach B1 größer.", Slider::B1, +1}, {"Mach B1 kleiner.", Slider::B1, -1}};
+                    int given = 0;
+                    Slider turned = Slider::B3;
+                    int way = 0;
+                    for (const auto& a : advice)
+                        if (words.find(a.words) != std::string::npos)
+                            ++given, turned = a.field, way = a.way;
+                    ASSERT_EQ(given, 1) << where << ": one field, one way: " << words;
+                    if (task.level == Level::FindB3) {
+                        EXPECT_EQ(turned, Slider::B3) << where << ": B1 is given";
+                    }
+                    const std::optional<int> steps = StepsToAllFive(miss, turned, way, 8001);
+                    ASSERT_TRUE(steps) << where << ": full runs the advised way never reach five: " << words;
+                    EXPECT_FALSE(StepsToAllFive(miss, turned, -way, *steps - 1))
+                        << where << ": the other way is nearer than " << *steps << ": " << words;
+                    ++checked[std::size_t(task.level)][side > 0];
+                }
+        }
+    }
+    for (const Level level : {Level::FindB3, Level::FindBothFields, Level::NarrowWindow})
+        for (const int side : {0, 1})
+            EXPECT_GT(checked[std::size_t(level)][std::size_t(side)], 0)
+                << "level " << int(level) << (side ? ", above" : ", below") << " the window: no near miss checked";
+}
+
+// A number a view makes of a menu's level, and a number that is none.
+TEST_F(Tasks, NumbersByLevelAndNoneOutside)
+{
+    EXPECT_EQ(NumberOf(Level::FindB3, 0), 1000);
+    EXPECT_EQ(NumberOf(Level::FindBothFields, 1999), 2999);
+    EXPECT_EQ(NumberOf(Level::NarrowWindow, 4294967295u), 3295);
+    for (const std::uint32_t pick : {0u, 1u, 999u, 123456789u})
+        for (const Level level : {Level::FindB3, Level::FindBothFields, Level::NarrowWindow}) {
+            const int number = NumberOf(level, pick);
+            EXPECT_TRUE(IsTaskNumber(number)) << number;
+            EXPECT_EQ(number / 1000, int(level)) << number;
+        }
+    EXPECT_FALSE(IsTaskNumber(999));
+    EXPECT_FALSE(IsTaskNumber(4000));
+    EXPECT_EQ(NoSuchTask("42", german), "Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999.");
+}
+
 TEST_F(Tasks, SolvedSaysHowManyChecksAndAHintComesAfterThree)
 {
-    const Task task = *PoseTask(205, *bitmap);
+    const Task task = *PoseTask(2205, *bitmap);
     EXPECT_EQ(Check(task, task.solution, 1, *fieldMap, *bitmap, german, ",").words,
               "Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.");
     const Feedback fourth = Check(task, task.solution, 4, *fieldMap, *bitmap, german, ",");
