@@ -9,6 +9,7 @@
 #include "simulation/readings.h"
 #include "simulation/setting_text.h"
 #include "simulation/info_diagram.h"
+#include "simulation/tasks.h"
 #include "simulation/language.h"
 #include "simulation/paint_area.h"
 #include "simulation/translator.h"
@@ -238,14 +239,25 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button9Click(WindowModel* mode
 
 // Opens the window at the setting a text (or an address) names; a text
 // that names none opens it at the start values, never at a setting half
-// read. The changes carry "settingError": what was wrong, in the page's
-// language, or "".
+// read. So does a task's number that is no task's: a teacher's link with a
+// mistyped number must say so rather than open the plain window as if it
+// were the task. The changes carry "settingError": what was wrong, in the
+// page's language, or "".
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_open(WindowModel* model, const char* text)
 {
     const SettingReading reading = ParseSetting(text);
     const Setting* setting = std::get_if<Setting>(&reading);
+    std::string error;
+    if (!setting) {
+        error = SettingErrorText(std::get<SettingError>(reading), TheCatalogue());
+    } else if (setting->task && !tasks::IsTaskNumber(*setting->task)) {
+        error = tasks::NoSuchTask(std::to_string(*setting->task), TheCatalogue());
+        // The page adds what opened instead after a dash.
+        if (!error.empty() && error.back() == '.')
+            error.pop_back();
+        setting = nullptr;
+    }
     std::string json = web::ChangesJson(*model, model->Open(setting ? *setting : Setting{}));
-    const std::string error = setting ? std::string() : SettingErrorText(std::get<SettingError>(reading), TheCatalogue());
     json.pop_back(); // the closing brace
     json += ",\"settingError\":" + web::JsonString(error) + "}";
     return HandBack(std::move(json));
@@ -298,6 +310,28 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_ShowMap(WindowModel* model)
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_MapCellChosen(WindowModel* model, int column, int row)
 {
     return Changes(model, model->MapCellChosen(column, row));
+}
+
+// The task mode (window_model.h). A menu's level item passes any 32-bit
+// number as the pick; the core chooses the level's task from it.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_OpenTaskOfLevel(WindowModel* model, int level, std::uint32_t pick)
+{
+    return Changes(model, model->OpenTaskOfLevel(static_cast<tasks::Level>(level), pick));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button10Click(WindowModel* model)
+{
+    return Changes(model, model->Button10Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button11Click(WindowModel* model)
+{
+    return Changes(model, model->Button11Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button12Click(WindowModel* model)
+{
+    return Changes(model, model->Button12Click());
 }
 
 // What a worker is to compute for the bands or the map:

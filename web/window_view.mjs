@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window, TForm1, built from the core's layout table: the
 // paint area with the field map, the traces and the target, the slider
-// panel, the button panel, the hit bands and the pages laid over the
-// window (info, readings, map), every control with the table's name as its
+// panel, a task's strip, the button panel, the hit bands and the pages laid
+// over the window (info, readings, map), every control with the table's name as its
 // id, its place and size. What the window does is the core's window model:
 // each handler hands its input to the model, and applyChanges shows what
 // the model says changed.
@@ -50,6 +50,7 @@ export class TForm1 {
         };
         this.createPaintArea(fieldMap);
         this.createSliderPanel();
+        this.createTaskStrip();
         this.createButtonPanel();
         this.createInfoOverlay(fieldMap, exampleTraces);
         this.createBands();
@@ -197,6 +198,20 @@ export class TForm1 {
                            ...sliders.map(name => this[this.layout.sliderReadouts[name]]));
     }
 
+    // While a task is open, over the bottom of the paint area: the task and
+    // what the last check said, in words, and the task's three buttons.
+    // Made before the button panel, so that it comes between the sliders
+    // and the window's buttons in the document's order, the tab order.
+    createTaskStrip() {
+        this.Panel6 = this.makePanel("Panel6");
+        this.Label19 = this.makeLabel("Label19", "label wrapped");
+        this.Label20 = this.makeLabel("Label20", "label wrapped");
+        this.Button10 = this.makeButton("Button10");
+        this.Button11 = this.makeButton("Button11");
+        this.Button12 = this.makeButton("Button12");
+        this.Panel6.append(this.Label19, this.Label20, this.Button10, this.Button11, this.Button12);
+    }
+
     makeButton(name) {
         const button = place(make("button", "button"), this.design[name]);
         button.type = "button";
@@ -295,6 +310,13 @@ export class TForm1 {
     createExtras() {
         const keys = (text, ariaKeys) => ({ keys: this.tr(text), ariaKeys });
         const [readings, copy, save, share, bands, map] = this.layout.menu.items;
+        // The items a task takes out of reach: the bands and the map would
+        // show its solution.
+        this.bandsItem = 4;
+        this.mapItem = 5;
+        const taskItems = this.layout.menu.taskItems.map((item, index) => ({
+            text: this.tr(item.text), separatorBefore: index === 0, choose: () => this.OpenTaskOfLevel(item.level),
+        }));
         this.menu = new Menu(this.Button6, [
             { text: this.tr(readings.text), choose: () => this.ShowReadings() },
             { text: this.tr(copy.text), ...keys(copy.keys, "Control+C"), choose: () => this.copyPicture() },
@@ -302,6 +324,7 @@ export class TForm1 {
             { text: this.tr(share.text), choose: () => this.shareSetting() },
             { text: this.tr(bands.text), ...keys(bands.keys, "Control+B"), checkable: true, choose: () => this.ToggleBands() },
             { text: this.tr(map.text), ...keys(map.keys, "Control+K"), choose: () => this.ShowMap() },
+            ...taskItems,
         ], this.signal);
         setFont(this.menu.element, this.layout.fonts.button);
         this.announcer = new Announcer();
@@ -364,6 +387,12 @@ export class TForm1 {
             this[name].setAttribute("role", "status");
             this[name].setAttribute("aria-live", "polite");
         }
+        // The task strip is named by its task label's name ("Aufgabe"); the
+        // task and the feedback are read as notes, and said as they come
+        // (WindowChanges.announcement).
+        this.Panel6.setAttribute("aria-labelledby", "Label19");
+        this.Label19.setAttribute("role", "note");
+        this.Label20.setAttribute("role", "note");
         // The map is read with its caption, which says how to use it.
         this.Image5.setAttribute("aria-describedby", "Image5Description Label18");
         this.Image1.setAttribute("role", "img");
@@ -381,7 +410,17 @@ export class TForm1 {
         this.Button7.addEventListener("click", () => this.Button7Click(), { signal });
         this.Button8.addEventListener("click", () => this.Button8Click(), { signal });
         this.Button9.addEventListener("click", () => this.Button9Click(), { signal });
+        this.Button10.addEventListener("click", () => this.Button10Click(), { signal });
+        this.Button11.addEventListener("click", () => this.Button11Click(), { signal });
+        this.Button12.addEventListener("click", () => this.Button12Click(), { signal });
         keepKeysOnPages(this.layout.pages.map(name => this[name]), () => this.Escape(), signal);
+        // Escape with no page shown (a page's own Escape came first and was
+        // taken) and the menu closed, which keeps its own: the model's
+        // Escape, which ends an open task.
+        document.addEventListener("keydown", event => {
+            if (event.key === "Escape" && !event.defaultPrevented && !this.menu.isOpen())
+                this.Escape();
+        }, { signal });
         onAddressChange(text => this.openSetting(text), signal);
         document.addEventListener("keydown", event => this.onShortcut(event), { signal });
         // A print shows the current readings.
@@ -463,6 +502,10 @@ export class TForm1 {
             this[name].element.setAttribute("aria-valuetext", text);
         for (const [name, text] of Object.entries(changes.texts))
             this[name].textContent = text;
+        for (const name of changes.disabled)
+            this.setEnabled(name, false);
+        for (const name of changes.enabled)
+            this.setEnabled(name, true);
         if (changes.target) {
             setBox(this.Shape1, changes.target);
             this.targetBox = changes.target;
@@ -484,7 +527,9 @@ export class TForm1 {
         for (const [name, text] of Object.entries(changes.described))
             if (this.descriptionOf[name])
                 this.descriptionOf[name].textContent = text;
-        this.menu.setChecked(this.menu.items.length - 2, !this.Image3.hidden);
+        this.menu.setChecked(this.bandsItem, !this.Image3.hidden);
+        this.menu.setEnabled(this.bandsItem, !changes.taskOpen);
+        this.menu.setEnabled(this.mapItem, !changes.taskOpen);
         if (changes.shown.includes("Panel5")) {
             const { column, row } = this.model.mapCell();
             this.mapCursor.moveTo(column, row);
@@ -522,6 +567,15 @@ export class TForm1 {
             if (!this.signal.aborted)
                 this.fillPrintSheet();
         }, 200);
+    }
+
+    // A slider or a button that takes input or not: greyed, and said so to
+    // screen readers; the model refuses the input anyway.
+    setEnabled(name, enabled) {
+        if (this[name] instanceof ScrollBar)
+            this[name].setEnabled(enabled);
+        else
+            this[name].disabled = !enabled;
     }
 
     show(name, shown) {
@@ -574,6 +628,28 @@ export class TForm1 {
 
     Escape() {
         this.applyChanges(this.model.Escape());
+    }
+
+    // A new task of that level each time: the pick, which chooses among the
+    // level's tasks, is random.
+    OpenTaskOfLevel(level) {
+        const [pick] = crypto.getRandomValues(new Uint32Array(1));
+        this.applyChanges(this.model.OpenTaskOfLevel(level, pick));
+    }
+
+    // "Prüfen"
+    Button10Click() {
+        this.applyChanges(this.model.Button10Click());
+    }
+
+    // "Lösung zeigen"
+    Button11Click() {
+        this.applyChanges(this.model.Button11Click());
+    }
+
+    // "Aufgabe beenden"
+    Button12Click() {
+        this.applyChanges(this.model.Button12Click());
     }
 
     ToggleBands() {
