@@ -84,9 +84,10 @@ RunSettings SettingsOf(int b1, int b3, int dispersion, int targetTop)
     return settings;
 }
 
-// A worker has one thread and no AVX2; it is stopped from outside (the page
-// ends it) rather than by the flag.
-const HitOptions workerOptions{1, Kernel::Scalar};
+// The page's main thread and each worker have one thread and no AVX2, and
+// can start no other; a worker is stopped from outside (the page ends it)
+// rather than by the flag.
+const HitOptions singleThread{1, Kernel::Scalar};
 
 const char* JobJson(const WindowModel::HitJob& job)
 {
@@ -149,7 +150,9 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_translate(const char* scope, const c
 // one for each window the page shows, destroyed when the window goes.
 EMSCRIPTEN_KEEPALIVE WindowModel* bahnwender_model_create(const char* decimalSeparator)
 {
-    return new WindowModel(TheFieldMap(), TheCatalogue(), decimalSeparator);
+    auto* model = new WindowModel(TheFieldMap(), TheCatalogue(), decimalSeparator);
+    model->SetHitOptions(singleThread);
+    return model;
 }
 
 EMSCRIPTEN_KEEPALIVE void bahnwender_model_destroy(WindowModel* model)
@@ -402,7 +405,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_band_part(int b1, in
     if (!table || table->Target() != settings.target)
         table.emplace(bitmap, settings.target);
     HitCounts() = ComputeBandPart(settings, bitmap, *table, slider == 1 ? Slider::B1 : Slider::B3, first, end,
-                                  workerOptions.kernel);
+                                  singleThread.kernel);
     return HitCounts().data();
 }
 
@@ -413,7 +416,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_map(int b1, int b3, 
     static const FieldBitmap bitmap(TheFieldMap());
     const std::atomic<bool> never{false};
     const std::optional<HitMap> map = ComputeMap(SettingsOf(b1, b3, dispersion, targetTop), bitmap,
-                                                 MapSize{columns, rows}, never, workerOptions);
+                                                 MapSize{columns, rows}, never, singleThread);
     HitCounts() = map->counts;
     return HitCounts().data();
 }
