@@ -85,8 +85,10 @@ export class TForm1 {
         return this[name].element ?? this[name];
     }
 
+    // Or where the setting the window opened at sends it, before the window
+    // was on the page to take it: a task's first slider to set.
     focusFirst() {
-        this.controlNamed(this.layout.tabOrder[0]).focus();
+        this.controlNamed(this.focusOnceShown ?? this.layout.tabOrder[0]).focus();
     }
 
     // Stacked bottom to top: picture, target, status label, traces.
@@ -553,7 +555,9 @@ export class TForm1 {
         }
         if (changes.runs > 0 || changes.target)
             this.printSheetOutdated();
-        if (changes.focus)
+        if (changes.focus && !this.element.isConnected)
+            this.focusOnceShown = changes.focus;
+        else if (changes.focus)
             this.controlNamed(changes.focus).focus();
         if (changes.close)
             this.onClose();
