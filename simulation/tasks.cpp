@@ -64,10 +64,11 @@ RunSettings SettingsOf(const Setting& setting)
     return settings;
 }
 
-std::vector<PositionRange> FullHits(const Setting& setting, const FieldBitmap& bitmap, Slider slider)
+std::vector<PositionRange> FullHits(const Setting& setting, const FieldBitmap& bitmap, Slider slider,
+                                    const HitOptions& options)
 {
     const std::atomic<bool> never{false};
-    const std::optional<std::vector<std::uint8_t>> band = ComputeBand(SettingsOf(setting), bitmap, slider, never);
+    const std::optional<std::vector<std::uint8_t>> band = ComputeBand(SettingsOf(setting), bitmap, slider, never, options);
     return band ? FullHitRanges(*band, 0) : std::vector<PositionRange>{};
 }
 
@@ -114,7 +115,7 @@ const std::vector<int>& SearchedPositions()
 
 } // namespace
 
-std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap)
+std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap, const HitOptions& options)
 {
     if (!IsTaskNumber(number))
         return std::nullopt;
@@ -135,7 +136,7 @@ std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap)
         setting.dispersionPosition = 3 * (narrowWindow ? draw.Between(50, 60) : draw.Between(10, 40));
         setting.targetTop = narrowWindow ? draw.Between(280, 360) : draw.Between(200, 400);
         const std::vector<int>& searched = SearchedPositions();
-        const std::vector<std::uint8_t> counts = *ComputeCountsAt(SettingsOf(setting), bitmap, Slider::B3, searched, never);
+        const std::vector<std::uint8_t> counts = *ComputeCountsAt(SettingsOf(setting), bitmap, Slider::B3, searched, never, options);
         // The longest run of searched positions with all five on the target,
         // and how many such positions there are in all.
         std::size_t longest = 0, longestEnd = 0, run = 0, full = 0;
@@ -210,7 +211,8 @@ std::string SolvedWords(int checks, const Translator& translator)
 }
 
 Feedback Check(const Task& task, const Setting& setting, int checks, const FieldMap& fieldMap,
-               const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator)
+               const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator,
+               const HitOptions& options)
 {
     const auto tr = [&translator](const char* text) { return translator.Translate("Task", text); };
     const auto value = [&](int position) { return FixedNumber(position / 1000.0, 3, decimalSeparator); };
@@ -239,17 +241,17 @@ Feedback Check(const Task& task, const Setting& setting, int checks, const Field
 
     // Which way to turn, from exact counts: towards the nearest setting of
     // the field that matters with all five on the target.
-    const std::vector<PositionRange> b3Hits = FullHits(setting, bitmap, Slider::B3);
+    const std::vector<PositionRange> b3Hits = FullHits(setting, bitmap, Slider::B3, options);
     if (!b3Hits.empty()) {
         const int towards = Nearest(b3Hits, setting.fieldB3Position);
         feedback.words += " " + tr(towards > setting.fieldB3Position ? largerB3 : smallerB3);
     } else {
-        const std::vector<PositionRange> b1Hits = FullHits(setting, bitmap, Slider::B1);
+        const std::vector<PositionRange> b1Hits = FullHits(setting, bitmap, Slider::B1, options);
         const int towards = b1Hits.empty() ? task.solution.fieldB1Position : Nearest(b1Hits, setting.fieldB1Position);
         feedback.words += " " + tr(towards > setting.fieldB1Position ? largerB1 : smallerB1);
     }
     if (checks >= 3) {
-        const std::vector<PositionRange> solutionHits = FullHits(task.solution, bitmap, Slider::B3);
+        const std::vector<PositionRange> solutionHits = FullHits(task.solution, bitmap, Slider::B3, options);
         if (const PositionRange* window = Holding(solutionHits, task.solution.fieldB3Position))
             feedback.words += " " + Arg(tr(hintB3), {value(task.solution.fieldB1Position), value(window->first), value(window->last)});
     }

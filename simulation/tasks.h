@@ -3,6 +3,7 @@
 
 #include "simulation/field_bitmap.h"
 #include "simulation/field_map.h"
+#include "simulation/hit_counts.h"
 #include "simulation/setting_text.h"
 #include "simulation/translator.h"
 
@@ -59,8 +60,9 @@ struct Task {
 // Every task it poses has a solution: the givens are drawn from the number
 // until the exact hit counts show a window of B3 where all five electrons
 // reach the target, and the solution is a position in it that the counts
-// checked.
-std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap);
+// checked. The counts are made with the options given: one thread where
+// the caller can start none, as a web page's main thread.
+std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap, const HitOptions& options = {});
 
 // The task in words: what is given and what to find.
 std::string Describe(const Task& task, const Translator& translator, std::string_view decimalSeparator);
@@ -90,6 +92,7 @@ struct Feedback {
 // (counting this one) of three or more, a hint names where the solutions
 // lie.
 Feedback Check(const Task& task, const Setting& setting, int checks, const FieldMap& fieldMap,
-               const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator);
+               const FieldBitmap& bitmap, const Translator& translator, std::string_view decimalSeparator,
+               const HitOptions& options = {});
 
 } // namespace bahnwender::tasks

@@ -146,6 +146,10 @@ public:
     // "Aufgabe beenden": the sliders, the target and the bands go back to
     // what they were before the task, and the beam runs.
     WindowChanges Button12Click();
+    // The threads and kernel of the counts the model makes itself, to pose
+    // a task and to check it; the defaults start a thread, which a web
+    // page's main thread cannot.
+    void SetHitOptions(const HitOptions& options) { hitOptions_ = options; }
     bool TaskOpen() const { return task_.has_value(); }
     // The open task; nullptr for none.
     const tasks::Task* CurrentTask() const { return task_ ? &*task_ : nullptr; }
@@ -280,6 +284,7 @@ private:
     int solvedAfter_ = 0;           // the check that first found all five; 0: none yet
     bool solutionShown_ = false;
     std::string taskText_, feedbackText_;
+    HitOptions hitOptions_;
     WindowChanges changes_;
 };
 

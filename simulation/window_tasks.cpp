@@ -101,7 +101,7 @@ WindowChanges WindowModel::OpenTask(int number)
 
 bool WindowModel::PoseTask(int number, const Setting* freeSliders)
 {
-    std::optional<tasks::Task> task = tasks::PoseTask(number, HitBitmap());
+    std::optional<tasks::Task> task = tasks::PoseTask(number, HitBitmap(), hitOptions_);
     if (!task)
         return false;
     if (!task_) {
@@ -176,7 +176,8 @@ WindowChanges WindowModel::Button10Click()
     Start();
     ++checks_;
     const tasks::Feedback feedback = tasks::Check(*task_, CurrentSetting(), checks_, fieldMap_, HitBitmap(),
-                                                  valueTexts_.Translation(), valueTexts_.DecimalSeparator());
+                                                  valueTexts_.Translation(), valueTexts_.DecimalSeparator(),
+                                                  hitOptions_);
     std::string words;
     if (feedback.solved && solutionShown_ && solvedAfter_ == 0) {
         words = valueTexts_.Tr("Task", solvedByShownSolution);

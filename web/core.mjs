@@ -130,6 +130,25 @@ class WindowModel {
         return this.json(this.module._bahnwender_model_MapCellChosen(this.handle, column, row));
     }
 
+    // The task mode: a task of a level (1 to 3), the pick any 32-bit number
+    // that chooses among the level's tasks; "Prüfen", "Lösung zeigen",
+    // "Aufgabe beenden".
+    OpenTaskOfLevel(level, pick) {
+        return this.json(this.module._bahnwender_model_OpenTaskOfLevel(this.handle, level, pick));
+    }
+
+    Button10Click() {
+        return this.json(this.module._bahnwender_model_Button10Click(this.handle));
+    }
+
+    Button11Click() {
+        return this.json(this.module._bahnwender_model_Button11Click(this.handle));
+    }
+
+    Button12Click() {
+        return this.json(this.module._bahnwender_model_Button12Click(this.handle));
+    }
+
     // What a worker is to compute: { generation, b1, b3, dispersion,
     // targetTop, b1Band, b3Band }, the last two the bands to count.
     bandJob() {

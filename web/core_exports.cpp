@@ -9,6 +9,7 @@
 #include "simulation/readings.h"
 #include "simulation/setting_text.h"
 #include "simulation/info_diagram.h"
+#include "simulation/tasks.h"
 #include "simulation/language.h"
 #include "simulation/paint_area.h"
 #include "simulation/translator.h"
@@ -89,9 +90,10 @@ RunSettings SettingsOf(int b1, int b3, int dispersion, int targetTop)
     return settings;
 }
 
-// A worker has one thread and no AVX2; it is stopped from outside (the page
-// ends it) rather than by the flag.
-const HitOptions workerOptions{1, Kernel::Scalar};
+// The page's main thread and each worker have one thread and no AVX2, and
+// can start no other; a worker is stopped from outside (the page ends it)
+// rather than by the flag.
+const HitOptions singleThread{1, Kernel::Scalar};
 
 const char* JobJson(const WindowModel::HitJob& job)
 {
@@ -166,7 +168,9 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_translate(const char* scope, const c
 // one for each window the page shows, destroyed when the window goes.
 EMSCRIPTEN_KEEPALIVE WindowModel* bahnwender_model_create(const char* decimalSeparator)
 {
-    return new WindowModel(TheFieldMap(), TheCatalogue(), decimalSeparator);
+    auto* model = new WindowModel(TheFieldMap(), TheCatalogue(), decimalSeparator);
+    model->SetHitOptions(singleThread);
+    return model;
 }
 
 EMSCRIPTEN_KEEPALIVE void bahnwender_model_destroy(WindowModel* model)
@@ -256,14 +260,25 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button9Click(WindowModel* mode
 
 // Opens the window at the setting a text (or an address) names; a text
 // that names none opens it at the start values, never at a setting half
-// read. The changes carry "settingError": what was wrong, in the page's
-// language, or "".
+// read. So does a task's number that is no task's: a teacher's link with a
+// mistyped number must say so rather than open the plain window as if it
+// were the task. The changes carry "settingError": what was wrong, in the
+// page's language, or "".
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_open(WindowModel* model, const char* text)
 {
     const SettingReading reading = ParseSetting(text);
     const Setting* setting = std::get_if<Setting>(&reading);
+    std::string error;
+    if (!setting) {
+        error = SettingErrorText(std::get<SettingError>(reading), TheCatalogue());
+    } else if (setting->task && !tasks::IsTaskNumber(*setting->task)) {
+        error = tasks::NoSuchTask(std::to_string(*setting->task), TheCatalogue());
+        // The page adds what opened instead after a dash.
+        if (!error.empty() && error.back() == '.')
+            error.pop_back();
+        setting = nullptr;
+    }
     std::string json = web::ChangesJson(*model, model->Open(setting ? *setting : Setting{}));
-    const std::string error = setting ? std::string() : SettingErrorText(std::get<SettingError>(reading), TheCatalogue());
     json.pop_back(); // the closing brace
     json += ",\"settingError\":" + web::JsonString(error) + "}";
     return HandBack(std::move(json));
@@ -316,6 +331,28 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_ShowMap(WindowModel* model)
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_MapCellChosen(WindowModel* model, int column, int row)
 {
     return Changes(model, model->MapCellChosen(column, row));
+}
+
+// The task mode (window_model.h). A menu's level item passes any 32-bit
+// number as the pick; the core chooses the level's task from it.
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_OpenTaskOfLevel(WindowModel* model, int level, std::uint32_t pick)
+{
+    return Changes(model, model->OpenTaskOfLevel(static_cast<tasks::Level>(level), pick));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button10Click(WindowModel* model)
+{
+    return Changes(model, model->Button10Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button11Click(WindowModel* model)
+{
+    return Changes(model, model->Button11Click());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_Button12Click(WindowModel* model)
+{
+    return Changes(model, model->Button12Click());
 }
 
 // What a worker is to compute for the bands or the map:
@@ -386,7 +423,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_band_part(int b1, in
     if (!table || table->Target() != settings.target)
         table.emplace(bitmap, settings.target);
     HitCounts() = ComputeBandPart(settings, bitmap, *table, slider == 1 ? Slider::B1 : Slider::B3, first, end,
-                                  workerOptions.kernel);
+                                  singleThread.kernel);
     return HitCounts().data();
 }
 
@@ -397,7 +434,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_compute_map(int b1, int b3, 
     static const FieldBitmap bitmap(TheFieldMap());
     const std::atomic<bool> never{false};
     const std::optional<HitMap> map = ComputeMap(SettingsOf(b1, b3, dispersion, targetTop), bitmap,
-                                                 MapSize{columns, rows}, never, workerOptions);
+                                                 MapSize{columns, rows}, never, singleThread);
     HitCounts() = map->counts;
     return HitCounts().data();
 }

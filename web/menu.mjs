@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small menu behind "Extras": a list of items the arrow keys move
 // through; Return or Space chooses one, Escape closes the menu and gives
-// the focus back to its button, as desktop menus do.
+// the focus back to its button, as desktop menus do. A disabled item is
+// still reached by the arrow keys, so that a screen reader names it, but
+// choosing it does nothing.
 import { make } from "./dom.mjs";
 
 export class Menu {
-    // items: [{ text, keys, ariaKeys, checkable, choose }]; button: what opens it.
+    // items: [{ text, keys, ariaKeys, checkable, separatorBefore, choose }];
+    // button: what opens it.
     constructor(button, items, signal) {
         this.button = button;
         this.element = make("div", "menu");
@@ -29,7 +32,12 @@ export class Menu {
                 entry.append(keys);
                 entry.setAttribute("aria-keyshortcuts", item.ariaKeys);
             }
-            entry.addEventListener("click", () => this.choose(item), { signal });
+            entry.addEventListener("click", () => this.choose(item, entry), { signal });
+            if (item.separatorBefore) {
+                const separator = make("div", "menu-separator");
+                separator.setAttribute("role", "separator");
+                this.element.append(separator);
+            }
             this.element.append(entry);
             return entry;
         });
@@ -55,6 +63,13 @@ export class Menu {
         this.items[index].setAttribute("aria-checked", String(checked));
     }
 
+    setEnabled(index, enabled) {
+        if (enabled)
+            this.items[index].removeAttribute("aria-disabled");
+        else
+            this.items[index].setAttribute("aria-disabled", "true");
+    }
+
     isOpen() {
         return !this.element.hidden;
     }
@@ -74,7 +89,9 @@ export class Menu {
             this.button.focus();
     }
 
-    choose(item) {
+    choose(item, entry) {
+        if (entry.getAttribute("aria-disabled") === "true")
+            return;
         this.close(true);
         item.choose();
     }

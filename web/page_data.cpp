@@ -238,6 +238,15 @@ void WriteTexts(Json& json)
         firstItem = false;
     }
     json.Raw("]");
+    // After a separator, a task of each level, in the levels' order (tasks.h
+    // numbers them from 1).
+    json.Raw(",").Key("taskItems").Raw("[");
+    int level = 1;
+    for (const char* item : texts::taskItems) {
+        json.Raw(level == 1 ? "{" : ",{").Key("text").Text("Menu", item).Raw(",").Key("level").Int(level).Raw("}");
+        ++level;
+    }
+    json.Raw("]");
     json.Raw(",").Key("openedAtStart").Text("Menu", texts::openedAtStart);
     json.Raw("}");
     WriteNames(json.Raw(","), "pages", [] {
@@ -256,6 +265,11 @@ void WriteTexts(Json& json)
     json.Raw(",");
     WriteNames(json, "bandControls", layout::bandControls);
     json.Raw(",").Key("spokenLabel").String(layout::spokenLabel);
+    const layout::TaskStrip& strip = layout::taskStrip;
+    json.Raw(",").Key("taskStrip").Raw("{").Key("panel").String(strip.panel);
+    json.Raw(",").Key("task").String(strip.task).Raw(",").Key("feedback").String(strip.feedback);
+    json.Raw(",").Key("check").String(strip.check).Raw(",").Key("solution").String(strip.solution);
+    json.Raw(",").Key("end").String(strip.end).Raw("}");
 
     json.Raw(",").Key("infoPage").Raw("{");
     json.Key("heading").Text("InfoPage", infoPage::heading);
@@ -329,6 +343,11 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     WriteNames(json, "shown", changes.shown);
     json.Raw(",");
     WriteNames(json, "hidden", changes.hidden);
+    json.Raw(",");
+    WriteNames(json, "disabled", changes.disabled);
+    json.Raw(",");
+    WriteNames(json, "enabled", changes.enabled);
+    json.Raw(",").Key("taskOpen").Bool(model.TaskOpen());
     const Rect target = model.TargetBox();
     json.Raw(",").Key("target");
     if (changes.targetMoved)

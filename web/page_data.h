@@ -28,6 +28,8 @@ std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines);
 // screen readers, when it changed):
 //   {"moved": {slider: position}, "values": {slider: value in words},
 //    "texts": {label: text}, "shown": [control], "hidden": [control],
+//    "disabled": [control], "enabled": [control] (sliders and buttons that
+//    stopped or started taking input), "taskOpen": bool,
 //    "target": [left, top, width, height] or null,
 //    "traces": [left, top, width, height] or null, "focus": control or "",
 //    "close": bool, "runs": count, "pictures": [picture],

@@ -10,6 +10,10 @@
 // changes its position, and only then; a position the window model sets is
 // only shown.
 //
+// A disabled bar (a task's given) shows its position and keeps its place in
+// the tab order, so that a screen reader finds it and says why it does not
+// move; keys, arrows, track and thumb change nothing.
+//
 // Its parts' sizes are the style sheet's (the designed window's, or the
 // finger layout's larger ones), so every measure is taken from the page as
 // it is laid out now, and the bar's orientation is the one it is shown in.
@@ -47,6 +51,7 @@ export class ScrollBar {
         // other fingers on the bar meanwhile change nothing.
         this.holder = null;
         this.signal = signal;
+        this.enabled = true;
 
         const element = document.createElement("div");
         element.className = "scrollbar " + (this.vertical ? "vertical" : "horizontal");
@@ -86,6 +91,19 @@ export class ScrollBar {
     follow(position) {
         this.position = position;
         this.show();
+    }
+
+    // Whether the user may move it; a bar held by a finger as it is disabled
+    // lets go.
+    setEnabled(enabled) {
+        this.enabled = enabled;
+        this.element.classList.toggle("disabled", !enabled);
+        if (enabled)
+            this.element.removeAttribute("aria-disabled");
+        else {
+            this.element.setAttribute("aria-disabled", "true");
+            this.release();
+        }
     }
 
     // The style sheet places the thumb from this fraction of the travel,
@@ -133,8 +151,11 @@ export class ScrollBar {
         const move = moves[event.key];
         if (!move)
             return;
+        // Refused, but the key still belongs to the bar: it must not scroll
+        // the page instead.
         event.preventDefault();
-        move();
+        if (this.enabled)
+            move();
     }
 
     // Where along the bar a pointer is, in the bar's own pixels, whatever
@@ -147,9 +168,9 @@ export class ScrollBar {
     }
 
     // A page laid over the window (inert) takes the bar out of reach, also
-    // from a finger that holds it.
+    // from a finger that holds it; so does being disabled.
     outOfReach() {
-        return this.element.closest("[inert]") !== null;
+        return !this.enabled || this.element.closest("[inert]") !== null;
     }
 
     onPointerDown(event) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window, TForm1, built from the core's layout table: the
 // paint area with the field map, the traces and the target, the slider
-// panel, the button panel, the hit bands and the pages laid over the
-// window (info, readings, map), every control with the table's name as its
+// panel, a task's strip, the button panel, the hit bands and the pages laid
+// over the window (info, readings, map), every control with the table's name as its
 // id, its place and size. What the window does is the core's window model:
 // each handler hands its input to the model, and applyChanges shows what
 // the model says changed.
@@ -57,6 +57,7 @@ export class TForm1 {
         };
         this.createPaintArea(fieldMap);
         this.createSliderPanel();
+        this.createTaskStrip();
         this.createButtonPanel();
         this.createExtras();
         this.complete = false;
@@ -123,8 +124,10 @@ export class TForm1 {
         return this[name].element ?? this[name];
     }
 
+    // Or where the setting the window opened at sends it, before the window
+    // was on the page to take it: a task's first slider to set.
     focusFirst() {
-        this.controlNamed(this.layout.tabOrder[0]).focus();
+        this.controlNamed(this.focusOnceShown ?? this.layout.tabOrder[0]).focus();
     }
 
     // Stacked bottom to top: picture, target, status label, traces.
@@ -236,6 +239,20 @@ export class TForm1 {
                            ...sliders.map(name => this[this.layout.sliderReadouts[name]]));
     }
 
+    // While a task is open, over the bottom of the paint area: the task and
+    // what the last check said, in words, and the task's three buttons.
+    // Made before the button panel, so that it comes between the sliders
+    // and the window's buttons in the document's order, the tab order.
+    createTaskStrip() {
+        this.Panel6 = this.makePanel("Panel6");
+        this.Label19 = this.makeLabel("Label19", "label wrapped");
+        this.Label20 = this.makeLabel("Label20", "label wrapped");
+        this.Button10 = this.makeButton("Button10");
+        this.Button11 = this.makeButton("Button11");
+        this.Button12 = this.makeButton("Button12");
+        this.Panel6.append(this.Label19, this.Label20, this.Button10, this.Button11, this.Button12);
+    }
+
     makeButton(name) {
         const button = place(make("button", "button"), this.design[name]);
         button.type = "button";
@@ -333,6 +350,13 @@ export class TForm1 {
     createExtras() {
         const keys = (text, ariaKeys) => ({ keys: this.tr(text), ariaKeys });
         const [readings, copy, save, share, bands, map] = this.layout.menu.items;
+        // The items a task takes out of reach: the bands and the map would
+        // show its solution.
+        this.bandsItem = 4;
+        this.mapItem = 5;
+        const taskItems = this.layout.menu.taskItems.map((item, index) => ({
+            text: this.tr(item.text), separatorBefore: index === 0, choose: () => this.OpenTaskOfLevel(item.level),
+        }));
         this.menu = new Menu(this.Button6, [
             { text: this.tr(readings.text), choose: () => this.ShowReadings() },
             { text: this.tr(copy.text), ...keys(copy.keys, "Control+C"), choose: () => this.copyPicture() },
@@ -340,6 +364,7 @@ export class TForm1 {
             { text: this.tr(share.text), choose: () => this.shareSetting() },
             { text: this.tr(bands.text), ...keys(bands.keys, "Control+B"), checkable: true, choose: () => this.ToggleBands() },
             { text: this.tr(map.text), ...keys(map.keys, "Control+K"), choose: () => this.ShowMap() },
+            ...taskItems,
         ], this.signal);
         setFont(this.menu.element, this.layout.fonts.button);
         this.announcer = new Announcer();
@@ -410,6 +435,12 @@ export class TForm1 {
             this[name].setAttribute("role", "status");
             this[name].setAttribute("aria-live", "polite");
         }
+        // The task strip is named by its task label's name ("Aufgabe"); the
+        // task and the feedback are read as notes, and said as they come
+        // (WindowChanges.announcement).
+        this.Panel6.setAttribute("aria-labelledby", "Label19");
+        this.Label19.setAttribute("role", "note");
+        this.Label20.setAttribute("role", "note");
         // The map is read with its caption, which says how to use it.
         this.Image5?.setAttribute("aria-describedby", "Image5Description Label18");
         this.Image1.setAttribute("role", "img");
@@ -423,6 +454,17 @@ export class TForm1 {
         this.Button2.addEventListener("click", () => this.Button2Click(), { signal });
         this.Button3.addEventListener("click", () => this.Button3Click(), { signal });
         this.Button4.addEventListener("click", () => this.Button4Click(), { signal });
+        this.Button10.addEventListener("click", () => this.Button10Click(), { signal });
+        this.Button11.addEventListener("click", () => this.Button11Click(), { signal });
+        this.Button12.addEventListener("click", () => this.Button12Click(), { signal });
+        // Escape with no page shown (a page keeps its own Escape, which
+        // closes only the page) and the menu closed, which keeps its own
+        // too: the model's Escape, which ends an open task.
+        document.addEventListener("keydown", event => {
+            const pageShown = this.layout.pages.some(name => this.isBuilt(name) && !this[name].hidden);
+            if (event.key === "Escape" && !event.defaultPrevented && !pageShown && !this.menu.isOpen())
+                this.Escape();
+        }, { signal });
         onAddressChange(text => this.openSetting(text), signal);
         document.addEventListener("keydown", event => this.onShortcut(event), { signal });
         // A print shows the current readings.
@@ -520,6 +562,10 @@ export class TForm1 {
             this[name].element.setAttribute("aria-valuetext", text);
         for (const [name, text] of Object.entries(changes.texts))
             this[name].textContent = text;
+        for (const name of changes.disabled)
+            this.setEnabled(name, false);
+        for (const name of changes.enabled)
+            this.setEnabled(name, true);
         if (changes.target) {
             setBox(this.Shape1, changes.target);
             this.targetBox = changes.target;
@@ -542,7 +588,9 @@ export class TForm1 {
         for (const [name, text] of Object.entries(changes.described))
             if (this.descriptionOf[name])
                 this.descriptionOf[name].textContent = text;
-        this.menu.setChecked(this.menu.items.length - 2, this.isBuilt("Image3") && !this.Image3.hidden);
+        this.menu.setChecked(this.bandsItem, this.isBuilt("Image3") && !this.Image3.hidden);
+        this.menu.setEnabled(this.bandsItem, !changes.taskOpen);
+        this.menu.setEnabled(this.mapItem, !changes.taskOpen);
         if (changes.shown.includes("Panel5")) {
             const { column, row } = this.model.mapCell();
             this.mapCursor.moveTo(column, row);
@@ -566,7 +614,9 @@ export class TForm1 {
         }
         if (changes.runs > 0 || changes.target)
             this.printSheetOutdated();
-        if (changes.focus)
+        if (changes.focus && !this.element.isConnected)
+            this.focusOnceShown = changes.focus;
+        else if (changes.focus)
             this.controlNamed(changes.focus).focus();
         if (changes.close)
             this.onClose();
@@ -589,6 +639,15 @@ export class TForm1 {
             if (!this.signal.aborted)
                 this.fillPrintSheet();
         }, 200);
+    }
+
+    // A slider or a button that takes input or not: greyed, and said so to
+    // screen readers; the model refuses the input anyway.
+    setEnabled(name, enabled) {
+        if (this[name] instanceof ScrollBar)
+            this[name].setEnabled(enabled);
+        else
+            this[name].disabled = !enabled;
     }
 
     show(name, shown) {
@@ -641,6 +700,28 @@ export class TForm1 {
 
     Escape() {
         this.applyChanges(this.model.Escape());
+    }
+
+    // A new task of that level each time: the pick, which chooses among the
+    // level's tasks, is random.
+    OpenTaskOfLevel(level) {
+        const [pick] = crypto.getRandomValues(new Uint32Array(1));
+        this.applyChanges(this.model.OpenTaskOfLevel(level, pick));
+    }
+
+    // "Prüfen"
+    Button10Click() {
+        this.applyChanges(this.model.Button10Click());
+    }
+
+    // "Lösung zeigen"
+    Button11Click() {
+        this.applyChanges(this.model.Button11Click());
+    }
+
+    // "Aufgabe beenden"
+    Button12Click() {
+        this.applyChanges(this.model.Button12Click());
     }
 
     ToggleBands() {

@@ -21,6 +21,17 @@
 //       setting, as the core draws them, and the bands in words
 //   web_native_reference cell-centre CELL CELLS POSITIONS
 //       {"position": p}
+//   web_native_reference task NUMBER
+//       {"givens": {...}, "solution": {...}, "locked": [slider, ...],
+//        "description": "..."}
+//       the task as the core poses it: its givens and one solution as a
+//       run's settings by name (fieldB1, fieldB3, dispersion, targetTop),
+//       the sliders it locks, and the task in German words; null for a
+//       number that is no task's
+//   web_native_reference check NUMBER B1 B3 DISPERSION TARGET_TOP
+//       {"feedback": "..."}
+//       what the window's first "Prüfen" says (Label20) with task NUMBER
+//       open and its free sliders at that setting, in German
 #include "simulation/beam_tracer.h"
 #include "simulation/field_map.h"
 #include "simulation/handout.h"
@@ -30,6 +41,8 @@
 #include "simulation/window_layout.h"
 #include "simulation/setting_text.h"
 #include "simulation/pixel_layer.h"
+#include "simulation/tasks.h"
+#include "simulation/window_model.h"
 #include "simulation/run_settings.h"
 #include "tests/support/field_map_picture.h"
 #include "web/page_data.h"
@@ -39,6 +52,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,9 +140,51 @@ int PrintBands(const RunSettings& settings)
     return 0;
 }
 
+std::string SettingsJson(const Setting& setting)
+{
+    return "{\"fieldB1\":" + std::to_string(setting.fieldB1Position) + ",\"fieldB3\":" +
+           std::to_string(setting.fieldB3Position) + ",\"dispersion\":" + std::to_string(setting.dispersionPosition) +
+           ",\"targetTop\":" + std::to_string(setting.targetTop) + "}";
+}
+
+int PrintTask(int number)
+{
+    const testing::FieldMapPicture picture;
+    const FieldMap fieldMap(picture.view());
+    const FieldBitmap bitmap(fieldMap);
+    const std::optional<tasks::Task> task = tasks::PoseTask(number, bitmap);
+    if (!task) {
+        std::printf("null\n");
+        return 0;
+    }
+    std::string locked;
+    for (std::size_t i = 0; i < std::size(layout::sliderRoles); ++i)
+        if (task->locked[i])
+            locked += std::string(locked.empty() ? "" : ",") + "\"" + layout::sliderRoles[i].slider + "\"";
+    const Catalogue german;
+    std::printf("{\"givens\":%s,\"solution\":%s,\"locked\":[%s],\"description\":%s}\n",
+                SettingsJson(task->givens).c_str(), SettingsJson(task->solution).c_str(), locked.c_str(),
+                web::JsonString(tasks::Describe(*task, german, ",")).c_str());
+    return 0;
+}
+
+int PrintCheck(int number, const Setting& freeSliders)
+{
+    const testing::FieldMapPicture picture;
+    const FieldMap fieldMap(picture.view());
+    const Catalogue german;
+    WindowModel model(fieldMap, german, ",");
+    Setting setting = freeSliders;
+    setting.task = number;
+    model.Open(setting);
+    model.Button10Click();
+    std::printf("{\"feedback\":%s}\n", web::JsonString(model.Text("Label20")).c_str());
+    return 0;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | field-map | layout\n");
+    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
     return 2;
 }
 
@@ -166,6 +222,16 @@ int main(int argc, char** argv)
         std::printf("{\"position\":%d}\n", CellCentre(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])));
         return 0;
     }
+    if (argc == 7 && std::strcmp(argv[1], "check") == 0) {
+        Setting setting;
+        setting.fieldB1Position = std::atoi(argv[3]);
+        setting.fieldB3Position = std::atoi(argv[4]);
+        setting.dispersionPosition = std::atoi(argv[5]);
+        setting.targetTop = std::atoi(argv[6]);
+        return PrintCheck(std::atoi(argv[2]), setting);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "task") == 0)
+        return PrintTask(std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], "field-map") == 0) {
         const testing::FieldMapPicture picture;
         const PictureView view = picture.view();

@@ -151,10 +151,11 @@ async function CentreOf(page, selector) {
 describe("start state", () => {
     it("places every control where the layout table has it, with nothing traced yet", () =>
         WithProgram("de-DE", async page => {
-            // The pages and what lies on them are measured while they are
-            // shown; the bands and their legend come only on request.
+            // The pages, a task's strip and what lies on them are measured
+            // while they are shown; the bands and their legend come only on
+            // request.
             const onPage = (name, panel) => name === panel || design[name].parent === panel;
-            const onAnyPage = name => layout.pages.some(panel => onPage(name, panel));
+            const onAnyPage = name => [...layout.pages, layout.taskStrip.panel].some(panel => onPage(name, panel));
             const hiddenAtStart = name => name === "Label5" || onAnyPage(name) || layout.bandControls.includes(name);
             const shownAtStart = layout.controls.filter(c => !hiddenAtStart(c.name)).map(c => c.name);
             for (const [name, box] of Object.entries(await BoxesInParent(page, shownAtStart)))
@@ -164,7 +165,7 @@ describe("start state", () => {
 
             assert.deepEqual(await SliderPositions(page), PositionsFor(start));
             assert.equal(await IsShown(page, "Label5"), false, "status label hidden");
-            for (const name of [...layout.pages, ...layout.bandControls])
+            for (const name of [...layout.pages, ...layout.bandControls, layout.taskStrip.panel])
                 assert.equal(await IsShown(page, name), false, `${name} hidden at start`);
             for (const name of layout.controls.map(c => c.name))
                 assert.equal(await page.locator(`#${name}`).count(), 1, `${name} built`);
@@ -173,7 +174,8 @@ describe("start state", () => {
             assert.equal(await FocusedId(page), "ScrollBar1", "the first control in the tab order has the focus");
 
             for (const [panel, show, back] of [["Panel3", () => page.click("#Button2"), "#Button5"],
-                                               ["Panel4", () => ChooseFromMenu(page, "Messwerte"), "#Button8"]]) {
+                                               ["Panel4", () => ChooseFromMenu(page, "Messwerte"), "#Button8"],
+                                               ["Panel6", () => ChooseFromMenu(page, "Aufgabe: B3 finden"), "#Button12"]]) {
                 await show();
                 const onIt = layout.controls.filter(c => onPage(c.name, panel)).map(c => c.name);
                 for (const [name, box] of Object.entries(await BoxesInParent(page, onIt)))
@@ -218,7 +220,9 @@ describe("start state", () => {
     it("takes Tab through the controls in the layout's tab order", () =>
         WithProgram("de-DE", async page => {
             const visited = [await FocusedId(page)];
-            const reachable = layout.tabOrder.filter(name => !layout.pages.includes(design[name].parent));
+            // Not the pages' buttons, nor a task's, which are hidden until one is open.
+            const reachable = layout.tabOrder.filter(name => !layout.pages.includes(design[name].parent) &&
+                                                             design[name].parent !== layout.taskStrip.panel);
             for (let i = 1; i < reachable.length; ++i) {
                 await page.keyboard.press("Tab");
                 visited.push(await FocusedId(page));
@@ -760,15 +764,19 @@ describe("the Extras menu", () => {
             assert.equal(await page.getAttribute("#Button6", "aria-expanded"), "true");
             const items = await page.locator("#ExtrasMenu > *").allTextContents();
             assert.deepEqual(items, ["Messwerte", "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilen",
-                                     "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K"]);
+                                     "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K", "",
+                                     "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster"]);
             const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
                                                           document.activeElement.firstChild.textContent);
             assert.equal(await focusedItem(), "menuitem:Messwerte");
+            // The arrows pass over the separator before the tasks.
             for (const [key, item] of [["ArrowDown", "menuitem:Bild kopieren"], ["ArrowDown", "menuitem:Bild speichern"],
-                                       ["ArrowUp", "menuitem:Bild kopieren"], ["End", "menuitem:Karte der Feldeinstellungen"],
+                                       ["ArrowUp", "menuitem:Bild kopieren"], ["End", "menuitem:Aufgabe: schmales Fenster"],
+                                       ["ArrowUp", "menuitem:Aufgabe: B1 und B3 finden"], ["ArrowUp", "menuitem:Aufgabe: B3 finden"],
+                                       ["ArrowUp", "menuitem:Karte der Feldeinstellungen"],
                                        ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["ArrowUp", "menuitem:Einstellung teilen"],
-                                       ["End", "menuitem:Karte der Feldeinstellungen"], ["ArrowDown", "menuitem:Messwerte"],
-                                       ["ArrowUp", "menuitem:Karte der Feldeinstellungen"]]) {
+                                       ["End", "menuitem:Aufgabe: schmales Fenster"], ["ArrowDown", "menuitem:Messwerte"],
+                                       ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"]]) {
                 await page.keyboard.press(key);
                 assert.equal(await focusedItem(), item, `after ${key}`);
             }

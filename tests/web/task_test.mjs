@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A task in the web edition, in Debian's chromium, held against the native
+// core: posed by a teacher's link or the Extras menu, its givens locked,
+// solved by keys and checked by the keyboard, a wrong setting's feedback,
+// the solution shown, the task left with the sliders as before, the task
+// kept over the info page and through the layout for fingers, and a
+// number that is no task's.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+
+import { designedViewport, LaunchChromium, NativeReference, PageUrl } from "./browser.mjs";
+
+const layout = NativeReference("layout");
+const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
+const sliders = Object.keys(layout.sliderSettings);
+const start = Object.fromEntries(sliders.map(name => [layout.sliderSettings[name], design[name].slider.start]));
+const strip = layout.taskStrip;
+
+function PositionsFor(settings) {
+    return Object.fromEntries(sliders.map(name => [name, settings[layout.sliderSettings[name]]]));
+}
+
+// A task of each kind a link gives: B3 to find, and B1 and B3 to find.
+const linkedTasks = [1142, 2388].map(number => ({ number, ...NativeReference("task", number) }));
+
+let browser;
+before(async () => { browser = await LaunchChromium(); });
+after(async () => { await browser?.close(); });
+
+// Opens the program at an address with that part after '#', in a German
+// browser of those options, runs the checks, and holds the page to never
+// throwing.
+async function WithProgram(hash, check, options = { viewport: designedViewport, deviceScaleFactor: 1 }) {
+    const context = await browser.newContext({ locale: "de-DE", ...options });
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", error => errors.push(error.message));
+    try {
+        await page.goto(PageUrl() + (hash ? "#" + hash : ""));
+        await page.waitForSelector("body[data-ready]", { timeout: 60000 });
+        await check(page);
+        assert.deepEqual(errors, [], "errors in the page");
+    } finally {
+        await context.close();
+    }
+}
+
+function SliderPositions(page) {
+    return page.evaluate(names => Object.fromEntries(
+        names.map(name => [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])), sliders);
+}
+
+function Text(page, id) {
+    return page.evaluate(id => document.getElementById(id).textContent, id);
+}
+
+function IsShown(page, id) {
+    return page.evaluate(id => {
+        const element = document.getElementById(id);
+        return !element.hidden && element.checkVisibility();
+    }, id);
+}
+
+function FocusedId(page) {
+    return page.evaluate(() => document.activeElement?.id ?? "");
+}
+
+// What the screen reader was told last: the live region that speaks now
+// (announcer.mjs empties the other).
+function Announced(page) {
+    return page.evaluate(() => ["Announcement1", "Announcement2"].map(id => document.getElementById(id).textContent).join(""));
+}
+
+function Runs(page) {
+    return page.evaluate(() => bahnwender.form.model.runs());
+}
+
+// How each slider and "Beispiel" takes input: { name: "locked" | "free" }
+// from aria-disabled (and the button's disabled), with the slider's
+// description, which must say why a locked one does not move.
+function InputStates(page) {
+    return page.evaluate(names => Object.fromEntries(names.map(name => {
+        const element = document.getElementById(name);
+        const disabled = element.getAttribute("aria-disabled") === "true" || element.disabled === true;
+        return [name, { state: disabled ? "locked" : "free", description: document.getElementById(name + "Description").textContent }];
+    })), [...sliders, "Button4"]);
+}
+
+function TaskInAddress(page, number) {
+    return page.evaluate(number => new RegExp(`^#(.*&)?task=${number}(&|$)`).test(location.hash), number);
+}
+
+// Moves a slider to a position with its keys, as a keyboard user would:
+// the large change while it fits, then the small one.
+async function SetSliderByKeys(page, name, target) {
+    const slider = design[name].slider;
+    await page.focus(`#${name}`);
+    let position = Number(await page.getAttribute(`#${name}`, "aria-valuenow"));
+    const press = async (key, step) => { await page.keyboard.press(key); position += step; };
+    while (target - position >= slider.largeChange) await press("PageDown", slider.largeChange);
+    while (position - target >= slider.largeChange) await press("PageUp", -slider.largeChange);
+    while (target - position >= slider.smallChange) await press("ArrowRight", slider.smallChange);
+    while (position - target >= slider.smallChange) await press("ArrowLeft", -slider.smallChange);
+    assert.equal(Number(await page.getAttribute(`#${name}`, "aria-valuenow")), target, `${name} set by keys`);
+}
+
+async function ChooseFromMenu(page, item) {
+    await page.click("#Button6");
+    await page.getByRole("menuitem", { name: item }).click();
+}
+
+// The free sliders at the task's solution, the last of them B3: one Tab
+// from there is "Prüfen".
+async function SetSolutionByKeys(page, task) {
+    for (const name of sliders.filter(name => !task.locked.includes(name) && name !== "ScrollBar5"))
+        await SetSliderByKeys(page, name, PositionsFor(task.solution)[name]);
+    await SetSliderByKeys(page, "ScrollBar5", task.solution.fieldB3);
+}
+
+describe("a task by a teacher's link", () => {
+    for (const task of linkedTasks) {
+        it(`poses task ${task.number} with its givens locked, shown and said so, and keeps it in the address`, () =>
+            WithProgram(`task=${task.number}`, async page => {
+                assert.equal(await IsShown(page, strip.panel), true, "the task's strip");
+                assert.equal(await Text(page, strip.task), task.description, "the task in words, as the native core poses it");
+                assert.equal(await Announced(page), task.description, "and said to a screen reader");
+                assert.deepEqual(await SliderPositions(page), PositionsFor(task.givens));
+
+                const states = await InputStates(page);
+                for (const name of sliders) {
+                    const locked = task.locked.includes(name);
+                    assert.equal(states[name].state, locked ? "locked" : "free", name);
+                    assert.equal(states[name].description.includes("Von der Aufgabe vorgegeben"), locked, `${name}: described`);
+                }
+                assert.equal(states.Button4.state, "locked", "Beispiel would overwrite the givens");
+                const firstFree = layout.tabOrder.find(name => sliders.includes(name) && !task.locked.includes(name));
+                assert.equal(await FocusedId(page), firstFree, "the focus on the first slider to set");
+
+                // Every key of a slider, and a click on its arrow, leave a given as it is.
+                const runs = await Runs(page);
+                for (const name of task.locked) {
+                    await page.focus(`#${name}`);
+                    for (const key of ["ArrowRight", "ArrowDown", "PageDown", "End", "Home", "ArrowLeft", "PageUp"])
+                        await page.keyboard.press(key);
+                    await page.click(`#${name} .increase`, { force: true });
+                }
+                assert.deepEqual(await SliderPositions(page), PositionsFor(task.givens), "the givens refuse keys and clicks");
+                assert.equal(await Runs(page), runs, "and run nothing");
+
+                // The bands and the map would show the solution.
+                await page.click("#Button6");
+                for (const item of ["Trefferbänder", "Karte der Feldeinstellungen"]) {
+                    const entry = page.locator("#ExtrasMenu > *", { hasText: item });
+                    assert.equal(await entry.getAttribute("aria-disabled"), "true", `${item}: out of reach`);
+                    await entry.dispatchEvent("click");
+                }
+                await page.keyboard.press("Escape");
+                await page.keyboard.press("Control+B");
+                assert.equal(await IsShown(page, "Panel5"), false, "no map");
+                assert.equal(await IsShown(page, "Image3"), false, "no bands");
+
+                assert.equal(await TaskInAddress(page, task.number), true, "the address names the task");
+                await page.focus(`#${firstFree}`);
+                await page.keyboard.press("ArrowRight");
+                assert.equal(await TaskInAddress(page, task.number), true, "and still does after a move");
+            }));
+
+        it(`solves task ${task.number} by keys and checks it by the keyboard: "Gelöst", shown and said`, () =>
+            WithProgram(`task=${task.number}`, async page => {
+                await SetSolutionByKeys(page, task);
+                await page.keyboard.press("Tab");
+                assert.equal(await FocusedId(page), strip.check, "Prüfen is one Tab from the slider just set");
+                await page.keyboard.press("Enter");
+                const s = task.solution;
+                const expected = NativeReference("check", task.number, s.fieldB1, s.fieldB3, s.dispersion, s.targetTop).feedback;
+                assert.match(expected, /^Gelöst/, "the native core's solution solves it");
+                assert.equal(await Text(page, strip.feedback), expected);
+                assert.equal(await Announced(page), expected, "the live region says it");
+                assert.equal(await Text(page, "Label7"), "Im Target: 5 von 5 Elektronen");
+            }));
+    }
+
+    // Either side of the solution of a task that leaves only B3 free.
+    const [findB3] = linkedTasks;
+    for (const offset of [-300, 300]) {
+        it(`names the electrons a wrong B3 loses, as the native core does (B3 ${offset > 0 ? "+" : ""}${offset})`, () =>
+            WithProgram(`task=${findB3.number}`, async page => {
+                const s = { ...findB3.solution, fieldB3: findB3.solution.fieldB3 + offset };
+                await SetSliderByKeys(page, "ScrollBar5", s.fieldB3);
+                await page.keyboard.press("Tab");
+                await page.keyboard.press("Space");
+                const expected = NativeReference("check", findB3.number, s.fieldB1, s.fieldB3, s.dispersion, s.targetTop).feedback;
+                assert.match(expected, /^Prüfung 1: [0-4] von 5 Elektronen im Target\./, "a miss, natively");
+                assert.match(expected, /Elektron \d/, "which electrons missed");
+                assert.equal(await Text(page, strip.feedback), expected);
+                assert.equal(await Announced(page), expected, "the live region says it");
+                if (offset > 0 && process.env.BAHNWENDER_SCREENSHOT_DIR) {
+                    mkdirSync(process.env.BAHNWENDER_SCREENSHOT_DIR, { recursive: true });
+                    await page.screenshot({ path: join(process.env.BAHNWENDER_SCREENSHOT_DIR, "task-web.png") });
+                }
+            }));
+    }
+
+    for (const [bad, note] of [["task=5", /^Aufgabe 5 gibt es nicht; .* – Startwerte$/],
+                               ["task=4000", /^Aufgabe 4000 gibt es nicht; .* – Startwerte$/],
+                               ["task=zwei", /^.+ – Startwerte$/]]) {
+        it(`opens at the start values with one line on what was wrong, and no task: ${bad}`, () =>
+            WithProgram(bad, async page => {
+                assert.deepEqual(await SliderPositions(page), PositionsFor(start));
+                assert.equal(await IsShown(page, strip.panel), false, "no task");
+                const { text, lines } = await page.evaluate(() => {
+                    const element = document.getElementById("SettingNote");
+                    return { text: element.textContent,
+                             lines: Math.round(element.getBoundingClientRect().height / parseFloat(getComputedStyle(element).lineHeight)) };
+                });
+                assert.match(text, note);
+                assert.equal(lines, 1);
+                assert.equal(Object.values(await InputStates(page)).every(each => each.state === "free"), true, "nothing locked");
+            }));
+    }
+});
+
+describe("a task from the menu", () => {
+    const leaving = [["Aufgabe beenden", page => page.click(`#${strip.end}`)],
+                     ["Escape", page => page.keyboard.press("Escape")]];
+    for (const [how, leave] of leaving) {
+        it(`shows the solution when asked, and ${how} sets every slider back`, () =>
+            WithProgram("", async page => {
+                await page.click("#Button4");
+                await SetSliderByKeys(page, "ScrollBar3", 260);
+                const before = await SliderPositions(page);
+
+                await ChooseFromMenu(page, "Aufgabe: B1 und B3 finden");
+                const number = Number((await Text(page, strip.task)).match(/^Aufgabe (\d+)\./)?.[1]);
+                assert.ok(number >= 2000 && number <= 2999, `a task of the second level (${number})`);
+                const task = NativeReference("task", number);
+                assert.equal(await Text(page, strip.task), task.description);
+                assert.deepEqual(await SliderPositions(page), PositionsFor(task.givens), "the givens, the free sliders at their start");
+                assert.equal(await TaskInAddress(page, number), true, "the address names the task");
+
+                await page.click(`#${strip.solution}`);
+                const positions = await SliderPositions(page);
+                for (const name of sliders)
+                    assert.equal(positions[name], PositionsFor(task.locked.includes(name) ? task.givens : task.solution)[name], name);
+                const shown = await Text(page, strip.feedback);
+                assert.match(shown, /^Die Lösung ist eingestellt: B1 = .+ und B3 = .+\.$/);
+                assert.equal(await Announced(page), shown, "the live region says it");
+                assert.equal(await Text(page, "Label7"), "Im Target: 5 von 5 Elektronen");
+
+                await leave(page);
+                assert.deepEqual(await SliderPositions(page), before, "every slider as before the task");
+                assert.equal(await IsShown(page, strip.panel), false, "the strip gone");
+                assert.equal(Object.values(await InputStates(page)).every(each => each.state === "free"), true, "nothing locked");
+                assert.equal(await page.locator("#ExtrasMenu [aria-disabled]").count(), 0, "the bands and the map in reach");
+                assert.equal(await TaskInAddress(page, number), false, "the address without the task");
+                assert.equal(await FocusedId(page), "Button6", "the focus on the menu the task came from");
+            }));
+    }
+});
+
+describe("a task kept as the window changes", () => {
+    it("survives the info page and Zurück, and the switch to the layout for fingers and back", () =>
+        WithProgram(`task=${linkedTasks[0].number}`, async page => {
+            const task = linkedTasks[0];
+            await SetSliderByKeys(page, "ScrollBar5", task.solution.fieldB3 + 300);
+            await page.click(`#${strip.check}`);
+            const state = async () => ({ positions: await SliderPositions(page), inputs: await InputStates(page),
+                                         task: await Text(page, strip.task), feedback: await Text(page, strip.feedback),
+                                         shown: await IsShown(page, strip.panel) });
+            const checked = await state();
+            assert.match(checked.feedback, /^Prüfung 1: /);
+
+            await page.click("#Button2");
+            assert.equal(await IsShown(page, "Panel3"), true, "the info page over the task");
+            await page.click("#Button5");
+            assert.deepEqual(await state(), checked, "after Info and Zurück");
+
+            await page.setViewportSize({ width: 600, height: 800 });
+            await page.waitForFunction(() => document.documentElement.classList.contains("finger"));
+            assert.deepEqual(await state(), checked, "in the layout for fingers");
+            await page.click(`#${strip.check}`);
+            assert.match(await Text(page, strip.feedback), /^Prüfung 2: /, "checked again there");
+
+            await page.setViewportSize(designedViewport);
+            await page.waitForFunction(() => !document.documentElement.classList.contains("finger"));
+            const box = await page.evaluate(id => {
+                const element = document.getElementById(id);
+                return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+            }, strip.panel);
+            assert.deepEqual(box, design[strip.panel].box, "the strip back in its place");
+        }));
+
+    it("fits a phone: the strip's text readable, its buttons a finger wide and inside the screen", () =>
+        WithProgram(`task=${linkedTasks[1].number}`, async page => {
+            const width = 390;
+            const boxes = await page.evaluate(names => names.map(name => {
+                const element = document.getElementById(name);
+                const box = element.getBoundingClientRect();
+                return { name, left: box.left, right: box.right, width: box.width, height: box.height,
+                         fontSize: parseFloat(getComputedStyle(element).fontSize), shown: element.checkVisibility() };
+            }), [strip.task, strip.feedback, strip.check, strip.solution, strip.end]);
+            for (const box of boxes) {
+                assert.ok(box.shown, `${box.name} shown`);
+                assert.ok(box.left >= 0 && box.right <= width, `${box.name} inside the width: ${box.left} to ${box.right}`);
+                assert.ok(box.fontSize >= 14, `${box.name}: text of ${box.fontSize} px`);
+                if (box.name.startsWith("Button"))
+                    assert.ok(box.width >= 44 && box.height >= 44, `${box.name}: ${box.width} x ${box.height}`);
+            }
+            await page.locator(`#${strip.solution}`).tap();
+            assert.match(await Text(page, strip.feedback), /^Die Lösung ist eingestellt: /, "a tap shows the solution");
+            await page.locator(`#${strip.end}`).tap();
+            assert.deepEqual(await SliderPositions(page), PositionsFor(start), "a tap ends the task");
+        }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }));
+});
