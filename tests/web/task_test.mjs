@@ -276,6 +276,10 @@ describe("a task kept as the window changes", () => {
             assert.equal(await IsShown(page, "Panel3"), true, "the info page over the task");
             await page.click("#Button5");
             assert.deepEqual(await state(), checked, "after Info and Zurück");
+            await page.click("#Button2");
+            await page.keyboard.press("Escape");
+            assert.equal(await IsShown(page, "Panel3"), false, "Escape closes the info page");
+            assert.deepEqual(await state(), checked, "and only the info page, not the task under it");
 
             await page.setViewportSize({ width: 600, height: 800 });
             await page.waitForFunction(() => document.documentElement.classList.contains("finger"));
