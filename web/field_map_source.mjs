@@ -8,18 +8,10 @@
 //   node field_map_source.mjs --png assets/fieldmap.png --out field_map_runs_data.cpp
 import { readFileSync, writeFileSync } from "node:fs";
 import { inflateSync } from "node:zlib";
+import { parseOptions } from "./build_options.mjs";
 
 function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2) {
-        if (!argv[i].startsWith("--") || i + 1 >= argv.length)
-            throw new Error(`unexpected argument ${argv[i]}`);
-        options[argv[i].slice(2)] = argv[i + 1];
-    }
-    for (const required of ["png", "out"])
-        if (!options[required])
-            throw new Error(`missing --${required}`);
-    return options;
+    return parseOptions(argv, ["png", "out"]);
 }
 
 // The PNG's pixels as RGB bytes, row 0 first. Only the kind of PNG the

@@ -13,18 +13,10 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { appManifest, themeColour } from "./app_manifest.mjs";
+import { parseOptions } from "./build_options.mjs";
 
 function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2) {
-        if (!argv[i].startsWith("--") || i + 1 >= argv.length)
-            throw new Error(`unexpected argument ${argv[i]}`);
-        options[argv[i].slice(2)] = argv[i + 1];
-    }
-    for (const required of ["page", "folder", "service-worker", "icons"])
-        if (!options[required])
-            throw new Error(`missing --${required}`);
-    return options;
+    return parseOptions(argv, ["page", "folder", "service-worker", "icons"]);
 }
 
 // Replaces the one place a text has in the page's head, or says what is missing.

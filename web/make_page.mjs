@@ -15,6 +15,7 @@ import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { coreElementId, coreWasmPlaceholder, workerElementId } from "./core_wasm.mjs";
+import { parseOptions } from "./build_options.mjs";
 
 // Beyond this the page gets slow to open from a school's learning platform.
 const maximumBytes = 1024 * 1024;
@@ -43,16 +44,7 @@ async function loadEsbuild() {
 }
 
 function parseArguments(argv) {
-    const options = {};
-    for (let i = 0; i < argv.length; i += 2) {
-        if (!argv[i].startsWith("--") || i + 1 >= argv.length)
-            throw new Error(`unexpected argument ${argv[i]}`);
-        options[argv[i].slice(2)] = argv[i + 1];
-    }
-    for (const required of ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "catalogue"])
-        if (!options[required])
-            throw new Error(`missing --${required}`);
-    return options;
+    return parseOptions(argv, ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "catalogue"]);
 }
 
 function decodeXml(text) {

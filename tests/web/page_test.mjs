@@ -13,23 +13,11 @@ import { join } from "node:path";
 import {
     designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl, PaintBoxPixels,
 } from "./browser.mjs";
+import {
+    ChooseFromMenu, design, FocusedId, IsShown, layout, PositionsFor, SetSliderByKeys, SettingsWith, SliderPositions, sliders,
+    start, Text,
+} from "./page_helpers.mjs";
 
-const layout = NativeReference("layout");
-const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
-// A run's settings by name (fieldB1, fieldB3, dispersion, targetTop); which
-// slider sets which is the core's table.
-const sliders = Object.keys(layout.sliderSettings);
-const start = Object.fromEntries(sliders.map(name => [layout.sliderSettings[name], design[name].slider.start]));
-
-// The sliders' positions that make these settings.
-function PositionsFor(settings) {
-    return Object.fromEntries(sliders.map(name => [name, settings[layout.sliderSettings[name]]]));
-}
-
-// The settings with the one that this slider sets at another position.
-function SettingsWith(settings, slider, position) {
-    return { ...settings, [layout.sliderSettings[slider]]: position };
-}
 
 let browser;
 before(async () => { browser = await LaunchChromium(); });
@@ -83,26 +71,6 @@ function BoxesInParent(page, names) {
     })), names);
 }
 
-function SliderPositions(page) {
-    return page.evaluate(sliders => Object.fromEntries(
-        sliders.map(name => [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])), sliders);
-}
-
-function Text(page, id) {
-    return page.evaluate(id => document.getElementById(id).textContent, id);
-}
-
-function IsShown(page, id) {
-    return page.evaluate(id => {
-        const element = document.getElementById(id);
-        return !element.hidden && element.checkVisibility();
-    }, id);
-}
-
-function FocusedId(page) {
-    return page.evaluate(() => document.activeElement?.id ?? "");
-}
-
 function ExpectPixelsOfNativeRun(actual, settings, what) {
     const expected = NativeReference("run", settings.fieldB1, settings.fieldB3, settings.dispersion, settings.targetTop);
     assert.ok(Object.keys(expected.pixels).length > 0, `${what}: the native run draws`);
@@ -115,30 +83,6 @@ function ExpectPixelsOfNativeRun(actual, settings, what) {
 }
 
 // ---- Driving the controls -------------------------------------------------
-
-// Moves a slider to a position with its keys, as a keyboard user would:
-// the large change while it fits, then the small one.
-async function SetSliderByKeys(page, name, target) {
-    const slider = design[name].slider;
-    await page.focus(`#${name}`);
-    let position = Number(await page.getAttribute(`#${name}`, "aria-valuenow"));
-    if (target === slider.minimum || target === slider.maximum) {
-        await page.keyboard.press(target === slider.minimum ? "Home" : "End");
-        position = target;
-    }
-    const press = async (key, step) => { await page.keyboard.press(key); position += step; };
-    while (target - position >= slider.largeChange) await press("PageDown", slider.largeChange);
-    while (position - target >= slider.largeChange) await press("PageUp", -slider.largeChange);
-    while (target - position >= slider.smallChange) await press("ArrowRight", slider.smallChange);
-    while (position - target >= slider.smallChange) await press("ArrowLeft", -slider.smallChange);
-    assert.equal(Number(await page.getAttribute(`#${name}`, "aria-valuenow")), target, `${name} set by keys`);
-}
-
-// Opens the menu behind "Extras" with the mouse and chooses an item.
-async function ChooseFromMenu(page, item) {
-    await page.click("#Button6");
-    await page.getByRole("menuitem", { name: item }).click();
-}
 
 // The centre of an element's part, in the page's pixels.
 async function CentreOf(page, selector) {

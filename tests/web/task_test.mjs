@@ -11,16 +11,12 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 
 import { designedViewport, LaunchChromium, NativeReference, PageUrl } from "./browser.mjs";
+import {
+    ChooseFromMenu, design, FocusedId, IsShown, layout, PositionsFor, SetSliderByKeys, SliderPositions, sliders, start,
+    Text,
+} from "./page_helpers.mjs";
 
-const layout = NativeReference("layout");
-const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
-const sliders = Object.keys(layout.sliderSettings);
-const start = Object.fromEntries(sliders.map(name => [layout.sliderSettings[name], design[name].slider.start]));
 const strip = layout.taskStrip;
-
-function PositionsFor(settings) {
-    return Object.fromEntries(sliders.map(name => [name, settings[layout.sliderSettings[name]]]));
-}
 
 // A task of each kind a link gives: B3 to find, and B1 and B3 to find.
 const linkedTasks = [1142, 2388].map(number => ({ number, ...NativeReference("task", number) }));
@@ -47,26 +43,6 @@ async function WithProgram(hash, check, options = { viewport: designedViewport, 
     }
 }
 
-function SliderPositions(page) {
-    return page.evaluate(names => Object.fromEntries(
-        names.map(name => [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])), sliders);
-}
-
-function Text(page, id) {
-    return page.evaluate(id => document.getElementById(id).textContent, id);
-}
-
-function IsShown(page, id) {
-    return page.evaluate(id => {
-        const element = document.getElementById(id);
-        return !element.hidden && element.checkVisibility();
-    }, id);
-}
-
-function FocusedId(page) {
-    return page.evaluate(() => document.activeElement?.id ?? "");
-}
-
 // What the screen reader was told last: the live region that speaks now
 // (announcer.mjs empties the other).
 function Announced(page) {
@@ -90,25 +66,6 @@ function InputStates(page) {
 
 function TaskInAddress(page, number) {
     return page.evaluate(number => new RegExp(`^#(.*&)?task=${number}(&|$)`).test(location.hash), number);
-}
-
-// Moves a slider to a position with its keys, as a keyboard user would:
-// the large change while it fits, then the small one.
-async function SetSliderByKeys(page, name, target) {
-    const slider = design[name].slider;
-    await page.focus(`#${name}`);
-    let position = Number(await page.getAttribute(`#${name}`, "aria-valuenow"));
-    const press = async (key, step) => { await page.keyboard.press(key); position += step; };
-    while (target - position >= slider.largeChange) await press("PageDown", slider.largeChange);
-    while (position - target >= slider.largeChange) await press("PageUp", -slider.largeChange);
-    while (target - position >= slider.smallChange) await press("ArrowRight", slider.smallChange);
-    while (position - target >= slider.smallChange) await press("ArrowLeft", -slider.smallChange);
-    assert.equal(Number(await page.getAttribute(`#${name}`, "aria-valuenow")), target, `${name} set by keys`);
-}
-
-async function ChooseFromMenu(page, item) {
-    await page.click("#Button6");
-    await page.getByRole("menuitem", { name: item }).click();
 }
 
 // The free sliders at the task's solution, the last of them B3: one Tab

@@ -11,10 +11,8 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { designedViewport, LaunchChromium, NativeReference, PageUrl } from "./browser.mjs";
+import { design, SliderPositions, sliders } from "./page_helpers.mjs";
 
-const layout = NativeReference("layout");
-const design = Object.fromEntries(layout.controls.map(control => [control.name, control]));
-const sliders = Object.keys(layout.sliderSettings);
 const example = NativeReference("run", 1363, 5355, 120, 300);
 
 // Phones upright and turned, and a tablet; all at three device pixels to
@@ -80,11 +78,6 @@ function ShownTexts(page) {
             return element.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && box.width > 1 && box.height > 1;
         })
         .map(element => ({ text: element.textContent.trim().slice(0, 30), size: parseFloat(getComputedStyle(element).fontSize) })));
-}
-
-function SliderPositions(page) {
-    return page.evaluate(names => Object.fromEntries(
-        names.map(name => [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])), sliders);
 }
 
 function Box(page, selector) {
