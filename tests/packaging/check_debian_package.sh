@@ -36,7 +36,7 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metain
 
 # --- Licence and changelog, where Debian keeps them.
 copyright=$root/usr/share/doc/bahnwender/copyright
-head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' || fail "the copyright file is not machine-readable (DEP-5)"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$(head -1 "$copyright")" || fail "the copyright file is not machine-readable (DEP-5)"
 for stanza in '^Files: \*$' '^License: GPL-3+$' '^Files: assets/fonts/\*$' '^License: OFL-1.1$'; do
     grep -q "$stanza" "$copyright" || fail "the copyright file has no line matching $stanza"
 done
@@ -46,10 +46,12 @@ done
 
 # --- The executable: hardened with Debian's flags, stripped.
 program=$root/usr/bin/bahnwender
-readelf -lW "$program" | grep -q GNU_RELRO || fail "no read-only relocations (-z relro)"
-readelf -dW "$program" | grep -q 'BIND_NOW' || fail "symbols not bound at start-up (-z now)"
-readelf -hW "$program" | grep -q 'DYN (Position-Independent' || fail "not position-independent"
-nm -D "$program" | grep -q __stack_chk_fail || fail "no stack protector"
+# Each tool's whole output first: grep -q stops reading at its match, and
+# under pipefail the tool's broken pipe would fail a check that passed.
+grep -q GNU_RELRO <<<"$(readelf -lW "$program")" || fail "no read-only relocations (-z relro)"
+grep -q 'BIND_NOW' <<<"$(readelf -dW "$program")" || fail "symbols not bound at start-up (-z now)"
+grep -q 'DYN (Position-Independent' <<<"$(readelf -hW "$program")" || fail "not position-independent"
+grep -q __stack_chk_fail <<<"$(nm -D "$program")" || fail "no stack protector"
 # Whether _FORTIFY_SOURCE reached the compiler shows only where a call needs a
 # check at run time; the build's own flags say it for every file.
 grep -q -- '-D_FORTIFY_SOURCE=2' "$build/CMakeFiles/bahnwender.dir/flags.make" || fail "not compiled with _FORTIFY_SOURCE"
@@ -105,7 +107,7 @@ PAGES
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/bahnwender.svg" || fail "no SVG icon in the hicolor theme"
 for size in 16 24 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/bahnwender.png
-    file "$png" | grep -q "PNG image data, $size x $size" || fail "no $size-pixel PNG icon in the hicolor theme"
+    grep -q "PNG image data, $size x $size" <<<"$(file "$png")" || fail "no $size-pixel PNG icon in the hicolor theme"
 done
 
 # --- Dependencies worked out by dpkg-shlibdeps, not written by hand; what
