@@ -562,9 +562,9 @@ export class TForm1 {
             this[name].element.setAttribute("aria-valuetext", text);
         for (const [name, text] of Object.entries(changes.texts))
             this[name].textContent = text;
-        for (const name of changes.disabled)
+        for (const name of built(changes.disabled))
             this.setEnabled(name, false);
-        for (const name of changes.enabled)
+        for (const name of built(changes.enabled))
             this.setEnabled(name, true);
         if (changes.target) {
             setBox(this.Shape1, changes.target);
