@@ -198,6 +198,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 if (const auto* error = std::get_if<bahnwender::SettingError>(&reading))
                     return FailedSetting(*error, value);
                 settingText = std::get<bahnwender::Setting>(reading);
+                if (bahnwender::tasks::NamesNoTask(*settingText))
+                    return Failed(CommandLine::Problem::BadTask, QString::number(*settingText->task));
                 break;
             }
             case OwnOptionKind::SingleValue: {

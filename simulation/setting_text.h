@@ -20,7 +20,8 @@
 // spread the speed step in percent as the status line shows it
 // (position / 30), target the top of the target in pixels. task=N
 // (1 to 99999) names a task of a worksheet: the window poses it when N is
-// a task's number (tasks.h, 1000 to 3999), and passes other numbers over.
+// a task's number (tasks.h, 1000 to 3999); both editions refuse a setting
+// with another number (tasks::NamesNoTask).
 //
 // How a text is read:
 // - Pairs name=value joined by '&', in any order; names are lower case.

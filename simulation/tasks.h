@@ -38,6 +38,15 @@ constexpr bool IsTaskNumber(int number)
     return number >= firstTask && number <= lastTask;
 }
 
+// Whether a setting names a task there is none of (task=N, N outside the
+// tasks' numbers). Both editions refuse such a setting with NoSuchTask's
+// words, rather than open its sliders and silently leave out the task the
+// teacher meant.
+constexpr bool NamesNoTask(const Setting& setting)
+{
+    return setting.task && !IsTaskNumber(*setting.task);
+}
+
 // The number a menu's item for that level poses: `pick` chooses among the
 // level's thousand, so a view passes any number it likes (a random one, for
 // a new task each time) and the model stays deterministic.

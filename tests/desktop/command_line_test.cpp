@@ -107,8 +107,8 @@ private slots:
         QTest::newRow("--setting=") << QStringList{"--setting=" + example} << example << noZoom;
         QTest::newRow("an empty --setting: the start") << QStringList{"--setting", ""} << "b1=2.011&b3=0.000&spread=0.0&target=300" << noZoom;
         QTest::newRow("a web address") << QStringList{"--setting", "https://host/app/#spread=2.0&target=210"} << "b1=2.011&b3=0.000&spread=2.0&target=210" << noZoom;
-        QTest::newRow("a file's address with a task") << QStringList{"--setting=file:///home/lehrer/bahnwender.html#b3=4.4&task=3"}
-                                                      << "b1=2.011&b3=4.400&spread=0.0&target=300&task=3" << noZoom;
+        QTest::newRow("a file's address with a task") << QStringList{"--setting=file:///home/lehrer/bahnwender.html#b3=4.4&task=1142"}
+                                                      << "b1=2.011&b3=4.400&spread=0.0&target=300&task=1142" << noZoom;
         QTest::newRow("a single value after --setting wins") << QStringList{"--setting", "b1=2&b3=1", "--b1", "1"} << "b1=1.000&b3=1.000&spread=0.0&target=300" << noZoom;
         QTest::newRow("a single value before --setting wins") << QStringList{"--b1", "1", "--setting", "b1=2&b3=1"} << "b1=1.000&b3=1.000&spread=0.0&target=300" << noZoom;
         QTest::newRow("the last value counts") << QStringList{"--target", "210", "--target=220"} << "b1=2.011&b3=0.000&spread=0.0&target=220" << noZoom;
@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("--task") << QStringList{"--task", "1142"} << "b1=2.011&b3=0.000&spread=0.0&target=300&task=1142" << noZoom;
         QTest::newRow("--task= with a free slider") << QStringList{"--task=2388", "--b3", "4,4"} << "b1=2.011&b3=4.400&spread=0.0&target=300&task=2388"
                                                     << noZoom;
-        QTest::newRow("--task wins over the text's") << QStringList{"--setting", "b1=1&task=7", "--task", "3999"}
+        QTest::newRow("--task wins over the text's") << QStringList{"--setting", "b1=1&task=1000", "--task", "3999"}
                                                      << "b1=1.000&b3=0.000&spread=0.0&target=300&task=3999" << noZoom;
         QTest::newRow("the last --task counts") << QStringList{"--task", "1000", "--task=3000"} << "b1=2.011&b3=0.000&spread=0.0&target=300&task=3000" << noZoom;
     }
@@ -166,6 +166,8 @@ private slots:
 
         QTest::newRow("task below") << QStringList{"--task", "999"} << Problem::BadTask << "999";
         QTest::newRow("task above") << QStringList{"--task=4000"} << Problem::BadTask << "4000";
+        // A setting's task=, from a teacher's link, is held to the same numbers.
+        QTest::newRow("a setting's task that is none") << QStringList{"--setting", "https://host/app/#b3=4.4&task=3"} << Problem::BadTask << "3";
         QTest::newRow("task far above") << QStringList{"--task", "99999999999"} << Problem::BadTask << "99999999999";
         QTest::newRow("task not a number") << QStringList{"--task", "12a4"} << Problem::BadTask << "12a4";
         QTest::newRow("task with a sign") << QStringList{"--task", "+1142"} << Problem::BadTask << "+1142";

@@ -319,6 +319,13 @@ TEST_F(Tasks, NumbersByLevelAndNoneOutside)
         }
     EXPECT_FALSE(IsTaskNumber(999));
     EXPECT_FALSE(IsTaskNumber(4000));
+    // A setting is refused only for a task that is none; no task is fine.
+    for (const auto& [task, refused] : {std::pair<std::optional<int>, bool>{std::nullopt, false}, {1000, false}, {3999, false},
+                                        {1, true}, {999, true}, {4000, true}, {99999, true}}) {
+        Setting setting;
+        setting.task = task;
+        EXPECT_EQ(NamesNoTask(setting), refused) << task.value_or(0);
+    }
     EXPECT_EQ(NoSuchTask("42", german), "Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999.");
 }
 
