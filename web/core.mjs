@@ -222,23 +222,13 @@ class Core {
     }
 
     // The field map picture the core has compiled in, as a canvas's image
-    // data: a copy, which the page hands on to its workers.
+    // data: a view of the core's memory, not a copy (the memory never
+    // grows, so the view stays valid; a fresh megabyte costs a new page
+    // milliseconds).
     fieldMapImage(width, height) {
         const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, this.module._bahnwender_field_map_rgba(),
                                              4 * width * height);
-        return new ImageData(pixels.slice(), width, height);
-    }
-
-    // The field map picture's pixels, before the first run.
-    setFieldMap(imageData) {
-        const rgb = new Uint8Array(this.module.HEAPU8.buffer, this.module._bahnwender_field_map_pixels(),
-                                   3 * imageData.width * imageData.height);
-        const rgba = imageData.data;
-        for (let i = 0, j = 0; j < rgb.length; i += 4, j += 3) {
-            rgb[j] = rgba[i];
-            rgb[j + 1] = rgba[i + 1];
-            rgb[j + 2] = rgba[i + 2];
-        }
+        return new ImageData(pixels, width, height);
     }
 
     // "de" or "en", for the browser's languages in their order.
@@ -266,10 +256,6 @@ class HitCounter {
     constructor(module) {
         this.module = module;
         this.core = new Core(module);
-    }
-
-    setFieldMap(imageData) {
-        this.core.setFieldMap(imageData);
     }
 
     // Positions first to end - 1 of the band of "b1" or "b3".

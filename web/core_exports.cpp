@@ -29,24 +29,26 @@ namespace {
 
 using namespace bahnwender;
 
-// The field map picture, 24-bit RGB, from the runs compiled in: the core
-// has it before the page has built anything, with no PNG to decode.
-std::vector<std::uint8_t>& FieldMapPicture()
+// The field map picture as a canvas's RGBA pixels, from the runs compiled
+// in: the core (the page's and each worker's) has it before the page has
+// built anything, with no PNG to decode. The page shows these very bytes,
+// and the field map reads them: one copy, as each fresh megabyte costs a
+// starting page milliseconds.
+const std::uint8_t* FieldMapRgba()
 {
-    static std::vector<std::uint8_t> rgb = [] {
-        std::vector<std::uint8_t> pixels(std::size_t(3) * paintArea::width * paintArea::height);
+    static const std::vector<std::uint32_t> rgba = [] {
         if (web::fieldMapRunsWidth != paintArea::width || web::fieldMapRunsHeight != paintArea::height)
             __builtin_trap(); // a field map of another size than the paint area's
-        web::ExpandFieldMapRuns(pixels.data());
+        std::vector<std::uint32_t> pixels(std::size_t(paintArea::width) * paintArea::height);
+        web::ExpandFieldMapRunsRgba(reinterpret_cast<std::uint8_t*>(pixels.data()));
         return pixels;
     }();
-    return rgb;
+    return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 const FieldMap& TheFieldMap()
 {
-    static const FieldMap fieldMap(
-        PictureView{paintArea::width, paintArea::height, 3 * paintArea::width, FieldMapPicture().data()});
+    static const FieldMap fieldMap(PictureView{paintArea::width, paintArea::height, 4 * paintArea::width, FieldMapRgba(), 4});
     return fieldMap;
 }
 
@@ -109,22 +111,10 @@ const char* JobJson(const WindowModel::HitJob& job)
 
 extern "C" {
 
-// The field map's RGB bytes, row 0 first: a worker's core is handed the
-// page's picture here, the same pixels it has already.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* bahnwender_field_map_pixels()
-{
-    return FieldMapPicture().data();
-}
-
 // The field map as a canvas's RGBA image data, for the page to show.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* bahnwender_field_map_rgba()
 {
-    static const std::vector<std::uint32_t> rgba = [] {
-        std::vector<std::uint32_t> pixels(std::size_t(paintArea::width) * paintArea::height);
-        web::ExpandFieldMapRunsRgba(reinterpret_cast<std::uint8_t*>(pixels.data()));
-        return pixels;
-    }();
-    return reinterpret_cast<const std::uint8_t*>(rgba.data());
+    return FieldMapRgba();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* bahnwender_layout_json()
@@ -271,7 +261,7 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_open(WindowModel* model, const
     std::string error;
     if (!setting) {
         error = SettingErrorText(std::get<SettingError>(reading), TheCatalogue());
-    } else if (setting->task && !tasks::IsTaskNumber(*setting->task)) {
+    } else if (tasks::NamesNoTask(*setting)) {
         error = tasks::NoSuchTask(std::to_string(*setting->task), TheCatalogue());
         // The page adds what opened instead after a dash.
         if (!error.empty() && error.back() == '.')

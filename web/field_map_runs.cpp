@@ -29,23 +29,6 @@ void ForEachRun(Take take)
 
 } // namespace
 
-// Whole runs at a time: the page expands the picture as it starts, in code
-// the browser has compiled quickly rather than well, where a store per byte
-// costs.
-void ExpandFieldMapRuns(std::uint8_t* rgb)
-{
-    ForEachRun([rgb](const std::uint8_t* colour, std::size_t first, std::size_t length) {
-        std::uint8_t* out = rgb + 3 * first;
-        // The picture is grey but for the launch pixel: a grey run is one byte value throughout.
-        if (colour[0] == colour[1] && colour[1] == colour[2]) {
-            std::memset(out, colour[0], 3 * length);
-            return;
-        }
-        for (std::size_t i = 0; i < length; ++i, out += 3)
-            out[0] = colour[0], out[1] = colour[1], out[2] = colour[2];
-    });
-}
-
 void ExpandFieldMapRunsRgba(std::uint8_t* rgba)
 {
     ForEachRun([rgba](const std::uint8_t* colour, std::size_t first, std::size_t length) {

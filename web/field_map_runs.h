@@ -16,9 +16,6 @@ extern const std::uint8_t fieldMapPalette[];
 extern const std::uint8_t fieldMapRuns[];
 extern const std::size_t fieldMapRunsSize;
 
-// The picture's 24-bit RGB pixels into `rgb`, 3 * width * height bytes.
-void ExpandFieldMapRuns(std::uint8_t* rgb);
-
 // The picture as a canvas's RGBA pixels (opaque) into `rgba`, 4 * width *
 // height bytes, 4-byte aligned.
 void ExpandFieldMapRunsRgba(std::uint8_t* rgba);

@@ -15,11 +15,9 @@ import workerSource from "bahnwender-hits-worker";
 
 let workerUrl = null;
 
-function StartWorker(fieldMap, onMessage) {
+function StartWorker(onMessage) {
     workerUrl ??= URL.createObjectURL(new Blob([workerSource], { type: "text/javascript" }));
     const worker = new Worker(workerUrl);
-    const { width, height, data } = fieldMap;
-    worker.postMessage({ fieldMap: { width, height, data } });
     worker.addEventListener("message", ({ data: result }) => onMessage(result));
     return worker;
 }
@@ -45,8 +43,7 @@ function Pieces(job) {
 export class BandCounter {
     // onResult({ kind: "bands", job, b1, b3 }): the counts of the bands the
     // job asked for, an empty array for the other.
-    constructor(fieldMap, onResult, workers = 2) {
-        this.fieldMap = fieldMap;
+    constructor(onResult, workers = 2) {
         this.onResult = onResult;
         this.workerCount = workers;
         this.workers = [];
@@ -61,7 +58,7 @@ export class BandCounter {
     post(job) {
         if (this.workers.length === 0)
             for (let w = 0; w < this.workerCount; ++w) {
-                const worker = StartWorker(this.fieldMap, result => this.returned(worker, result));
+                const worker = StartWorker(result => this.returned(worker, result));
                 worker.idle = true;
                 this.workers.push(worker);
             }
@@ -114,8 +111,7 @@ export class BandCounter {
 
 export class HitWorker {
     // onResult({ kind, job, counts, columns, rows }).
-    constructor(fieldMap, onResult) {
-        this.fieldMap = fieldMap;
+    constructor(onResult) {
         this.onResult = onResult;
         this.worker = null;
         this.busy = false;
@@ -129,7 +125,7 @@ export class HitWorker {
             this.worker.terminate();
             this.worker = null;
         }
-        this.worker ??= StartWorker(this.fieldMap, result => {
+        this.worker ??= StartWorker(result => {
             this.busy = false;
             this.onResult(result);
         });

@@ -14,10 +14,6 @@ function waitFor(milliseconds) {
 
 self.addEventListener("message", async ({ data }) => {
     const hits = await counter;
-    if (data.fieldMap) {
-        hits.setFieldMap(data.fieldMap);
-        return;
-    }
     waitFor(data.delay ?? 0);
     const { kind, job } = data;
     if (kind === "band") {

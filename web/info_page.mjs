@@ -5,9 +5,10 @@
 // diagram is the core's example run over the field map, drawn as vectors.
 import { css } from "./dom.mjs";
 
-// tr gives a text of the layout table in the page's language; traces are
-// the example run's polylines.
-export function fillInfoPage(article, layout, tr, fieldMap, traces) {
+// tr gives a text of the layout table in the page's language. Returns the
+// diagram's box, empty: drawDiagram fills it when the page is first shown,
+// as drawing it takes a starting page some tens of milliseconds.
+export function fillInfoPage(article, layout, tr) {
     const page = layout.infoPage;
     const heading = document.createElement("h1");
     heading.id = "InfoHeading";
@@ -24,21 +25,22 @@ export function fillInfoPage(article, layout, tr, fieldMap, traces) {
     const caption = document.createElement("figcaption");
     caption.id = "InfoDiagramCaption";
     caption.textContent = tr(page.diagramCaption);
-    figure.append(drawDiagram(layout, fieldMap, traces), caption);
-    columns.append(figure);
-    article.append(heading, columns);
-}
-
-// The field map, scaled down smoothly so that the magnets' thin outlines stay
-// whole, under the target and the traces as lines through the pixels'
-// centres.
-function drawDiagram(layout, fieldMap, traces) {
-    // The part of the field map the diagram shows, as on the desktop's info picture.
-    const [cropLeft, cropTop, cropWidth, cropHeight] = layout.infoPage.diagramCrop;
     const box = document.createElement("div");
     box.className = "diagram";
     box.setAttribute("role", "img");
     box.setAttribute("aria-labelledby", "InfoDiagramCaption");
+    figure.append(box, caption);
+    columns.append(figure);
+    article.append(heading, columns);
+    return box;
+}
+
+// The field map, scaled down smoothly so that the magnets' thin outlines stay
+// whole, under the target and the traces as lines through the pixels'
+// centres. traces: the example run's polylines.
+export function drawDiagram(box, layout, fieldMap, traces) {
+    // The part of the field map the diagram shows, as on the desktop's info picture.
+    const [cropLeft, cropTop, cropWidth, cropHeight] = layout.infoPage.diagramCrop;
 
     // Drawn at twice the size it is shown, for sharper magnets on a
     // projector or a zoomed page.
@@ -78,5 +80,4 @@ function drawDiagram(layout, fieldMap, traces) {
         svg.append(line);
     }
     box.append(picture, svg);
-    return box;
 }

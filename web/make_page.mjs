@@ -118,6 +118,9 @@ async function bundleModules(entry, core, format = "esm") {
         define: format === "iife" ? { "import.meta.url": '""' } : {},
         platform: "browser",
         charset: "utf8",
+        // Minified: the browser reads and compiles a third less before the
+        // window can start. The modules in web/ are the source to read.
+        minify: true,
         logLevel: "warning",
         plugins: [{
             name: "core",

@@ -14,7 +14,7 @@
 import { addressWith, followInAddress, onAddressChange, settingInAddress } from "./address.mjs";
 import { Announcer } from "./announcer.mjs";
 import { css, make, place, setBox, setFont } from "./dom.mjs";
-import { fillInfoPage } from "./info_page.mjs";
+import { drawDiagram, fillInfoPage } from "./info_page.mjs";
 import { BandCounter, HitWorker } from "./hits.mjs";
 import { MapCursor } from "./map_page.mjs";
 import { Menu } from "./menu.mjs";
@@ -52,8 +52,8 @@ export class TForm1 {
         // The bands and the map each have a worker: a new map never ends
         // the bands' computation, nor the other way round.
         this.hitWorkers = {
-            bands: new BandCounter(fieldMap, result => this.hitsComputed(result)),
-            map: new HitWorker(fieldMap, result => this.hitsComputed(result)),
+            bands: new BandCounter(result => this.hitsComputed(result)),
+            map: new HitWorker(result => this.hitsComputed(result)),
         };
         this.createPaintArea(fieldMap);
         this.createSliderPanel();
@@ -79,7 +79,7 @@ export class TForm1 {
         if (this.complete || this.signal.aborted)
             return;
         this.complete = true;
-        this.createInfoOverlay(this.fieldMap, this.exampleTraces());
+        this.createInfoOverlay();
         this.createBands();
         this.createReadingsPage();
         this.createMapPage();
@@ -165,7 +165,9 @@ export class TForm1 {
     }
 
     // Field map, target, status label and traces, stacked as the controls
-    // below are; the traces' pixels are copied as they are.
+    // below are; the traces' pixels are copied as they are. Drawn when the
+    // picture leaves the page, not at every action: a drag's runs need
+    // only the shown controls, and a new page draws one canvas less.
     composePaintPicture() {
         const context = this.PaintPicture.getContext("2d");
         const [areaLeft, areaTop] = this.layout.paintArea;
@@ -381,13 +383,13 @@ export class TForm1 {
 
     // The explanatory page, laid over the whole working area while it is
     // shown: real text, and the example run as a diagram.
-    createInfoOverlay(fieldMap, exampleTraces) {
+    createInfoOverlay() {
         this.Panel3 = this.makePanel("Panel3");
         this.Panel3.setAttribute("role", "dialog");
         this.Panel3.setAttribute("aria-modal", "true");
         this.Panel3.setAttribute("aria-labelledby", "InfoHeading");
         this.Image2 = place(make("article", "info-page"), this.design.Image2);
-        fillInfoPage(this.Image2, this.layout, this.tr, fieldMap, exampleTraces);
+        this.infoDiagram = fillInfoPage(this.Image2, this.layout, this.tr);
         this.Label6 = place(make("div", "credit"), this.design.Label6);
         this.Label6.textContent = this.caption("Label6");
         setFont(this.Label6, this.layout.fonts.credit);
@@ -469,6 +471,8 @@ export class TForm1 {
         document.addEventListener("keydown", event => this.onShortcut(event), { signal });
         // A print shows the current readings.
         window.addEventListener("beforeprint", () => this.fillPrintSheet(), { signal });
+        // The browser's "save image" and "copy image" take the picture on top.
+        this.PaintPicture.addEventListener("contextmenu", () => this.composePaintPicture(), { signal });
     }
 
     // The buttons on the pages, and the keys while a page is shown.
@@ -505,6 +509,7 @@ export class TForm1 {
     }
 
     picture() {
+        this.composePaintPicture();
         return composePicture(this.PaintPicture, this.model.pictureCaption());
     }
 
@@ -538,6 +543,7 @@ export class TForm1 {
     // The paint area's picture, its caption and the readings, as a print shows them.
     fillPrintSheet() {
         this.buildRest();
+        this.composePaintPicture();
         const caption = make("p", "print-caption");
         caption.textContent = this.model.pictureCaption();
         const table = make("table", "readings");
@@ -601,8 +607,6 @@ export class TForm1 {
             const [, , columns, rows] = this.design.Image5.box;
             this.hitWorkers.map.post("map", this.model.mapJob(), { columns, rows });
         }
-        if (changes.traces || changes.target || changes.shown.includes("Label5") || changes.texts.Label5 !== undefined)
-            this.composePaintPicture();
         if (changes.announcement)
             this.announcer.say(changes.announcement);
         if (followAddress && this.addressText !== undefined) {
@@ -652,6 +656,8 @@ export class TForm1 {
 
     show(name, shown) {
         const control = this.controlNamed(name);
+        if (shown && name === "Panel3" && !this.infoDiagram.hasChildNodes())
+            drawDiagram(this.infoDiagram, this.layout, this.fieldMap, this.exampleTraces());
         control.hidden = !shown;
         if (control.getAttribute("aria-modal") === "true")
             for (const panel of this.panels)

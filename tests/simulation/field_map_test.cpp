@@ -54,6 +54,23 @@ TEST_F(TinyPicture, OnlyExactWhiteIsFreeOfField)
     EXPECT_TRUE(fieldMap.IsFieldPixel(2, 1)) << "black";
 }
 
+// The same picture as a canvas's RGBA, the alpha bytes anything: the web
+// edition's field map is the picture it shows.
+TEST(RgbaPicture, ReadsEachPixelsColourNotItsAlpha)
+{
+    constexpr int bytesPerLine = 16;
+    const std::array<std::uint8_t, 2 * bytesPerLine> rgba{
+        255, 255, 255, 0,   255, 255, 255, 255, 255, 255, 254, 255, 0xAA, 0xAA, 0xAA, 0xAA,
+        254, 254, 254, 255, 255, 255, 255, 7,   0,   0,   0,   255, 0xAA, 0xAA, 0xAA, 0xAA,
+    };
+    const FieldMap fieldMap{PictureView{3, 2, bytesPerLine, rgba.data(), 4}};
+    // Read three bytes apart, the second white pixel would be (0, 255, 255).
+    const bool expected[2][3] = {{false, false, true}, {true, false, true}};
+    for (int py = 0; py < 2; ++py)
+        for (int px = 0; px < 3; ++px)
+            EXPECT_EQ(fieldMap.IsFieldPixel(px, py), expected[py][px]) << "(" << px << ", " << py << ")";
+}
+
 TEST_F(TinyPicture, OutsideThePictureIsField)
 {
     for (auto [px, py] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {3, 2}, {990, 100}, {100, 420}})
