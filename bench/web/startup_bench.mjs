@@ -5,11 +5,14 @@
 // itself ready (performance.mark "bahnwender-ready": the window shown, its
 // controls live). Prints the median and range of the time to the first
 // traces, and its parts: the load event, the core ready, the window ready,
-// and the rest of the window built afterwards (body[data-ready]).
+// and the rest of the window built afterwards (body[data-ready]); and, for
+// the browser's own share of it, an empty page's load event.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node startup_bench.mjs
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 // playwright-core is installed with the browser tests.
 const testsFolder = join(dirname(fileURLToPath(import.meta.url)), "../../tests/web");
@@ -47,6 +50,19 @@ function ClickStartWhenReady() {
     };
 }
 
+// The browser's own share: an empty page's load event, from file:// in a
+// fresh context as the page's loads, in milliseconds.
+async function EmptyPageLoad(browser, url) {
+    const context = await browser.newContext({ locale: "de-DE", viewport: designedViewport, deviceScaleFactor: 1 });
+    try {
+        const page = await context.newPage();
+        await page.goto(url, { waitUntil: "load" });
+        return await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventStart);
+    } finally {
+        await context.close();
+    }
+}
+
 // One load's times in milliseconds from the start of navigation.
 async function OneLoad(browser) {
     const context = await browser.newContext({ locale: "de-DE", viewport: designedViewport, deviceScaleFactor: 1 });
@@ -78,9 +94,17 @@ const browser = await LaunchChromium();
 let exitCode = 0;
 try {
     await OneLoad(browser); // the page's file into the system's cache
-    const samples = [];
-    for (let i = 0; i < loads; ++i)
+    const folder = mkdtempSync(join(tmpdir(), "bahnwender-bench-"));
+    const emptyPage = join(folder, "empty.html");
+    writeFileSync(emptyPage, "<!DOCTYPE html><title>empty</title>");
+    // Loads of the page and of the empty page take turns, so that both
+    // see the machine alike.
+    const samples = [], emptyLoads = [];
+    for (let i = 0; i < loads; ++i) {
         samples.push(await OneLoad(browser));
+        emptyLoads.push(await EmptyPageLoad(browser, pathToFileURL(emptyPage).href));
+    }
+    rmSync(folder, { recursive: true, force: true });
     if (samples.some(sample => Number.isNaN(sample.firstTraces)))
         throw new Error("Start drew no traces");
 
@@ -93,6 +117,7 @@ try {
     const parts = name => samples.map(sample => sample[name]);
     const afterLoad = samples.map(sample => sample.firstTraces - sample.loadEvent);
     console.log(`Web edition opened from file:// in headless chromium, ${loads} loads, from the start of navigation:`);
+    row("an empty page's load event", emptyLoads);
     row("load event", parts("loadEvent"));
     row("core ready", parts("core"));
     row("window ready (bahnwender-ready)", parts("ready"));
