@@ -8,26 +8,11 @@
 // of the window's model in the page, with the ratio of each to its goal.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node hits_bench.mjs
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-
-// playwright-core is installed with the browser tests.
-const testsFolder = join(dirname(fileURLToPath(import.meta.url)), "../../tests/web");
-const { LaunchChromium, OpenProgram } = await import(join(testsFolder, "browser.mjs"));
+import { LaunchChromium, OpenProgram, Summary } from "./bench_support.mjs";
 
 const bandsGoal = 100; // ms, median
 const mapGoal = 1500;
 const bandSamples = 20, mapSamples = 5;
-
-function Median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
-function Summary(samples) {
-    return { median: Median(samples), best: Math.min(...samples) };
-}
 
 // Milliseconds from an action to the worker's result drawn, per sample.
 function TimeToDrawn(page, what, samples) {

@@ -13,28 +13,11 @@
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html \
 //   BAHNWENDER_NATIVE_BENCH=build/bench/bahnwender_bench node start_action_bench.mjs
 import { execFileSync } from "node:child_process";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
-
-// playwright-core is installed with the browser tests.
-const testsFolder = join(dirname(fileURLToPath(import.meta.url)), "../../tests/web");
-const { LaunchChromium, OpenProgram } = await import(join(testsFolder, "browser.mjs"));
+import { LaunchChromium, OpenProgram, Summary } from "./bench_support.mjs";
 
 const startActionBudget = 1.0; // ms, median
 const wasmToNativeBudget = 2.0;
 const batches = 40, actionsPerBatch = 50;
-
-function Median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
-// The median, and the best sample: on a machine busy with other work the
-// best is the steadier measure of what the code itself costs.
-function Summary(samples) {
-    return { median: Median(samples), best: Math.min(...samples) };
-}
 
 // Milliseconds per action in the page, over batches of actions.
 // The browser first runs WebAssembly from a quick baseline compile and

@@ -11,22 +11,13 @@
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node startup_bench.mjs
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
-
-// playwright-core is installed with the browser tests.
-const testsFolder = join(dirname(fileURLToPath(import.meta.url)), "../../tests/web");
-const { designedViewport, LaunchChromium, PageUrl } = await import(join(testsFolder, "browser.mjs"));
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { designedViewport, LaunchChromium, Median, PageUrl } from "./bench_support.mjs";
 
 const loads = 10;
 const firstTracesGoal = 150; // ms from opening, median
 const afterLoadEventGoal = firstTracesGoal / 3;
-
-function Median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 // Runs in the page before its own scripts: when the page marks itself ready,
 // Start is clicked in the next task, as a quick user's click would be, and
