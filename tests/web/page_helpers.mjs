@@ -66,3 +66,18 @@ export async function ChooseFromMenu(page, item) {
     await page.click("#Button6");
     await page.getByRole("menuitem", { name: item }).click();
 }
+
+// A PNG (a screenshot, a printed page) as its RGBA pixels, row after row:
+// { width, height, data }. The browser of the page decodes it, as it shows
+// such pictures; the pixels come back base64-encoded, in one piece.
+export async function PngPixels(page, png) {
+    const { width, height, rgba } = await page.evaluate(async base64 => {
+        const bitmap = await createImageBitmap(new Blob([Uint8Array.fromBase64(base64)], { type: "image/png" }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(bitmap, 0, 0);
+        const data = new Uint8Array(context.getImageData(0, 0, bitmap.width, bitmap.height).data.buffer);
+        return { width: bitmap.width, height: bitmap.height, rgba: data.toBase64() };
+    }, png.toString("base64"));
+    return { width, height, data: new Uint8Array(Buffer.from(rgba, "base64")) };
+}

@@ -14,8 +14,8 @@ import {
     designedViewport, LaunchChromium, NativeReference, OpenEmptyPage, OpenProgram, PageUrl, PaintBoxPixels,
 } from "./browser.mjs";
 import {
-    ChooseFromMenu, design, FocusedId, IsShown, layout, PositionsFor, SetSliderByKeys, SettingsWith, SliderPositions, sliders,
-    start, Text,
+    ChooseFromMenu, design, FocusedId, IsShown, layout, PngPixels, PositionsFor, SetSliderByKeys, SettingsWith, SliderPositions,
+    sliders, start, Text,
 } from "./page_helpers.mjs";
 
 
@@ -45,20 +45,12 @@ async function WithProgram(locale, check, viewport, options) {
 // browser decodes its own screenshot.
 async function BluePixelsOnScreen(page) {
     const [left, top, width, height] = design.PaintBox1.box;
-    const png = await page.screenshot({ clip: { x: left, y: top, width, height } });
-    return page.evaluate(async base64 => {
-        const bytes = Uint8Array.from(atob(base64), ch => ch.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext("2d");
-        context.drawImage(bitmap, 0, 0);
-        const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        const blue = [];
-        for (let i = 0; i < data.length; i += 4)
-            if (data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 255)
-                blue.push(i / 4);
-        return blue;
-    }, png.toString("base64"));
+    const { data } = await PngPixels(page, await page.screenshot({ clip: { x: left, y: top, width, height } }));
+    const blue = [];
+    for (let i = 0; i < data.length; i += 4)
+        if (data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 255)
+            blue.push(i / 4);
+    return blue;
 }
 
 // Each element's place and size in its parent's pixels.
@@ -997,20 +989,12 @@ describe("printing", () => {
                 try {
                     writeFileSync(join(folder, "print.pdf"), pdf);
                     execFileSync("pdftoppm", ["-r", "48", "-png", "-singlefile", join(folder, "print.pdf"), join(folder, "print")]);
-                    const png = readFileSync(join(folder, "print.png")).toString("base64");
+                    const { data } = await PngPixels(page, readFileSync(join(folder, "print.png")));
                     // The target, right of the third magnet, is on the page.
-                    const target = await page.evaluate(async ([base64, colour]) => {
-                        const bytes = Uint8Array.from(atob(base64), ch => ch.charCodeAt(0));
-                        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-                        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-                        const context = canvas.getContext("2d");
-                        context.drawImage(bitmap, 0, 0);
-                        const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-                        let found = 0;
-                        for (let i = 0; i < data.length; i += 4)
-                            found += Math.abs(data[i] - colour[0]) + Math.abs(data[i + 1] - colour[1]) + Math.abs(data[i + 2] - colour[2]) < 12;
-                        return found;
-                    }, [png, layout.window.targetColour]);
+                    const colour = layout.window.targetColour;
+                    let target = 0;
+                    for (let i = 0; i < data.length; i += 4)
+                        target += Math.abs(data[i] - colour[0]) + Math.abs(data[i + 1] - colour[1]) + Math.abs(data[i + 2] - colour[2]) < 12;
                     assert.ok(target > 10, `the target is printed (${target} pixels)`);
                 } finally {
                     rmSync(folder, { recursive: true, force: true });

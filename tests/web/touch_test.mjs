@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { designedViewport, LaunchChromium, NativeReference, PageUrl } from "./browser.mjs";
-import { design, SliderPositions, sliders } from "./page_helpers.mjs";
+import { design, PngPixels, SliderPositions, sliders } from "./page_helpers.mjs";
 
 const example = NativeReference("run", 1363, 5355, 120, 300);
 
@@ -97,36 +97,28 @@ async function BluePixelsOnScreen(page) {
     const onGrid = value => Math.round(value * ratio) / ratio;
     const png = await page.screenshot({ clip: { x: onGrid(box.x), y: onGrid(box.y), width: onGrid(box.width), height: onGrid(box.height) } });
     const [, , width, height] = design.PaintBox1.box;
-    return page.evaluate(async ({ base64, width, height }) => {
-        const bytes = Uint8Array.from(atob(base64), ch => ch.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext("2d");
-        context.drawImage(bitmap, 0, 0);
-        const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        const square = bitmap.width / width;
-        const blue = [];
-        let blurred = 0;
-        const blurredAt = [];
-        for (let row = 0; row < height; ++row) {
-            for (let column = 0; column < width; ++column) {
-                const at = (x, y) => ((row * square + y) * bitmap.width + column * square + x) * 4;
-                const first = at(0, 0);
-                for (let y = 0; y < square; ++y)
-                    for (let x = 0; x < square; ++x)
-                        for (let channel = 0; channel < 3; ++channel)
-                            if (data[at(x, y) + channel] !== data[first + channel])
-                                {
-                                ++blurred;
-                                if (blurredAt.length < 10)
-                                    blurredAt.push([column, row]);
-                            }
-                if (data[first] === 0 && data[first + 1] === 0 && data[first + 2] === 255)
-                    blue.push(row * width + column);
-            }
+    const { width: shownWidth, height: shownHeight, data } = await PngPixels(page, png);
+    const square = shownWidth / width;
+    const blue = [];
+    let blurred = 0;
+    const blurredAt = [];
+    for (let row = 0; row < height; ++row) {
+        for (let column = 0; column < width; ++column) {
+            const at = (x, y) => ((row * square + y) * shownWidth + column * square + x) * 4;
+            const first = at(0, 0);
+            for (let y = 0; y < square; ++y)
+                for (let x = 0; x < square; ++x)
+                    for (let channel = 0; channel < 3; ++channel)
+                        if (data[at(x, y) + channel] !== data[first + channel]) {
+                            ++blurred;
+                            if (blurredAt.length < 10)
+                                blurredAt.push([column, row]);
+                        }
+            if (data[first] === 0 && data[first + 1] === 0 && data[first + 2] === 255)
+                blue.push(row * width + column);
         }
-        return { square, blurred, blurredAt, blue, size: [bitmap.width, bitmap.height] };
-    }, { base64: png.toString("base64"), width, height });
+    }
+    return { square, blurred, blurredAt, blue, size: [shownWidth, shownHeight] };
 }
 
 // ---- Fingers --------------------------------------------------------------
