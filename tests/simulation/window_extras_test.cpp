@@ -4,7 +4,7 @@
 #include "simulation/window_model.h"
 
 #include "simulation/hit_pictures.h"
-#include "tests/support/field_map_picture.h"
+#include "tests/support/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,8 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 
-class WindowExtras : public ::testing::Test {
+class WindowExtras : public testing::WindowFixture {
 protected:
-    testing::FieldMapPicture picture;
-    FieldMap fieldMap{picture.view()};
-    SourceTexts german;
-    WindowModel model{fieldMap, german, ","};
     std::atomic<bool> notCancelled{false};
 
     HitBands Bands(const WindowModel::HitJob& job)

@@ -5,7 +5,7 @@
 #include "simulation/window_model.h"
 
 #include "simulation/trace_recorder.h"
-#include "tests/support/field_map_picture.h"
+#include "tests/support/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,8 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 
-class WindowModelTest : public ::testing::Test {
+class WindowModelTest : public testing::WindowFixture {
 protected:
-    testing::FieldMapPicture picture;
-    FieldMap fieldMap{picture.view()};
-    SourceTexts german;
-    WindowModel model{fieldMap, german, ","};
-
     // The traces a full run with these settings draws.
     static std::size_t PixelsOf(const FieldMap& map, const RunSettings& settings)
     {

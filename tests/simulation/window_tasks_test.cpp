@@ -5,7 +5,7 @@
 // pages laid over it and travels in the setting's text.
 #include "simulation/window_model.h"
 
-#include "tests/support/field_map_picture.h"
+#include "tests/support/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,8 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-class WindowTasks : public ::testing::Test {
+class WindowTasks : public testing::WindowFixture {
 protected:
-    testing::FieldMapPicture picture;
-    FieldMap fieldMap{picture.view()};
-    SourceTexts german;
-    WindowModel model{fieldMap, german, ","};
-
     tasks::Task Posed(int number) { return *tasks::PoseTask(number, model.HitBitmap()); }
 
     // The sliders a task leaves to the student, moved as the student would.
