@@ -6,9 +6,12 @@
 #include "simulation/translatable.h"
 #include "simulation/value_texts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace bahnwender::tasks {
@@ -64,32 +67,82 @@ RunSettings SettingsOf(const Setting& setting)
     return settings;
 }
 
-std::vector<PositionRange> FullHits(const Setting& setting, const FieldBitmap& bitmap, Slider slider,
-                                    const HitOptions& options)
+int PositionsOf(Slider slider)
+{
+    return slider == Slider::B1 ? b1Positions : b3Positions;
+}
+
+int PositionOf(const Setting& setting, Slider slider)
+{
+    return slider == Slider::B1 ? setting.fieldB1Position : setting.fieldB3Position;
+}
+
+// Exact counts with the slider at each of the positions, the rest as set.
+std::vector<std::uint8_t> CountsAt(const Setting& setting, const FieldBitmap& bitmap, Slider slider,
+                                   std::span<const int> positions, const HitOptions& options)
 {
     const std::atomic<bool> never{false};
-    const std::optional<std::vector<std::uint8_t>> band = ComputeBand(SettingsOf(setting), bitmap, slider, never, options);
-    return band ? FullHitRanges(*band, 0) : std::vector<PositionRange>{};
+    return *ComputeCountsAt(SettingsOf(setting), bitmap, slider, positions, never, options);
 }
 
-// The position with all five on target nearest to `position`; -1 for none.
-int Nearest(const std::vector<PositionRange>& ranges, int position)
+// A check answers a button at once, so it counts near the setting first:
+// rings of positions around it, each twice as wide as the last, rather
+// than the whole band (in a web page a tenth of a second and more).
+constexpr int firstRing = 64;
+
+// The slider's position nearest to the setting's with all five on the
+// target, the lower of two as near; -1 for none.
+int NearestFullHit(const Setting& setting, const FieldBitmap& bitmap, Slider slider, const HitOptions& options)
 {
-    int best = -1;
-    for (const PositionRange& range : ranges) {
-        const int candidate = position < range.first ? range.first : position > range.last ? range.last : position;
-        if (best < 0 || std::abs(candidate - position) < std::abs(best - position))
-            best = candidate;
+    const int here = PositionOf(setting, slider), positions = PositionsOf(slider);
+    for (int near = 0, width = firstRing; near < positions; near += width, width *= 2) {
+        std::vector<int> ring; // by distance, the lower side first
+        for (int distance = near; distance < near + width; ++distance) {
+            if (here - distance >= 0)
+                ring.push_back(here - distance);
+            if (distance > 0 && here + distance < positions)
+                ring.push_back(here + distance);
+        }
+        const std::vector<std::uint8_t> counts = CountsAt(setting, bitmap, slider, ring, options);
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            if (counts[i] == particlesPerRun)
+                return ring[i];
     }
-    return best;
+    return -1;
 }
 
-const PositionRange* Holding(const std::vector<PositionRange>& ranges, int position)
+// The positions next to the setting's, itself included, whose runs all
+// have the five on the target; none when the setting's has not.
+std::optional<PositionRange> FullHitWindow(const Setting& setting, const FieldBitmap& bitmap, Slider slider,
+                                           const HitOptions& options)
 {
-    for (const PositionRange& range : ranges)
-        if (range.first <= position && position <= range.last)
-            return &range;
-    return nullptr;
+    const int here = PositionOf(setting, slider), positions = PositionsOf(slider);
+    if (CountsAt(setting, bitmap, slider, std::span(&here, 1), options)[0] != particlesPerRun)
+        return std::nullopt;
+    PositionRange window{here, here};
+    bool lowerOpen = here > 0, upperOpen = here < positions - 1;
+    for (int width = firstRing; lowerOpen || upperOpen; width *= 2) {
+        std::vector<int> lower, upper; // outward from the window
+        for (int p = window.first - 1; lowerOpen && p >= std::max(0, window.first - width); --p)
+            lower.push_back(p);
+        for (int p = window.last + 1; upperOpen && p <= std::min(positions - 1, window.last + width); ++p)
+            upper.push_back(p);
+        const auto extend = [&](const std::vector<int>& side, bool& open, int& edge) {
+            if (side.empty())
+                return;
+            const std::vector<std::uint8_t> counts = CountsAt(setting, bitmap, slider, side, options);
+            for (std::size_t i = 0; i < side.size() && open; ++i) {
+                if (counts[i] == particlesPerRun)
+                    edge = side[i];
+                else
+                    open = false;
+            }
+            open = open && side.back() != 0 && side.back() != positions - 1;
+        };
+        extend(lower, lowerOpen, window.first);
+        extend(upper, upperOpen, window.last);
+    }
+    return window;
 }
 
 // A task's window of B3 is searched at every tenth position: exact counts
@@ -241,18 +294,15 @@ Feedback Check(const Task& task, const Setting& setting, int checks, const Field
 
     // Which way to turn, from exact counts: towards the nearest setting of
     // the field that matters with all five on the target.
-    const std::vector<PositionRange> b3Hits = FullHits(setting, bitmap, Slider::B3, options);
-    if (!b3Hits.empty()) {
-        const int towards = Nearest(b3Hits, setting.fieldB3Position);
+    if (const int towards = NearestFullHit(setting, bitmap, Slider::B3, options); towards >= 0) {
         feedback.words += " " + tr(towards > setting.fieldB3Position ? largerB3 : smallerB3);
     } else {
-        const std::vector<PositionRange> b1Hits = FullHits(setting, bitmap, Slider::B1, options);
-        const int towards = b1Hits.empty() ? task.solution.fieldB1Position : Nearest(b1Hits, setting.fieldB1Position);
-        feedback.words += " " + tr(towards > setting.fieldB1Position ? largerB1 : smallerB1);
+        const int nearestB1 = NearestFullHit(setting, bitmap, Slider::B1, options);
+        const int towardsB1 = nearestB1 >= 0 ? nearestB1 : task.solution.fieldB1Position;
+        feedback.words += " " + tr(towardsB1 > setting.fieldB1Position ? largerB1 : smallerB1);
     }
     if (checks >= 3) {
-        const std::vector<PositionRange> solutionHits = FullHits(task.solution, bitmap, Slider::B3, options);
-        if (const PositionRange* window = Holding(solutionHits, task.solution.fieldB3Position))
+        if (const std::optional<PositionRange> window = FullHitWindow(task.solution, bitmap, Slider::B3, options))
             feedback.words += " " + Arg(tr(hintB3), {value(task.solution.fieldB1Position), value(window->first), value(window->last)});
     }
     return feedback;

@@ -6,11 +6,13 @@
 #include "simulation/beam_tracer.h"
 #include "simulation/field_bitmap.h"
 #include "simulation/hit_counts.h"
+#include "simulation/value_texts.h"
 #include "simulation/window_layout.h"
 #include "tests/support/field_map_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -343,6 +345,32 @@ TEST_F(Tasks, SolvedSaysHowManyChecksAndAHintComesAfterThree)
     const Feedback third = Check(task, wrong, 3, *fieldMap, *bitmap, german, ",");
     EXPECT_EQ(third.onTarget, 0);
     EXPECT_NE(third.words.find("Ein Tipp. Mit B1 = "), std::string::npos) << third.words;
+}
+
+// The hint names the whole run of B3 positions around the solution that
+// puts all five on the target, as the full band shows it: the check looks
+// outward from the solution rather than counting the whole band.
+TEST_F(Tasks, HintNamesTheSolutionsWholeWindowOfTheFullBand)
+{
+    for (const int number : {1142, 2388, 3640}) {
+        const Task task = *PoseTask(number, *bitmap);
+        RunSettings settings;
+        settings.fieldB1Position = task.solution.fieldB1Position;
+        settings.fieldB3Position = task.solution.fieldB3Position;
+        settings.dispersionPosition = task.solution.dispersionPosition;
+        settings.target = TargetAt(task.solution.targetTop);
+        const std::atomic<bool> never{false};
+        const std::vector<PositionRange> ranges = FullHitRanges(*ComputeBand(settings, *bitmap, Slider::B3, never), 0);
+        const int at = task.solution.fieldB3Position;
+        const auto window = std::find_if(ranges.begin(), ranges.end(),
+                                         [at](PositionRange range) { return range.first <= at && at <= range.last; });
+        ASSERT_NE(window, ranges.end()) << number;
+        const auto value = [](int position) { return FixedNumber(position / 1000.0, 3, ","); };
+        const std::string hint = "Ein Tipp. Mit B1 = " + value(task.solution.fieldB1Position) + " kommen alle fünf für B3 von " +
+                                 value(window->first) + " bis " + value(window->last) + " ins Target.";
+        const Feedback third = Check(task, task.givens, 3, *fieldMap, *bitmap, german, ",");
+        EXPECT_NE(third.words.find(hint), std::string::npos) << number << ": " << third.words << "\nexpected: " << hint;
+    }
 }
 
 } // namespace
