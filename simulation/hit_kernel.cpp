@@ -77,8 +77,56 @@ bool TraceHits(int i, const RunSettings& settings, const FieldBitmap& bitmap)
 
 namespace detail {
 
+namespace {
+
 // Eight traces side by side, each stepped in turn, so that the processor
-// overlaps their steps; a trace that ends makes room for the next job.
+// overlaps their steps; a trace that ends makes room for the next job. The
+// lanes' bookkeeping, which both scalar kernels share: start(lane, job)
+// sets a lane going on a job that has steps left; advance(lane) takes one
+// step and says whether the trace ended: -1 not yet, 0 off the target, 1 on
+// it.
+template <typename Lane, typename Start, typename Advance>
+bool RunLanes(std::span<const TraceJob> jobs, std::span<std::uint8_t> hits, const std::atomic<bool>& cancel, Start start,
+              Advance advance)
+{
+    constexpr int lanes = 8;
+    Lane lane[lanes];
+    const TraceJob* job[lanes] = {};
+    std::size_t next = 0;
+    int busy = 0;
+    const auto fill = [&](int l) {
+        job[l] = nullptr;
+        while (next < jobs.size()) {
+            const TraceJob& candidate = jobs[next++];
+            if (candidate.start->steps < maxStepsPerTrace) {
+                job[l] = &candidate;
+                start(lane[l], candidate);
+                ++busy;
+                return;
+            }
+        }
+    };
+    for (int l = 0; l < lanes; ++l)
+        fill(l);
+    for (unsigned round = 0; busy > 0; ++round) {
+        if (round % 1024 == 0 && cancel.load(std::memory_order_relaxed))
+            return false;
+        for (int l = 0; l < lanes; ++l) {
+            if (!job[l])
+                continue;
+            const int ended = advance(lane[l], *job[l]);
+            if (ended >= 0) {
+                hits[job[l]->slot] += std::uint8_t(ended);
+                --busy;
+                fill(l);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 // Between look-ups (SafeSteps) a trace's field stays the same, and its steps
 // do not wait for the table.
 bool RunJobsScalar(const std::uint8_t* codes, const Rect& target, std::span<const TraceJob> jobs,
@@ -86,54 +134,30 @@ bool RunJobsScalar(const std::uint8_t* codes, const Rect& target, std::span<cons
 {
     struct Lane {
         Going trace{TraceStart{}};
-        const TraceJob* job = nullptr;
         double field = 0.0;
         double reach = 0.0;
         int skip = 0; // steps before the next look-up
     };
-    constexpr int lanes = 8;
-    Lane lane[lanes];
-    std::size_t next = 0;
-    int busy = 0;
-    const auto fill = [&](Lane& l) {
-        l.job = nullptr;
-        while (next < jobs.size()) {
-            const TraceJob& job = jobs[next++];
-            if (job.start->steps < maxStepsPerTrace) {
-                l.job = &job;
-                l.trace = Going(*job.start);
-                l.reach = ReachOf(job.B1, job.B3);
-                l.skip = 0;
-                ++busy;
-                return;
-            }
-        }
+    const auto start = [](Lane& l, const TraceJob& job) {
+        l.trace = Going(*job.start);
+        l.reach = ReachOf(job.B1, job.B3);
+        l.skip = 0;
     };
-    for (Lane& l : lane)
-        fill(l);
-    for (unsigned round = 0; busy > 0; ++round) {
-        if (round % 1024 == 0 && cancel.load(std::memory_order_relaxed))
-            return false;
-        for (Lane& l : lane) {
-            if (!l.job)
-                continue;
-            Going& trace = l.trace;
-            if (l.skip > 0) {
-                --l.skip;
-            } else {
-                const std::uint8_t code = codes[std::ptrdiff_t(trace.py) * FieldBitmap::stride + trace.px];
-                l.field = pixel_code::FieldOf(code, l.job->B1, l.job->B3);
-                l.skip = SafeSteps(pixel_code::DistanceOf(code), trace.motion.vx, trace.motion.vy, l.reach);
-            }
-            const End end = trace.Step(l.field, target);
-            if (end != End::None || trace.steps == maxStepsPerTrace) {
-                hits[l.job->slot] += end == End::Target;
-                --busy;
-                fill(l);
-            }
+    const auto advance = [codes, &target](Lane& l, const TraceJob& job) {
+        Going& trace = l.trace;
+        if (l.skip > 0) {
+            --l.skip;
+        } else {
+            const std::uint8_t code = codes[std::ptrdiff_t(trace.py) * FieldBitmap::stride + trace.px];
+            l.field = pixel_code::FieldOf(code, job.B1, job.B3);
+            l.skip = SafeSteps(pixel_code::DistanceOf(code), trace.motion.vx, trace.motion.vy, l.reach);
         }
-    }
-    return true;
+        const End end = trace.Step(l.field, target);
+        if (end != End::None || trace.steps == maxStepsPerTrace)
+            return end == End::Target ? 1 : 0;
+        return -1;
+    };
+    return RunLanes<Lane>(jobs, hits, cancel, start, advance);
 }
 
 // As RunJobsScalar, but with a table whose stop bits mark the target's hit
@@ -148,7 +172,6 @@ bool RunJobsScalarWithStops(const TraceTable& table, std::span<const TraceJob> j
 {
     struct Lane {
         beam_step::Motion motion;
-        const TraceJob* job = nullptr;
         int steps = 0;
         double field = 0.0;
         double reach = 0.0;
@@ -162,59 +185,30 @@ bool RunJobsScalarWithStops(const TraceTable& table, std::span<const TraceJob> j
         py = py < 0 ? 0 : py > FieldBitmap::rows - 1 ? FieldBitmap::rows - 1 : py;
         return codes[std::ptrdiff_t(py) * FieldBitmap::stride + px];
     };
-    constexpr int lanes = 8;
-    Lane lane[lanes];
-    std::size_t next = 0;
-    int busy = 0;
-    const auto fill = [&](Lane& l) {
-        l.job = nullptr;
-        while (next < jobs.size()) {
-            const TraceJob& job = jobs[next++];
-            const TraceStart& start = *job.start;
-            if (start.steps < maxStepsPerTrace) {
-                l.job = &job;
-                l.motion = start.motion;
-                l.steps = start.steps;
-                l.field = pixel_code::FieldOf(codeAt(start.px, start.py), job.B1, job.B3);
-                l.reach = ReachOf(job.B1, job.B3);
-                l.skip = 0;
-                ++busy;
-                return;
-            }
-        }
+    const auto start = [&codeAt](Lane& l, const TraceJob& job) {
+        const TraceStart& from = *job.start;
+        l.motion = from.motion;
+        l.steps = from.steps;
+        l.field = pixel_code::FieldOf(codeAt(from.px, from.py), job.B1, job.B3);
+        l.reach = ReachOf(job.B1, job.B3);
+        l.skip = 0;
     };
-    const auto finish = [&](Lane& l, bool hit) {
-        hits[l.job->slot] += hit;
-        --busy;
-        fill(l);
-    };
-    for (Lane& l : lane)
-        fill(l);
-    for (unsigned round = 0; busy > 0; ++round) {
-        if (round % 1024 == 0 && cancel.load(std::memory_order_relaxed))
-            return false;
-        for (Lane& l : lane) {
-            if (!l.job)
-                continue;
-            beam_step::Step(l.motion, l.field);
-            ++l.steps;
-            if (l.skip > 0) {
-                --l.skip; // the same code as at the last look-up: no stop, the same field
-            } else {
-                const int px = beam_step::ColumnOf(l.motion.x), py = beam_step::RowOf(l.motion.y);
-                const std::uint8_t code = codeAt(px, py);
-                if (code & pixel_code::stop) {
-                    finish(l, beam_step::InTargetBand(px, py, target));
-                    continue;
-                }
-                l.field = pixel_code::FieldOf(code, l.job->B1, l.job->B3);
-                l.skip = SafeSteps(pixel_code::DistanceOf(code), l.motion.vx, l.motion.vy, l.reach);
-            }
-            if (l.steps == maxStepsPerTrace)
-                finish(l, false);
+    const auto advance = [&codeAt, &target](Lane& l, const TraceJob& job) {
+        beam_step::Step(l.motion, l.field);
+        ++l.steps;
+        if (l.skip > 0) {
+            --l.skip; // the same code as at the last look-up: no stop, the same field
+        } else {
+            const int px = beam_step::ColumnOf(l.motion.x), py = beam_step::RowOf(l.motion.y);
+            const std::uint8_t code = codeAt(px, py);
+            if (code & pixel_code::stop)
+                return beam_step::InTargetBand(px, py, target) ? 1 : 0;
+            l.field = pixel_code::FieldOf(code, job.B1, job.B3);
+            l.skip = SafeSteps(pixel_code::DistanceOf(code), l.motion.vx, l.motion.vy, l.reach);
         }
-    }
-    return true;
+        return l.steps == maxStepsPerTrace ? 0 : -1;
+    };
+    return RunLanes<Lane>(jobs, hits, cancel, start, advance);
 }
 
 } // namespace detail

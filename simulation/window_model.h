@@ -245,6 +245,9 @@ private:
     void SetText(std::string_view label, std::string text);
     void Show(std::string_view control, bool shown);
     void Described(std::string_view control);
+    // The task strip's feedback shown, described and announced; the
+    // action's changes, to return.
+    WindowChanges TakeFeedback(std::string words);
     void ShowPage(std::string_view panel, std::string_view focus);
     void HidePage(std::string_view focus);
     void SettingsChanged(std::string_view slider);

@@ -188,6 +188,11 @@ WindowChanges WindowModel::Button10Click()
     } else {
         words = Arg(valueTexts_.Tr("Task", numberedCheck), {std::to_string(checks_), feedback.words});
     }
+    return TakeFeedback(std::move(words));
+}
+
+WindowChanges WindowModel::TakeFeedback(std::string words)
+{
     SetText(layout::taskStrip.feedback, std::move(words));
     Described(layout::taskStrip.feedback);
     changes_.announcement = feedbackText_;
@@ -210,10 +215,7 @@ WindowChanges WindowModel::Button11Click()
     solutionShown_ = true;
     std::string words = values.size() == 1 ? Arg(valueTexts_.Tr("Task", solutionShownOne), values)
                                            : Arg(valueTexts_.Tr("Task", solutionShownTwo), values);
-    SetText(layout::taskStrip.feedback, std::move(words));
-    Described(layout::taskStrip.feedback);
-    changes_.announcement = feedbackText_;
-    return Take();
+    return TakeFeedback(std::move(words));
 }
 
 WindowChanges WindowModel::Button12Click()

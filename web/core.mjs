@@ -255,7 +255,6 @@ class Core {
 class HitCounter {
     constructor(module) {
         this.module = module;
-        this.core = new Core(module);
     }
 
     // Positions first to end - 1 of the band of "b1" or "b3".
