@@ -12,6 +12,7 @@
 #include "simulation/hit_pictures.h"
 #include "simulation/setting_text.h"
 #include "simulation/window_layout.h"
+#include "tests/desktop/shown_window.h"
 #include "tests/support/discard.h"
 
 #include <QAction>
@@ -31,15 +32,10 @@ namespace {
 namespace layout = bahnwender::layout;
 
 
+// Active: the menu's shortcuts work in the active window.
 std::unique_ptr<TForm1> ShownForm()
 {
-    auto form = std::make_unique<TForm1>();
-    form->SetZoom(1.0);
-    form->resize(1100, 760);
-    form->show();
-    form->activateWindow(); // the menu's shortcuts work in the active window
-    QTest::qWaitForWindowActive(form.get());
-    return form;
+    return ShownWindow(WaitUntil::Active, QSize(1100, 760));
 }
 
 bahnwender::Rect BoxOf(const char* name)
@@ -83,6 +79,7 @@ private slots:
 void HitBandsTest::bandsFollowOnlyTheLastOfQuickMoves()
 {
     auto form = ShownForm();
+    QVERIFY(form);
     QWidget* band3 = form->Control("Image4");
     QVERIFY(band3->isHidden());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
@@ -155,6 +152,7 @@ void HitBandsTest::mapChosenByClickAndByKeyboard()
     QFETCH(int, column);
     QFETCH(int, row);
     auto form = ShownForm();
+    QVERIFY(form);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     auto* map = form->Control<MapPicture>("Image5");
     QVERIFY(map);
@@ -192,6 +190,7 @@ void HitBandsTest::windowClosedMidComputation()
 {
     for (int i = 0; i < 3; ++i) {
         auto form = ShownForm();
+        QVERIFY(form);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
         QTest::qWait(i * 5);
@@ -208,6 +207,7 @@ void HitBandsTest::commandLineHitsAndMap()
     const QString program = qEnvironmentVariable("BAHNWENDER_PROGRAM");
     QVERIFY2(!program.isEmpty(), "BAHNWENDER_PROGRAM names the program");
     auto form = ShownForm();
+    QVERIFY(form);
     form->Control<QPushButton>("Button4")->click();
     const bahnwender::RunSettings example = form->Model().ReadRunSettings();
     const QString setting = QString::fromStdString(bahnwender::WriteSetting(form->Model().CurrentSetting()));

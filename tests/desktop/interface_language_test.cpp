@@ -6,6 +6,7 @@
 #include "desktop/Language.h"
 #include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
+#include "tests/desktop/shown_window.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -36,10 +37,8 @@ private slots:
     }
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->SetZoom(1.0);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

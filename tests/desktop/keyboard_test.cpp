@@ -5,6 +5,7 @@
 #include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
 #include "tests/desktop/beam_runs.h"
+#include "tests/desktop/shown_window.h"
 #include "tests/desktop/window_pixels.h"
 
 #include <QApplication>
@@ -61,11 +62,8 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        form = std::make_unique<TForm1>();
-        form->SetZoom(1.0);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = ShownWindow(WaitUntil::Active);
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

@@ -5,6 +5,7 @@
 #include "desktop/TracePaintBox.h"
 #include "desktop/Unit1.h"
 #include "tests/desktop/beam_runs.h"
+#include "tests/desktop/shown_window.h"
 #include "tests/desktop/window_pixels.h"
 
 #include <QApplication>
@@ -80,11 +81,9 @@ private:
     // the window takes its decimal separator when it is made.
     void MakeWindow()
     {
-        form = std::make_unique<TForm1>();
-        form->SetZoom(1.0);
-        form->show();
+        form = ShownWindow();
+        QVERIFY(form);
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
 private slots:

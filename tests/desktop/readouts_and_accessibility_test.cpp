@@ -4,6 +4,7 @@
 #include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
 #include "simulation/window_layout.h"
+#include "tests/desktop/shown_window.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -26,10 +27,8 @@ private:
     // when it is made.
     void MakeWindow()
     {
-        form = std::make_unique<TForm1>();
-        form->SetZoom(1.0);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = ShownWindow();
+        QVERIFY(form);
     }
 
 private slots:

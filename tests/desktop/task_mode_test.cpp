@@ -10,6 +10,7 @@
 #include "desktop/Unit1.h"
 #include "desktop/Zoom.h"
 #include "simulation/window_layout.h"
+#include "tests/desktop/shown_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -162,12 +163,8 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        form = std::make_unique<TForm1>();
-        form->SetZoom(1.0);
-        form->resize(1100, 760);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = ShownWindow(WaitUntil::Active, QSize(1100, 760));
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 
