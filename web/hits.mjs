@@ -16,7 +16,7 @@ import workerSource from "bahnwender-hits-worker";
 let workerUrl = null;
 
 function StartWorker(onMessage) {
-    workerUrl ??= URL.createObjectURL(new Blob([workerSource], { type: "text/javascript" }));
+    workerUrl ??= URL.createObjectURL(new Blob([workerSource()], { type: "text/javascript" }));
     const worker = new Worker(workerUrl);
     worker.addEventListener("message", ({ data: result }) => onMessage(result));
     return worker;

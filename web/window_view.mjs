@@ -463,8 +463,7 @@ export class TForm1 {
         // closes only the page) and the menu closed, which keeps its own
         // too: the model's Escape, which ends an open task.
         document.addEventListener("keydown", event => {
-            const pageShown = this.layout.pages.some(name => this.isBuilt(name) && !this[name].hidden);
-            if (event.key === "Escape" && !event.defaultPrevented && !pageShown && !this.menu.isOpen())
+            if (event.key === "Escape" && !event.defaultPrevented && !this.keysTakenElsewhere())
                 this.Escape();
         }, { signal });
         onAddressChange(text => this.openSetting(text), signal);
@@ -485,12 +484,18 @@ export class TForm1 {
         keepKeysOnPages(this.layout.pages.map(name => this[name]), () => this.Escape(), signal);
     }
 
+    // Whether a shown page or the open menu has the keyboard: the window's
+    // own keys wait until it is back.
+    keysTakenElsewhere() {
+        return this.layout.pages.some(name => this.isBuilt(name) && !this[name].hidden) || this.menu.isOpen();
+    }
+
     // Ctrl+C copies the picture when no text is selected; Ctrl+S saves it.
     // Not while a page or the menu has the keyboard.
     onShortcut(event) {
         if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || event.defaultPrevented)
             return;
-        if (this.layout.pages.some(name => this.isBuilt(name) && !this[name].hidden) || this.menu.isOpen())
+        if (this.keysTakenElsewhere())
             return;
         const key = event.key.toLowerCase();
         if (key === "c" && String(window.getSelection() ?? "") === "") {
