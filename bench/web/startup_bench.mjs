@@ -6,13 +6,15 @@
 // controls live). Prints the median and range of the time to the first
 // traces, and its parts: the load event, the core ready, the window ready,
 // and the rest of the window built afterwards (body[data-ready]); and, for
-// the browser's own share of it, an empty page's load event.
+// the browser's own share of it, the load events of an empty page and of a
+// page of the same bytes that runs and shows nothing: what reading a page
+// of this size takes before any of its work.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node startup_bench.mjs
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { designedViewport, LaunchChromium, Median, PageUrl } from "./bench_support.mjs";
 
 const loads = 10;
@@ -41,9 +43,16 @@ function ClickStartWhenReady() {
     };
 }
 
-// The browser's own share: an empty page's load event, from file:// in a
-// fresh context as the page's loads, in milliseconds.
-async function EmptyPageLoad(browser, url) {
+// The page's own text as the text of one element the browser only reads:
+// the same bytes, nothing run or shown.
+function InertCopy(page) {
+    return "<!DOCTYPE html><title>inert</title><script type=\"text/plain\">" +
+        page.replace(/<\/script/gi, "<\\/script") + "</script>";
+}
+
+// The browser's own share: a page's load event, from file:// in a fresh
+// context as the page's loads, in milliseconds.
+async function PlainPageLoad(browser, url) {
     const context = await browser.newContext({ locale: "de-DE", viewport: designedViewport, deviceScaleFactor: 1 });
     try {
         const page = await context.newPage();
@@ -88,12 +97,15 @@ try {
     const folder = mkdtempSync(join(tmpdir(), "bahnwender-bench-"));
     const emptyPage = join(folder, "empty.html");
     writeFileSync(emptyPage, "<!DOCTYPE html><title>empty</title>");
-    // Loads of the page and of the empty page take turns, so that both
+    const inertPage = join(folder, "inert.html");
+    writeFileSync(inertPage, InertCopy(readFileSync(fileURLToPath(PageUrl()), "utf8")));
+    // Loads of the page and of the plain pages take turns, so that all
     // see the machine alike.
-    const samples = [], emptyLoads = [];
+    const samples = [], emptyLoads = [], inertLoads = [];
     for (let i = 0; i < loads; ++i) {
         samples.push(await OneLoad(browser));
-        emptyLoads.push(await EmptyPageLoad(browser, pathToFileURL(emptyPage).href));
+        emptyLoads.push(await PlainPageLoad(browser, pathToFileURL(emptyPage).href));
+        inertLoads.push(await PlainPageLoad(browser, pathToFileURL(inertPage).href));
     }
     rmSync(folder, { recursive: true, force: true });
     if (samples.some(sample => Number.isNaN(sample.firstTraces)))
@@ -109,6 +121,7 @@ try {
     const afterLoad = samples.map(sample => sample.firstTraces - sample.loadEvent);
     console.log(`Web edition opened from file:// in headless chromium, ${loads} loads, from the start of navigation:`);
     row("an empty page's load event", emptyLoads);
+    row("the same bytes, inert: load event", inertLoads);
     row("load event", parts("loadEvent"));
     row("core ready", parts("core"));
     row("window ready (bahnwender-ready)", parts("ready"));
