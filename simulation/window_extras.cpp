@@ -46,6 +46,16 @@ std::vector<std::uint8_t> Transparent(std::string_view picture)
     return std::vector<std::uint8_t>(std::size_t(4) * box.width * box.height, 0);
 }
 
+// The map's picture before its first counts: transparent, one for all
+// windows, made when first asked for. A new window's model touches no
+// memory it does not need yet: in the web page, where a starting page pays
+// for each fresh megabyte, the map's half megabyte waits for the map.
+const std::vector<std::uint8_t>& NoMapYet()
+{
+    static const std::vector<std::uint8_t> none = Transparent("Image5");
+    return none;
+}
+
 // The cell of `cells` over `positions` positions that holds the position:
 // cell k covers [k * positions / cells, (k + 1) * positions / cells).
 int CellOf(int position, int cells, int positions)
@@ -60,7 +70,6 @@ void WindowModel::InitialisePictures()
     legendPixels_ = LegendPixels();
     band1Pixels_ = Transparent("Image3");
     band3Pixels_ = Transparent("Image4");
-    mapPixels_ = Transparent("Image5");
 }
 
 WindowChanges WindowModel::ShowReadings()
@@ -239,7 +248,7 @@ const std::vector<std::uint8_t>& WindowModel::Pixels(std::string_view picture) c
     if (picture == "Image4")
         return band3Pixels_;
     if (picture == "Image5")
-        return mapPixels_;
+        return mapPixels_.empty() ? NoMapYet() : mapPixels_;
     if (picture == "Image6")
         return legendPixels_;
     throw std::invalid_argument("not a picture the model draws: " + std::string(picture));
