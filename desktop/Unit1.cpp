@@ -250,8 +250,11 @@ QImage TForm1::PixelsOf(std::string_view name) const
 {
     const bahnwender::Rect box = DesignOf(name).box;
     const std::vector<std::uint8_t>& pixels = model_.Pixels(name);
-    if (pixels.size() < std::size_t(box.width) * std::size_t(box.height) * 4)
-        return QImage(box.width, box.height, QImage::Format_RGB32);
+    if (pixels.size() < std::size_t(box.width) * std::size_t(box.height) * 4) {
+        QImage nothing(box.width, box.height, QImage::Format_RGBA8888);
+        nothing.fill(Qt::transparent); // a new QImage's pixels are whatever the memory held
+        return nothing;
+    }
     return QImage(pixels.data(), box.width, box.height, box.width * 4, QImage::Format_RGBA8888).copy();
 }
 
