@@ -171,11 +171,32 @@ class DesktopSession:
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                         "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL, env=self._environment())
 
-    def _start_window_manager(self):
-        self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self._environment(),
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(lambda: b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self._environment(),
-                                                        capture_output=True).stdout, 20, "the window manager")
+    # Openbox has now and then not come up at all on a busy machine (no
+    # window manager after 20 s): a window manager that gave up or never
+    # answered is started once more, and what it said comes with the
+    # failure.
+    def _start_window_manager(self, attempts=3):
+        said = ""
+        for _ in range(attempts):
+            with tempfile.TemporaryFile() as errors:
+                manager = subprocess.Popen(["openbox", "--sm-disable"], env=self._environment(),
+                                           stdout=subprocess.DEVNULL, stderr=errors)
+                self.processes.append(manager)
+                try:
+                    wait_for(lambda: manager.poll() is not None or self._window_manager_running(), 20, "the window manager")
+                    if manager.poll() is None:
+                        return
+                except TimeoutError:
+                    manager.kill()
+                    manager.wait(5)
+                self.processes.remove(manager)
+                errors.seek(0)
+                said = errors.read().decode(errors="replace").strip()
+        raise RuntimeError("no window manager after %d starts; openbox said: %s" % (attempts, said or "nothing"))
+
+    def _window_manager_running(self):
+        return b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self._environment(),
+                                              capture_output=True).stdout
 
     def _start_program(self):
         if not os.path.exists(PROGRAM):
