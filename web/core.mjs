@@ -3,8 +3,7 @@
 // module that talks to it. Texts come back as JSON in the core's memory;
 // the layer's pixels are read where they lie.
 import createBahnwenderCore from "bahnwender-core";
-// A promise of the core's compiled WebAssembly (core_wasm.mjs).
-import compiledCore from "bahnwender-core-wasm";
+import { pageCore } from "./core_wasm.mjs";
 
 // A window's model: its actions, each answering with what changed
 // (web/page_data.h), and the layer of its traces.
@@ -271,10 +270,9 @@ class HitCounter {
     }
 }
 
-// The core's module, made from its compiled WebAssembly: emscripten's own
+// A core of its own made from the compiled WebAssembly: emscripten's own
 // loader would look for the WebAssembly in a file beside the page.
-async function createCore() {
-    const wasmModule = await compiledCore();
+function createCore(wasmModule) {
     return createBahnwenderCore({
         // Nothing is looked for beside the page (in a worker from a blob:
         // URL there is no "beside" to find).
@@ -286,10 +284,11 @@ async function createCore() {
     });
 }
 
-export async function loadHitCounter() {
-    return new HitCounter(await createCore());
+// In a worker, from the page's compiled core (hits.mjs posts it).
+export async function loadHitCounter(wasmModule) {
+    return new HitCounter(await createCore(wasmModule));
 }
 
 export async function loadCore() {
-    return new Core(await createCore());
+    return new Core(await createCore(await pageCore()));
 }

@@ -17,12 +17,10 @@ export function compileCore(base64) {
 }
 
 // The elements in which the page carries the core's WebAssembly and the
-// hit counts' worker's code (make_page.mjs), and the placeholder in the
-// worker's code that the page's copy of the WebAssembly takes the place of
-// (hits_worker_source.mjs): the page carries the WebAssembly once.
+// hit counts' worker's code (make_page.mjs). The workers get the page's
+// compiled core in a message (hits.mjs): compiled once, by the page.
 export const coreElementId = "coreWasm";
 export const workerElementId = "hitsWorker";
-export const coreWasmPlaceholder = "@CORE_WASM_BASE64@";
 
 // The page's core, compiled or being compiled since the page was read.
 export function pageCore() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hit counts, computed off the page's thread by Web Workers started from
 // the page itself (their code is inside the page, as a Blob), each with a
-// core of its own.
+// core of its own made from the page's compiled WebAssembly.
 //
 // The bands go to two workers piece by piece: the page hands each worker its
 // next piece when it returns the last, so both processors share the work,
@@ -11,14 +11,18 @@
 // cross-origin isolation, which a page opened from a file does not have.)
 //
 // The map has a worker of its own, ended and started afresh by a newer map.
-import workerSource from "bahnwender-hits-worker";
+import { pageCore, workerElementId } from "./core_wasm.mjs";
 
 let workerUrl = null;
 
 function StartWorker(onMessage) {
-    workerUrl ??= URL.createObjectURL(new Blob([workerSource()], { type: "text/javascript" }));
+    workerUrl ??= URL.createObjectURL(new Blob([document.getElementById(workerElementId).textContent],
+                                               { type: "text/javascript" }));
     const worker = new Worker(workerUrl);
     worker.addEventListener("message", ({ data: result }) => onMessage(result));
+    // The core the page compiled, for the worker's own instance: a worker
+    // started afresh compiles nothing. Jobs posted meanwhile wait for it.
+    pageCore().then(core => worker.postMessage({ kind: "core", core }));
     return worker;
 }
 

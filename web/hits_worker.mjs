@@ -4,7 +4,10 @@
 // the job they belong to.
 import { loadHitCounter } from "./core.mjs";
 
-const counter = loadHitCounter();
+// The page's compiled core comes first, in a message of its own; jobs wait
+// for the counter made from it.
+let receiveCore;
+const counter = new Promise(resolve => { receiveCore = resolve; }).then(loadHitCounter);
 
 // A slow machine, for the tests: the work waits this long before it starts.
 function waitFor(milliseconds) {
@@ -13,6 +16,10 @@ function waitFor(milliseconds) {
 }
 
 self.addEventListener("message", async ({ data }) => {
+    if (data.kind === "core") {
+        receiveCore(data.core);
+        return;
+    }
     const hits = await counter;
     waitFor(data.delay ?? 0);
     const { kind, job } = data;

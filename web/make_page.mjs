@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the web edition into one HTML file: styles, the English catalogue,
 // the core's WebAssembly as base64 text with the small script that starts
-// compiling it, the hit counts' worker as text, and the page's modules,
+// compiling it, the hit counts' worker as text (with the core's JavaScript;
+// the page posts it the compiled WebAssembly), and the page's modules,
 // bundled by esbuild into one module script together with the core's
 // JavaScript.
 // One file, so that a teacher can copy it anywhere and open it offline, and
@@ -14,7 +15,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { coreElementId, coreWasmPlaceholder, workerElementId } from "./core_wasm.mjs";
+import { coreElementId, workerElementId } from "./core_wasm.mjs";
 import { parseOptions } from "./build_options.mjs";
 
 // Beyond this the page gets slow to open from a school's learning platform.
@@ -23,16 +24,6 @@ const maximumBytes = 1024 * 1024;
 // The page's modules import the core under this name; the build tells
 // where emscripten wrote it.
 const coreModuleName = "bahnwender-core";
-const sourceFolder = dirname(fileURLToPath(import.meta.url));
-// The page imports its worker's code, bundled on its own, as a string under
-// this name: hits_worker_source.mjs, which takes it from the page.
-const workerModuleName = "bahnwender-hits-worker";
-const workerSource = resolve(sourceFolder, "hits_worker_source.mjs");
-// core.mjs imports the core's compiled WebAssembly under this name: in the
-// page, what core_compile.mjs started; in a worker, compiled from the base64
-// text the page puts into the worker's code where the placeholder is.
-const coreWasmModuleName = "bahnwender-core-wasm";
-const coreWasmSource = resolve(sourceFolder, "core_wasm.mjs");
 
 async function loadEsbuild() {
     try {
@@ -98,15 +89,6 @@ function jsonScript(id, value) {
     return `<script type="application/json" id="${id}">${json}</script>`;
 }
 
-// What core.mjs imports as the core's compiled WebAssembly: the page's, or
-// in a worker, compiled from the text the page puts in.
-function coreWasmModule(inWorker) {
-    const from = JSON.stringify(coreWasmSource);
-    return inWorker
-        ? `import { compileCore } from ${from};\nexport default () => compileCore(${JSON.stringify(coreWasmPlaceholder)});`
-        : `export { pageCore as default } from ${from};`;
-}
-
 // The modules from an entry on, with the core, as one ES module: a module
 // script's names stay its own, so the page adds no globals. A worker's as a
 // classic script (format "iife").
@@ -130,11 +112,6 @@ async function bundleModules(entry, core, format = "esm") {
             name: "core",
             setup(build) {
                 build.onResolve({ filter: new RegExp(`^${coreModuleName}$`) }, () => ({ path: corePath }));
-                build.onResolve({ filter: new RegExp(`^${workerModuleName}$`) }, () => ({ path: workerSource }));
-                build.onResolve({ filter: new RegExp(`^${coreWasmModuleName}$`) },
-                                () => ({ path: coreWasmModuleName, namespace: "core-wasm" }));
-                build.onLoad({ filter: /.*/, namespace: "core-wasm" },
-                             () => ({ contents: coreWasmModule(format === "iife"), resolveDir: sourceFolder }));
             },
         }],
     });
@@ -149,8 +126,6 @@ async function writePage(options) {
     // A classic script: a module worker from a blob: URL does not start in a
     // page opened from a file.
     const worker = scriptSafe(await bundleModules(options.worker, options.core, "iife"), "the worker");
-    if (worker.split(coreWasmPlaceholder).length !== 2)
-        throw new Error("the worker has no single place for the core's WebAssembly");
     const program = scriptSafe(await bundleModules(options.entry, options.core), "the bundled modules");
     const compile = scriptSafe(await bundleModules(options["compile-entry"], options.core, "iife"),
                                "the core's compiling script");
