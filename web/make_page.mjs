@@ -10,7 +10,7 @@
 //
 //   node make_page.mjs --out page.html --template T --style S --entry main.mjs
 //        --core bahnwender_core.mjs --core-wasm bahnwender_core.wasm --compile-entry core_compile.mjs
-//        --worker hits_worker.mjs --catalogue TS
+//        --worker hits_worker.mjs --catalogue TS --icon bahnwender.svg
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -35,7 +35,7 @@ async function loadEsbuild() {
 }
 
 function parseArguments(argv) {
-    return parseOptions(argv, ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "catalogue"]);
+    return parseOptions(argv, ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "catalogue", "icon"]);
 }
 
 function decodeXml(text) {
@@ -142,7 +142,12 @@ async function writePage(options) {
         jsonScript("catalogue", catalogue),
         `<script type="module">\n${program}</script>`,
     ];
+    // The program's icon for the browser's tab, inside the page like
+    // everything else: served from a school's web server, a page without
+    // one has the browser ask the server for /favicon.ico.
+    const icon = `data:image/svg+xml;base64,${readFileSync(options.icon).toString("base64")}`;
     const page = template
+        .replace("<!-- icon -->", () => `<link rel="icon" type="image/svg+xml" href="${icon}">`)
         .replace("/* page.css */", () => style)
         .replace("<!-- scripts -->", () => scripts.join("\n"));
     // An ASCII page is one the browser keeps in one byte a character and

@@ -27,14 +27,15 @@ const contentTypes = {
 
 // A static web server of the folder on a free port of 127.0.0.1, which
 // browsers treat as a secure origin, as they do a school's https server.
-// It records every path asked for.
+// It records every path asked for, and those it has no file for.
 async function ServeFolder(folder) {
-    const requested = [];
+    const requested = [], missing = [];
     const server = createServer((request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
         requested.push(path);
         const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
         if (!file.startsWith(folder) || !existsSync(file) || !contentTypes[extname(file)]) {
+            missing.push(path);
             response.writeHead(404).end();
             return;
         }
@@ -44,6 +45,7 @@ async function ServeFolder(folder) {
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
         requested,
+        missing,
         // The network gone: no new connection, and the open ones cut.
         stop: () => new Promise(resolve => { server.close(resolve); server.closeAllConnections(); }),
     };
@@ -72,6 +74,14 @@ async function OpenServed(url) {
     await page.waitForSelector("body[data-ready]", { timeout: 60000 });
     const problems = async () => [...errors, ...await page.evaluate(() => window.refusedByPolicy)];
     return { context, page, problems };
+}
+
+// Once the page has loaded, the browser looks for the tab's icon: at the
+// server's /favicon.ico unless the page names one. That is asked a moment
+// after the load event; this waits that moment.
+async function LoadedWithIcon(page) {
+    await page.waitForLoadState("load");
+    await page.waitForTimeout(500);
 }
 
 // A PNG's width and height, from its header.
@@ -104,6 +114,8 @@ describe("the app folder on a web server", () => {
                 else
                     assert.match(file.toString("utf8"), /<svg[^>]*viewBox=/, `${icon.src}: a scalable picture`);
             }
+            await LoadedWithIcon(page);
+            assert.deepEqual(server.missing, [], "paths asked of the server that the folder has no file for");
             assert.deepEqual(await problems(), [], "errors or refusals in the page");
         } finally {
             await context.close();
@@ -143,6 +155,7 @@ describe("the app folder on a web server", () => {
         try {
             // The page is ready only once it has decided whether to register.
             assert.deepEqual(await page.evaluate(() => window.registered), [], "service workers registered");
+            await LoadedWithIcon(page);
             assert.equal(await page.locator('link[rel="manifest"]').count(), 0, "a manifest named");
             assert.deepEqual(server.requested, ["/bahnwender.html"], "requests of the single page");
             assert.deepEqual(await problems(), [], "errors or refusals in the page");
