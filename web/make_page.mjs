@@ -120,7 +120,10 @@ async function bundleModules(entry, core, format = "esm") {
 
 async function writePage(options) {
     const template = readFileSync(options.template, "utf8");
-    const style = readFileSync(options.style, "utf8");
+    // Minified as the modules are: page.css is the source to read.
+    const style = (await loadEsbuild()).transformSync(readFileSync(options.style, "utf8"), { loader: "css", minify: true }).code;
+    if (/<\/style/i.test(style))
+        throw new Error('the style sheet contains "</style"');
     const catalogue = readCatalogue(readFileSync(options.catalogue, "utf8"));
     const wasmBase64 = readFileSync(options["core-wasm"]).toString("base64");
     // A classic script: a module worker from a blob: URL does not start in a
