@@ -59,7 +59,6 @@ const layout::Control& DesignOf(std::string_view name)
 
 constexpr const char* pngFiles = QT_TRANSLATE_NOOP("Window", "PNG-Bilder (*.png)");
 // What a screen reader adds to the map's description: where its cursor is.
-constexpr const char* mapCursorText = QT_TRANSLATE_NOOP("Window", "Rahmen bei %1 und %2");
 
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
@@ -477,11 +476,7 @@ void TForm1::StartHitJobs(const bahnwender::WindowChanges& changes)
 // Said with the values the cell stands for, as the readouts say them.
 void TForm1::MapCursorMoved(QPoint cell)
 {
-    const bahnwender::Rect box = DesignOf("Image5").box;
-    const bahnwender::ValueTexts& values = model_.Texts();
-    const QString where = Translated("Window", mapCursorText)
-                              .arg(QString::fromStdString(values.FieldB1Readout(bahnwender::CellCentre(cell.x(), box.width, bahnwender::b1Positions))),
-                                   QString::fromStdString(values.FieldB3Readout(bahnwender::CellCentre(cell.y(), box.height, bahnwender::b3Positions))));
+    const QString where = QString::fromStdString(model_.MapCellText(cell.x(), cell.y()));
     const QString base = QString::fromStdString(model_.AccessibleDescription("Image5"));
     Image5->setAccessibleDescription(base.isEmpty() ? where : base + QLatin1Char(' ') + where);
 }

@@ -3,6 +3,7 @@
 #include "simulation/window_model.h"
 
 #include "simulation/hit_pictures.h"
+#include "simulation/translatable.h"
 
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view readingsPanel = "Panel4";
 constexpr std::string_view mapPanel = "Panel5";
 constexpr std::string_view menuButton = "Button6";
+
+constexpr const char* mapCursorText = QT_TRANSLATE_NOOP("Window", "Rahmen bei %1 und %2");
 
 Rect BoxOf(std::string_view name)
 {
@@ -232,6 +235,14 @@ Pixel WindowModel::MapCell() const
     const Rect box = BoxOf("Image5");
     return {CellOf(Position(layout::SliderSetting(layout::Setting::FieldB1)), box.width, b1Positions),
             CellOf(Position(layout::SliderSetting(layout::Setting::FieldB3)), box.height, b3Positions)};
+}
+
+std::string WindowModel::MapCellText(int column, int row) const
+{
+    const Rect box = BoxOf("Image5");
+    return Arg(valueTexts_.Tr("Window", mapCursorText),
+               {valueTexts_.FieldB1Readout(CellCentre(column, box.width, b1Positions)),
+                valueTexts_.FieldB3Readout(CellCentre(row, box.height, b3Positions))});
 }
 
 const FieldBitmap& WindowModel::HitBitmap() const

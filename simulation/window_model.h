@@ -191,6 +191,9 @@ public:
     bool BandsShown() const { return IsShown("Image3"); }
     // The map's cell the current setting lies in.
     Pixel MapCell() const;
+    // What the map's cursor says of a cell (row 0 the smallest B3): the B1
+    // and B3 at its centre, as their readouts say them.
+    std::string MapCellText(int column, int row) const;
 
     int Position(std::string_view slider) const;
     // The text of a label the model writes: Label5, Label7, the readouts,

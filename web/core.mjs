@@ -177,9 +177,9 @@ class WindowModel {
         return this.json(this.module._bahnwender_model_map_cell(this.handle));
     }
 
-    // The slider position at the middle of a cell of the map.
-    cellCentre(cell, cells, positions) {
-        return this.module._bahnwender_cell_centre(cell, cells, positions);
+    // What the map's cursor says of a cell, row from the bottom.
+    mapCellText(column, row) {
+        return this.module.UTF8ToString(this.module._bahnwender_model_map_cell_text(this.handle, column, row));
     }
 
     // The layer's RGBA bytes as a canvas's image data; a view, not a copy

@@ -396,9 +396,10 @@ EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_map_cell(const WindowModel* mo
     return HandBack("{\"column\":" + std::to_string(cell.px) + ",\"row\":" + std::to_string(cell.py) + "}");
 }
 
-EMSCRIPTEN_KEEPALIVE int bahnwender_cell_centre(int cell, int cells, int positions)
+// What the map's cursor says of a cell (row from the bottom).
+EMSCRIPTEN_KEEPALIVE const char* bahnwender_model_map_cell_text(const WindowModel* model, int column, int row)
 {
-    return CellCentre(cell, cells, positions);
+    return HandBack(model->MapCellText(column, row));
 }
 
 // In a worker: positions first to end - 1 of the band of B1 (slider 1) or

@@ -337,12 +337,7 @@ export class TForm1 {
         this.Label17 = this.makeLabel("Label17");
         this.Label18 = this.makeLabel("Label18", "label wrapped");
         this.Button9 = this.makeButton("Button9");
-        const [, , columns] = this.design.Image5.box;
-        const b1Positions = 3601, b3Positions = 8001;
-        const value = position => (position / 1000).toFixed(3).replace(".", this.decimalSeparator);
-        this.mapCursor = new MapCursor(this.Image5, (column, row) =>
-            `B1 ${value(this.model.cellCentre(column, columns, b1Positions))}, ` +
-            `B3 ${value(this.model.cellCentre(row, this.Image5.height, b3Positions))}`,
+        this.mapCursor = new MapCursor(this.Image5, (column, row) => this.model.mapCellText(column, row),
                                        (column, row) => this.MapCellChosen(column, row), this.signal);
         this.Panel5.append(this.Label15, this.Image5, this.mapCursor.element, this.mapCursor.text, this.Label16,
                            this.Label17, this.Label18, this.Button9);

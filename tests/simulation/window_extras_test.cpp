@@ -156,6 +156,19 @@ TEST_F(WindowExtras, MapCellSetsBothFieldsToItsCentreAndTheMarkFollows)
     EXPECT_EQ(model.MapCellChosen(360, 0).runs, 0) << "outside the map";
 }
 
+// The cursor's words for a cell name the setting a choice of that cell
+// gives, as the two field readouts then say it.
+TEST_F(WindowExtras, MapCellTextNamesTheSettingTheCellSets)
+{
+    for (const auto& [column, row] : {std::pair{0, 0}, std::pair{136, 267}, std::pair{359, 399}}) {
+        model.ShowMap();
+        const std::string said = model.MapCellText(column, row);
+        model.MapCellChosen(column, row);
+        EXPECT_EQ(said, "Rahmen bei " + model.Text("Label8") + " und " + model.Text("Label10")) << column << ", " << row;
+    }
+    EXPECT_EQ(model.MapCellText(0, 0), "Rahmen bei B1 = 0,004, B2 = \u22120,004 und B3 = 0,009") << "the first cell's words in full";
+}
+
 TEST_F(WindowExtras, LegendShowsEveryCountInOrder)
 {
     const std::vector<std::uint8_t>& legend = model.Pixels("Image6");

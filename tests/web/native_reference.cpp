@@ -182,9 +182,20 @@ int PrintCheck(int number, const Setting& freeSliders)
     return 0;
 }
 
+// What the map's cursor says of a cell, in German.
+int PrintMapCellText(int column, int row)
+{
+    const testing::FieldMapPicture picture;
+    const FieldMap fieldMap(picture.view());
+    const Catalogue german;
+    const WindowModel model(fieldMap, german, ",");
+    std::printf("{\"text\":%s}\n", web::JsonString(model.MapCellText(column, row)).c_str());
+    return 0;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
+    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | map-cell-text COLUMN ROW | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
     return 2;
 }
 
@@ -222,6 +233,8 @@ int main(int argc, char** argv)
         std::printf("{\"position\":%d}\n", CellCentre(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])));
         return 0;
     }
+    if (argc == 4 && std::strcmp(argv[1], "map-cell-text") == 0)
+        return PrintMapCellText(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 7 && std::strcmp(argv[1], "check") == 0) {
         Setting setting;
         setting.fieldB1Position = std::atoi(argv[3]);

@@ -930,7 +930,7 @@ describe("the hit bands and the map", () => {
                 ExpectPixelsOfNativeRun(await PaintBoxPixels(page), { ...example, fieldB1: b1, fieldB3: b3 }, "after the click");
             }));
 
-    it("moves a cursor over the map by the arrow keys, says its B1 and B3, and chooses it with Return", () =>
+    it("moves a cursor over the map by the arrow keys, says its B1 and B3 as the desktop program does, and chooses it with Return", () =>
         WithProgram("de-DE", async page => {
             await page.click("#Button4");
             await ChooseFromMenu(page, "Karte der Feldeinstellungen");
@@ -940,14 +940,12 @@ describe("the hit bands and the map", () => {
             let [column, row] = [CellOf(example.fieldB1, 360, 3601), CellOf(example.fieldB3, 400, 8001)];
             const moves = [["ArrowRight", 1, 0], ["ArrowRight", 1, 0], ["ArrowUp", 0, 1], ["Shift+ArrowUp", 0, 10],
                            ["ArrowLeft", -1, 0], ["Shift+ArrowDown", 0, -10], ["ArrowDown", 0, -1], ["Shift+ArrowRight", 10, 0]];
-            const value = position => (position / 1000).toFixed(3).replace(".", ",");
             for (const [key, across, up] of moves) {
                 await page.keyboard.press(key);
                 [column, row] = [column + across, row + up];
-                const b1 = NativeReference("cell-centre", column, 360, 3601).position;
-                const b3 = NativeReference("cell-centre", row, 400, 8001).position;
-                assert.equal(await Text(page, "MapCursorText"), `B1 ${value(b1)}, B3 ${value(b3)}`, key);
+                assert.equal(await Text(page, "MapCursorText"), NativeReference("map-cell-text", column, row).text, key);
             }
+            assert.match(await Text(page, "MapCursorText"), /^Rahmen bei B1 = \d,\d{3}, B2 = \u2212\d,\d{3} und B3 = \d,\d{3}$/);
             assert.equal(await page.getAttribute("#MapCursorText", "aria-live"), "polite");
             const cursor = await page.locator("#MapCursor").boundingBox();
             const map = await page.locator("#Image5").boundingBox();
