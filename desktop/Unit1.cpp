@@ -58,7 +58,6 @@ const layout::Control& DesignOf(std::string_view name)
 }
 
 constexpr const char* pngFiles = QT_TRANSLATE_NOOP("Window", "PNG-Bilder (*.png)");
-// What a screen reader adds to the map's description: where its cursor is.
 
 bahnwender::PictureView ViewOf(const QImage& picture)
 {
