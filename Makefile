@@ -47,7 +47,7 @@ WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs librsvg2-bin
 WEB_TEST_PACKAGES  := chromium poppler-utils
 
-.PHONY: all deps test-deps build build-tests run test bench package screenshots sanitize-test clean web web-test-setup
+.PHONY: all deps test-deps build build-tests run check test bench package screenshots sanitize-test clean web web-test-setup
 
 all: build
 
@@ -71,6 +71,14 @@ build-tests: test-deps
 # Without a display the program says so in one line and exits non-zero.
 run: build
 	@$(BUILD_DIR)/bahnwender
+
+# The quick loop while working: builds, then runs the unit tests of the
+# core and of the desktop window (ctest's label "unit"), in a minute or two
+# on a built tree. The rest needs make test.
+check: build-tests
+	@ctest --preset normal -L unit -j$(JOBS)
+	@echo "Unit tests passed. The rest: ctest --preset normal -L end-to-end (the real program under Xvfb, Orca),"
+	@echo "-L browser (the web page; make web-test-setup first), -L package, -L fuzz; or all of it: make test."
 
 # Every test, then every test again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time of one beam run, and a sweep over the sliders that shows how long
 // traces get and whether any of them needs the step limit.
-#include "simulation/beam_tracer.h"
-#include "simulation/window_layout.h"
-#include "simulation/pixel_layer.h"
-#include "simulation/trace_recorder.h"
+#include "core/physics/beam_tracer.h"
+#include "core/window/window_layout.h"
+#include "core/physics/pixel_layer.h"
+#include "core/physics/trace_recorder.h"
 #include "tests/support/field_map_picture.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 // "of_goal" is the mean time as a share of the time the front ends allow:
 // 33 ms for both bands, half a second for the map. Arguments: threads, and
 // the AVX2 kernel (1) or the scalar one (0).
-#include "simulation/hit_counts.h"
-#include "simulation/window_layout.h"
+#include "core/hits/hit_counts.h"
+#include "core/window/window_layout.h"
 #include "tests/support/field_map_picture.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // the bare run onto a layer of the same size, so that the cost of the model
 // and of putting the run on the screen shows.
 #include "desktop/Unit1.h"
-#include "simulation/beam_tracer.h"
+#include "core/physics/beam_tracer.h"
 #include "tests/support/field_map_picture.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "desktop/PixelPicture.h"
 #include "desktop/QtTranslator.h"
 #include "desktop/SliderBar.h"
-#include "simulation/info_page_text.h"
-#include "simulation/ui_texts.h"
-#include "simulation/window_layout.h"
-#include "simulation/window_model.h"
+#include "core/texts/info_page_text.h"
+#include "core/texts/ui_texts.h"
+#include "core/window/window_layout.h"
+#include "core/window/window_model.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

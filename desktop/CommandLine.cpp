@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/CommandLine.h"
 
-#include "simulation/tasks.h"
+#include "core/lessons/tasks.h"
 
 #include <QByteArray>
 
@@ -144,7 +144,7 @@ CommandLine FailedSetting(const bahnwender::SettingError& error, const QString& 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine result;
-    std::optional<bahnwender::Setting> settingText;
+    std::optional<bahnwender::SharedSetting> settingText;
     std::vector<std::pair<bahnwender::SettingKey, int>> singleValues; // in the order given: the last counts
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -197,7 +197,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 const bahnwender::SettingReading reading = bahnwender::ParseSetting(std::string_view(text.constData(), text.size()));
                 if (const auto* error = std::get_if<bahnwender::SettingError>(&reading))
                     return FailedSetting(*error, value);
-                settingText = std::get<bahnwender::Setting>(reading);
+                settingText = std::get<bahnwender::SharedSetting>(reading);
                 if (bahnwender::tasks::NamesNoTask(*settingText))
                     return Failed(CommandLine::Problem::BadTask, QString::number(*settingText->task));
                 break;
@@ -236,7 +236,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (result.describe && !result.task)
         return Failed(CommandLine::Problem::DescribeWithoutTask, QStringLiteral("--describe"));
     if (settingText || !singleValues.empty() || result.task) {
-        result.setting = settingText.value_or(bahnwender::Setting{});
+        result.setting = settingText.value_or(bahnwender::SharedSetting{});
         for (const auto& [key, position] : singleValues)
             bahnwender::SetSettingValue(*result.setting, key, position);
         if (result.task)

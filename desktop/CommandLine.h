@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/Zoom.h"
-#include "simulation/setting_text.h"
+#include "core/lessons/setting_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ struct CommandLine {
     // single values --b1, --b3, --spread, --target and --task; a single
     // value wins over the same one in TEXT. None: the window starts as
     // designed. With a task's number the window poses that task.
-    std::optional<bahnwender::Setting> setting;
+    std::optional<bahnwender::SharedSetting> setting;
 
     // --task N: the task posed, a task's number (checked here, so that a
     // wrong one changes nothing). None: no task.

@@ -59,7 +59,7 @@ QLabel* ControlBuilder::Caption(const Design& design, QWidget* parent)
 
 SliderBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
 {
-    const layout::Slider& range = design.slider;
+    const bahnwender::SliderSpec& range = *design.slider;
     auto* slider = Place(new SliderBar(range.vertical ? Qt::Vertical : Qt::Horizontal, parent), design);
     slider->setRange(range.minimum, range.maximum);
     slider->setSingleStep(range.smallChange);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "desktop/ZoomedLayout.h"
-#include "simulation/paint_area.h"
-#include "simulation/window_layout.h"
+#include "core/base/paint_area.h"
+#include "core/window/window_layout.h"
 
 #include <QColor>
 #include <QString>

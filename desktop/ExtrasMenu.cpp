@@ -2,7 +2,7 @@
 #include "desktop/ExtrasMenu.h"
 
 #include "desktop/QtTranslator.h"
-#include "simulation/ui_texts.h"
+#include "core/texts/ui_texts.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/language.h"
+#include "core/texts/language.h"
 
 class QCoreApplication;
 class QTranslator;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/translator.h"
+#include "core/texts/translator.h"
 
 #include <QCoreApplication>
 #include <QString>

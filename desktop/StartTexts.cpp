@@ -2,9 +2,9 @@
 #include "desktop/StartTexts.h"
 
 #include "desktop/ProgramInfo.h"
-#include "simulation/setting_messages.h"
-#include "simulation/tasks.h"
-#include "simulation/translator.h"
+#include "core/lessons/setting_messages.h"
+#include "core/lessons/tasks.h"
+#include "core/texts/translator.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "desktop/ZoomedWidget.h"
-#include "simulation/pixel_layer.h"
-#include "simulation/rect.h"
+#include "core/physics/pixel_layer.h"
+#include "core/base/rect.h"
 
 #include <QImage>
 

@@ -18,9 +18,9 @@
 #include "desktop/TracePaintBox.h"
 #include "desktop/UiFonts.h"
 #include "desktop/ZoomArea.h"
-#include "simulation/handout.h"
-#include "simulation/ui_texts.h"
-#include "simulation/window_layout.h"
+#include "core/window/handout.h"
+#include "core/texts/ui_texts.h"
+#include "core/window/window_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -713,7 +713,7 @@ void TForm1::Button12Click()
     Show(model_.Button12Click());
 }
 
-void TForm1::OpenSetting(const bahnwender::Setting& setting)
+void TForm1::OpenSetting(const bahnwender::SharedSetting& setting)
 {
     Show(model_.Open(setting));
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "desktop/QtTranslator.h"
-#include "simulation/field_map.h"
-#include "simulation/window_model.h"
+#include "core/physics/field_map.h"
+#include "core/window/window_model.h"
 
 #include <QImage>
 #include <QPoint>
@@ -68,7 +68,7 @@ public:
     void Button12Click();
 
     // Opens the window at a setting, as a teacher's command line asks.
-    void OpenSetting(const bahnwender::Setting& setting);
+    void OpenSetting(const bahnwender::SharedSetting& setting);
     // The paint area as shown, at its design size whatever the zoom, with
     // the setting in words below it: what "Bild kopieren" copies.
     QImage Picture();

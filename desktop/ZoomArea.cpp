@@ -3,7 +3,7 @@
 
 #include "desktop/ControlBuilder.h"
 #include "desktop/Zoom.h"
-#include "simulation/window_layout.h"
+#include "core/window/window_layout.h"
 
 #include <QApplication>
 #include <QShortcut>

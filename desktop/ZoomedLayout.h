@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/window_layout.h"
+#include "core/window/window_layout.h"
 
 #include <QHash>
 

@@ -9,12 +9,12 @@
 #include "desktop/Unit1.h"
 #include "desktop/ProgramInfo.h"
 
-#include "simulation/field_map.h"
-#include "simulation/hit_counts.h"
-#include "simulation/hit_pictures.h"
-#include "simulation/readings.h"
-#include "simulation/tasks.h"
-#include "simulation/window_model.h"
+#include "core/physics/field_map.h"
+#include "core/hits/hit_counts.h"
+#include "core/hits/hit_pictures.h"
+#include "core/lessons/readings.h"
+#include "core/lessons/tasks.h"
+#include "core/window/window_model.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/info_page_drawing.h"
 
-#include "simulation/beam_tracer.h"
-#include "simulation/field_map.h"
-#include "simulation/info_page_text.h"
-#include "simulation/info_diagram.h"
-#include "simulation/window_layout.h"
+#include "core/physics/beam_tracer.h"
+#include "core/physics/field_map.h"
+#include "core/texts/info_page_text.h"
+#include "core/physics/info_diagram.h"
+#include "core/window/window_layout.h"
 
 #include <QCoreApplication>
 #include <QFont>

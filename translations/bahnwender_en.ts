@@ -374,24 +374,8 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>Map of the field settings</translation>
     </message>
     <message>
-        <source>Strg+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <source>Strg+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
         <source>%1 – Startwerte</source>
         <translation>%1 – start values</translation>
-    </message>
-    <message>
-        <source>Strg+B</source>
-        <translation>Ctrl+B</translation>
-    </message>
-    <message>
-        <source>Strg+K</source>
-        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Aufgabe: B3 finden</source>
@@ -404,6 +388,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Aufgabe: schmales Fenster</source>
         <translation>Task: narrow window</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,8 @@
 #include "desktop/QtTranslator.h"
 #include "desktop/ReadingsGrid.h"
 #include "desktop/Unit1.h"
-#include "simulation/handout.h"
-#include "simulation/readings.h"
+#include "core/window/handout.h"
+#include "core/lessons/readings.h"
 #include "tests/desktop/window_pixels.h"
 
 #include <QAction>
@@ -32,13 +32,13 @@
 
 using window_pixels::PaintArea;
 
-Q_DECLARE_METATYPE(bahnwender::Setting)
+Q_DECLARE_METATYPE(bahnwender::SharedSetting)
 
 namespace {
 
-bahnwender::Setting SettingOf(int b1, int b3, int spread, int target)
+bahnwender::SharedSetting SettingOf(int b1, int b3, int spread, int target)
 {
-    bahnwender::Setting setting;
+    bahnwender::SharedSetting setting;
     setting.fieldB1Position = b1;
     setting.fieldB3Position = b3;
     setting.dispersionPosition = spread;
@@ -94,8 +94,8 @@ private slots:
 
     void openingAtASettingShowsWhatMovingThereShows_data()
     {
-        QTest::addColumn<bahnwender::Setting>("setting");
-        QTest::newRow("start") << bahnwender::Setting{};
+        QTest::addColumn<bahnwender::SharedSetting>("setting");
+        QTest::newRow("start") << bahnwender::SharedSetting{};
         QTest::newRow("example") << SettingOf(1363, 5355, 120, 300);
         QTest::newRow("all lowest") << SettingOf(0, 0, 0, 200);
         QTest::newRow("all highest") << SettingOf(3600, 8000, 180, 400);
@@ -105,7 +105,7 @@ private slots:
 
     void openingAtASettingShowsWhatMovingThereShows()
     {
-        QFETCH(bahnwender::Setting, setting);
+        QFETCH(bahnwender::SharedSetting, setting);
         auto opened = ShownForm();
         opened->OpenSetting(setting);
         auto moved = ShownForm();
@@ -279,15 +279,15 @@ private slots:
     // decimal separator; the copy is the same table, tab-separated.
     void theReadingsPageShowsAndCopiesTheTable_data()
     {
-        QTest::addColumn<bahnwender::Setting>("setting");
-        QTest::newRow("start") << bahnwender::Setting{};
+        QTest::addColumn<bahnwender::SharedSetting>("setting");
+        QTest::newRow("start") << bahnwender::SharedSetting{};
         QTest::newRow("example") << SettingOf(1363, 5355, 120, 300);
         QTest::newRow("spread, no fields") << SettingOf(0, 0, 90, 380);
     }
 
     void theReadingsPageShowsAndCopiesTheTable()
     {
-        QFETCH(bahnwender::Setting, setting);
+        QFETCH(bahnwender::SharedSetting, setting);
         auto form = ShownForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

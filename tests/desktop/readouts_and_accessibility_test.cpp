@@ -3,7 +3,7 @@
 // slider's value in words beside it.
 #include "desktop/PixelPicture.h"
 #include "desktop/Unit1.h"
-#include "simulation/window_layout.h"
+#include "core/window/window_layout.h"
 #include "tests/desktop/shown_window.h"
 
 #include <QAccessible>

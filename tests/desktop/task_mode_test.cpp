@@ -9,7 +9,7 @@
 #include "desktop/ExtrasMenu.h"
 #include "desktop/Unit1.h"
 #include "desktop/Zoom.h"
-#include "simulation/window_layout.h"
+#include "core/window/window_layout.h"
 #include "tests/desktop/shown_window.h"
 
 #include <QAccessible>
@@ -34,7 +34,7 @@ QAccessibleInterface* Accessible(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-int PositionIn(const bahnwender::Setting& setting, const QString& slider)
+int PositionIn(const bahnwender::SharedSetting& setting, const QString& slider)
 {
     if (slider == QLatin1String("ScrollBar1"))
         return setting.fieldB1Position;
@@ -77,7 +77,7 @@ private:
 
     void OpenTask(int number)
     {
-        bahnwender::Setting setting;
+        bahnwender::SharedSetting setting;
         setting.task = number;
         form->OpenSetting(setting);
     }

@@ -8,7 +8,7 @@
 #include "desktop/Unit1.h"
 #include "desktop/Zoom.h"
 #include "desktop/ZoomedPainting.h"
-#include "simulation/window_layout.h"
+#include "core/window/window_layout.h"
 #include "tests/desktop/window_pixels.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // The real program on a real (virtual) X server: clicks with xdotool, judges
 // screenshots. Set BAHNWENDER_SCREENSHOT_DIR to keep the screenshots.
 #include "desktop/Pictures.h"
-#include "simulation/beam_tracer.h"
-#include "simulation/hit_counts.h"
-#include "simulation/hit_pictures.h"
-#include "simulation/setting_text.h"
+#include "core/physics/beam_tracer.h"
+#include "core/hits/hit_counts.h"
+#include "core/hits/hit_pictures.h"
+#include "core/lessons/setting_text.h"
 #include "tests/support/discard.h"
 #include "tests/support/blue_pixels.h"
 #include "tests/end_to_end/x_session.h"
@@ -218,7 +218,7 @@ private slots:
         const bahnwender::FieldMap fieldMap(bahnwender::PictureView{fieldPicture.width(), fieldPicture.height(),
                                                                    int(fieldPicture.bytesPerLine()), fieldPicture.constBits()});
         const bahnwender::FieldBitmap bitmap(fieldMap);
-        const auto expectedBand = [&](const bahnwender::Setting& setting) {
+        const auto expectedBand = [&](const bahnwender::SharedSetting& setting) {
             bahnwender::RunSettings settings;
             settings.fieldB1Position = setting.fieldB1Position;
             settings.fieldB3Position = setting.fieldB3Position;
@@ -239,16 +239,16 @@ private slots:
                 .convertToFormat(QImage::Format_RGB32);
         };
         // The setting the window holds, from "Einstellung teilen".
-        const auto shared = [&session]() -> std::optional<bahnwender::Setting> {
+        const auto shared = [&session]() -> std::optional<bahnwender::SharedSetting> {
             session.Key(QStringLiteral("ctrl+shift+c"));
             const QString line = session.Clipboard();
             const qsizetype at = line.lastIndexOf(QLatin1String("b1="));
             if (at < 0)
                 return std::nullopt;
             const auto parsed = bahnwender::ParseSetting(line.mid(at).trimmed().toStdString());
-            if (!std::holds_alternative<bahnwender::Setting>(parsed))
+            if (!std::holds_alternative<bahnwender::SharedSetting>(parsed))
                 return std::nullopt;
-            return std::get<bahnwender::Setting>(parsed);
+            return std::get<bahnwender::SharedSetting>(parsed);
         };
         const auto settled = [&session](const QImage& expected) {
             QElapsedTimer waited;
@@ -274,7 +274,7 @@ private slots:
         for (int leg = 1; leg <= 3; ++leg) {
             for (int step = 1; step <= 2; ++step)
                 session.MoveTo(thumb + QPoint(2 * (leg - 1) + step, 0));
-            const std::optional<bahnwender::Setting> setting = shared();
+            const std::optional<bahnwender::SharedSetting> setting = shared();
             QVERIFY2(setting, "the shared setting on the clipboard");
             QVERIFY2(setting->fieldB1Position > previousB1,
                      qPrintable(QStringLiteral("the drag moved B1 on from %1 (now %2)").arg(previousB1).arg(setting->fieldB1Position)));

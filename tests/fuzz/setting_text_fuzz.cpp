@@ -4,8 +4,8 @@
 // setting, and writes itself again; a setting made of any positions in the
 // sliders' ranges reads back from its text; every refusal quotes what was
 // typed on one short line.
-#include "simulation/setting_messages.h"
-#include "simulation/setting_text.h"
+#include "core/lessons/setting_messages.h"
+#include "core/lessons/setting_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,13 +24,13 @@ void Fail(const char* what, std::string_view text)
     std::abort();
 }
 
-void CheckReadBack(const Setting& setting, std::string_view from)
+void CheckReadBack(const SharedSetting& setting, std::string_view from)
 {
     const std::string written = WriteSetting(setting);
     const SettingReading reread = ParseSetting(written);
-    if (!std::holds_alternative<Setting>(reread) || std::get<Setting>(reread) != setting)
+    if (!std::holds_alternative<SharedSetting>(reread) || std::get<SharedSetting>(reread) != setting)
         Fail("the written text does not read back", from);
-    if (WriteSetting(std::get<Setting>(reread)) != written)
+    if (WriteSetting(std::get<SharedSetting>(reread)) != written)
         Fail("the written text writes another", from);
 }
 
@@ -48,7 +48,7 @@ bool OneShortLine(std::string_view quoted)
 
 // Positions inside each slider's range, and a task number or none, from
 // the input's first bytes.
-Setting SettingFrom(const std::uint8_t* data, std::size_t size)
+SharedSetting SettingFrom(const std::uint8_t* data, std::size_t size)
 {
     std::size_t used = 0;
     const auto next = [&](int minimum, int maximum) {
@@ -58,7 +58,7 @@ Setting SettingFrom(const std::uint8_t* data, std::size_t size)
         return minimum + static_cast<int>(raw % static_cast<std::uint32_t>(maximum - minimum + 1));
     };
     const auto within = [&](const layout::Slider& slider) { return next(slider.minimum, slider.maximum); };
-    Setting setting;
+    SharedSetting setting;
     setting.fieldB1Position = within(layout::Named("ScrollBar1").slider);
     setting.fieldB3Position = within(layout::Named("ScrollBar5").slider);
     setting.dispersionPosition = within(layout::Named("ScrollBar2").slider);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const SettingReading reading = ParseSetting(text);
-    if (const Setting* setting = std::get_if<Setting>(&reading)) {
+    if (const SharedSetting* setting = std::get_if<SharedSetting>(&reading)) {
         CheckReadBack(*setting, text);
     } else {
         const SettingError& error = std::get<SettingError>(reading);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/drawing_surface.h"
+#include "core/physics/drawing_surface.h"
 
 // A surface that draws nothing: for runs whose result alone counts.
 class Discard final : public bahnwender::DrawingSurface {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/picture_view.h"
+#include "core/physics/picture_view.h"
 
 #include <cstdint>
 #include <vector>

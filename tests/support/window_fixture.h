@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "simulation/field_map.h"
-#include "simulation/translator.h"
-#include "simulation/window_model.h"
+#include "core/physics/field_map.h"
+#include "core/texts/translator.h"
+#include "core/window/window_model.h"
 #include "tests/support/field_map_picture.h"
 
 #include <gtest/gtest.h>

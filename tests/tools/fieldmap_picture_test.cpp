@@ -2,7 +2,7 @@
 // The committed field map picture: its format, the magnets' geometry, and
 // that the generator in tools/ still makes exactly this picture.
 #include "desktop/Pictures.h"
-#include "simulation/field_map.h"
+#include "core/physics/field_map.h"
 #include "tools/fieldmap_drawing.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 //   web_native_reference field-map
 //       {"width": 990, "height": 420, "rgbChecksum": "xxxxxxxx"}
 //   web_native_reference layout
-//       the page's layout document (web/page_data.h)
+//       the page's layout document (web/bridge/page_data.h)
 //   web_native_reference setting B1 B3 DISPERSION TARGET_TOP
 //       {"text": "b1=...&b3=...&spread=...&target=...", "fileName": "..."}
 //       the setting as text, as an address carries it, and its picture's
@@ -32,20 +32,21 @@
 //       {"feedback": "..."}
 //       what the window's first "Prüfen" says (Label20) with task NUMBER
 //       open and its free sliders at that setting, in German
-#include "simulation/beam_tracer.h"
-#include "simulation/field_map.h"
-#include "simulation/handout.h"
-#include "simulation/hit_counts.h"
-#include "simulation/hit_pictures.h"
-#include "simulation/translator.h"
-#include "simulation/window_layout.h"
-#include "simulation/setting_text.h"
-#include "simulation/pixel_layer.h"
-#include "simulation/tasks.h"
-#include "simulation/window_model.h"
-#include "simulation/run_settings.h"
+#include "core/physics/beam_tracer.h"
+#include "core/physics/field_map.h"
+#include "core/window/handout.h"
+#include "core/hits/hit_counts.h"
+#include "core/hits/hit_pictures.h"
+#include "core/texts/translator.h"
+#include "core/window/window_layout.h"
+#include "core/lessons/setting_text.h"
+#include "core/physics/pixel_layer.h"
+#include "core/lessons/tasks.h"
+#include "core/window/window_model.h"
+#include "core/base/run_settings.h"
 #include "tests/support/field_map_picture.h"
-#include "web/page_data.h"
+#include "web/bridge/json.h"
+#include "web/bridge/page_data.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -140,7 +141,7 @@ int PrintBands(const RunSettings& settings)
     return 0;
 }
 
-std::string SettingsJson(const Setting& setting)
+std::string SettingsJson(const SharedSetting& setting)
 {
     return "{\"fieldB1\":" + std::to_string(setting.fieldB1Position) + ",\"fieldB3\":" +
            std::to_string(setting.fieldB3Position) + ",\"dispersion\":" + std::to_string(setting.dispersionPosition) +
@@ -168,13 +169,13 @@ int PrintTask(int number)
     return 0;
 }
 
-int PrintCheck(int number, const Setting& freeSliders)
+int PrintCheck(int number, const SharedSetting& freeSliders)
 {
     const testing::FieldMapPicture picture;
     const FieldMap fieldMap(picture.view());
     const Catalogue german;
     WindowModel model(fieldMap, german, ",");
-    Setting setting = freeSliders;
+    SharedSetting setting = freeSliders;
     setting.task = number;
     model.Open(setting);
     model.Button10Click();
@@ -212,7 +213,7 @@ int main(int argc, char** argv)
         return PrintRun(settings);
     }
     if (argc == 6 && std::strcmp(argv[1], "setting") == 0) {
-        Setting setting;
+        SharedSetting setting;
         setting.fieldB1Position = std::atoi(argv[2]);
         setting.fieldB3Position = std::atoi(argv[3]);
         setting.dispersionPosition = std::atoi(argv[4]);
@@ -236,7 +237,7 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "map-cell-text") == 0)
         return PrintMapCellText(std::atoi(argv[2]), std::atoi(argv[3]));
     if (argc == 7 && std::strcmp(argv[1], "check") == 0) {
-        Setting setting;
+        SharedSetting setting;
         setting.fieldB1Position = std::atoi(argv[3]);
         setting.fieldB3Position = std::atoi(argv[4]);
         setting.dispersionPosition = std::atoi(argv[5]);
@@ -253,7 +254,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "layout") == 0) {
-        std::printf("%s\n", web::LayoutJson().c_str());
+        std::printf("%s\n", web::LayoutJson(SourceTexts()).c_str());
         return 0;
     }
     return Usage();

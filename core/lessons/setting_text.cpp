@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/lessons/setting_text.h"
+
+#include "core/lessons/setting_messages.h"
+
+#include <algorithm>
+#include <array>
+
+namespace bahnwender {
+namespace {
+
+// How each key's value maps to its slider's positions: the written value
+// times positionsPerUnit is the position.
+struct KeyRule {
+    SettingKey key;
+    std::string_view name;
+    std::optional<Quantity> quantity; // what the key's slider sets; none for the task
+    int positionsPerUnit;
+    int writtenDecimals; // the fewest decimals the writer uses
+    int minimum;
+    int maximum;
+};
+
+// A slider's key over the slider's positions.
+constexpr KeyRule SliderKey(SettingKey key, std::string_view name, Quantity quantity, int positionsPerUnit,
+                            int writtenDecimals)
+{
+    const SliderSpec& slider = SliderFor(quantity);
+    return {key, name, quantity, positionsPerUnit, writtenDecimals, slider.minimum, slider.maximum};
+}
+
+// A task number is a plain count.
+constexpr std::array keyRules{
+    SliderKey(SettingKey::FieldB1, "b1", Quantity::FieldB1, 1000, 3),
+    SliderKey(SettingKey::FieldB3, "b3", Quantity::FieldB3, 1000, 3),
+    SliderKey(SettingKey::Dispersion, "spread", Quantity::Dispersion, 30, 1),
+    SliderKey(SettingKey::TargetTop, "target", Quantity::TargetTop, 1, 0),
+    KeyRule{SettingKey::Task, "task", std::nullopt, 1, 0, 1, 99'999},
+};
+
+// A minus sign can only ever mean "below the range".
+static_assert(std::all_of(keyRules.begin(), keyRules.end(), [](const KeyRule& rule) { return rule.minimum >= 0; }));
+
+const KeyRule& RuleFor(SettingKey key)
+{
+    return keyRules[static_cast<std::size_t>(key)];
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < keyRules.size(); ++i)
+        if (static_cast<std::size_t>(keyRules[i].key) != i)
+            return false;
+    return true;
+}(), "keyRules is indexed by SettingKey");
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+std::string_view WithoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view() : digits.substr(first);
+}
+
+// Digits as a number, when there are few enough of them to be one.
+std::optional<long long> SmallNumber(std::string_view digits, std::size_t mostDigits)
+{
+    digits = WithoutLeadingZeros(digits);
+    if (digits.size() > mostDigits)
+        return std::nullopt;
+    long long number = 0;
+    for (char c : digits)
+        number = 10 * number + (c - '0');
+    return number;
+}
+
+// The decimal digits times a small factor, digit by digit: the written
+// value may have hundreds of decimals, and the test whether it names a
+// position must be exact.
+std::string TimesFactor(std::string_view digits, int factor)
+{
+    std::string product;
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        const int sum = (*digit - '0') * factor + carry;
+        product.push_back(static_cast<char>('0' + sum % 10));
+        carry = sum / 10;
+    }
+    for (; carry > 0; carry /= 10)
+        product.push_back(static_cast<char>('0' + carry % 10));
+    std::reverse(product.begin(), product.end());
+    return product;
+}
+
+// The position a value names; see the header for which values name one.
+std::variant<int, SettingProblem> PositionNamed(std::string_view value, const KeyRule& rule)
+{
+    if (value.empty())
+        return SettingProblem::EmptyValue;
+    const bool negative = value.front() == '-';
+    if (negative)
+        value.remove_prefix(1);
+    const std::size_t point = value.find('.');
+    const std::string_view whole = value.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : value.substr(point + 1);
+    if (!AllDigits(whole) || (point != std::string_view::npos && !AllDigits(fraction)))
+        return SettingProblem::NotANumber;
+
+    // value * positionsPerUnit, split at its point: a whole number of
+    // positions and the rest, with as many decimals as the value has.
+    const std::string scaled = TimesFactor(std::string(whole) + std::string(fraction), rule.positionsPerUnit);
+    const std::string_view scaledView = scaled;
+    const std::string_view rest = scaledView.substr(scaled.size() - fraction.size());
+    const std::optional<long long> below = SmallNumber(scaledView.substr(0, scaled.size() - fraction.size()), 9);
+    const bool hasRest = rest.find_first_not_of('0') != std::string_view::npos;
+
+    if (!below || (negative && (*below > 0 || hasRest)))
+        return SettingProblem::OutOfRange;
+    if (*below < rule.minimum || *below > rule.maximum || (*below == rule.maximum && hasRest))
+        return SettingProblem::OutOfRange;
+
+    // The nearest position, and the distance to it in units of the value's
+    // last decimal times positionsPerUnit. Rounded to the written decimals
+    // the position reads as the value when that distance is below half a
+    // unit of the last decimal, i.e. 2 * distance < positionsPerUnit.
+    const bool roundUp = !rest.empty() && rest.front() >= '5';
+    std::string distanceDigits(rest);
+    if (roundUp) // 10^decimals - rest = its nines' complement + 1
+        for (char& digit : distanceDigits)
+            digit = static_cast<char>('0' + ('9' - digit));
+    const std::optional<long long> distance = SmallNumber(distanceDigits, 6);
+    if (!distance || 2 * (*distance + (roundUp ? 1 : 0)) >= rule.positionsPerUnit)
+        return SettingProblem::BetweenPositions;
+    return static_cast<int>(*below) + (roundUp ? 1 : 0);
+}
+
+// position / positionsPerUnit with that many decimals, halves rounded away
+// from zero; whole numbers only, so nothing depends on the locale or on
+// binary fractions.
+std::string Decimal(int position, int positionsPerUnit, int decimals)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const long long magnitude = position < 0 ? -static_cast<long long>(position) : position;
+    const long long scaled = magnitude * scale;
+    const long long rounded = (2 * scaled + positionsPerUnit) / (2LL * positionsPerUnit);
+    std::string digits = std::to_string(rounded);
+    if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return (position < 0 && rounded != 0 ? "-" : "") + digits;
+}
+
+// As the writer writes the value: the fewest decimals, from the rule's
+// own, that name the position again.
+std::string WrittenValue(const KeyRule& rule, int position)
+{
+    std::string text;
+    for (int decimals = rule.writtenDecimals; decimals <= rule.writtenDecimals + 3; ++decimals) {
+        text = Decimal(position, rule.positionsPerUnit, decimals);
+        const auto reread = PositionNamed(text, rule);
+        if (std::holds_alternative<int>(reread) && std::get<int>(reread) == position)
+            break;
+    }
+    return text;
+}
+
+// A range's end in a message, without decimals that say nothing: 3.6, not 3.600.
+std::string BoundText(const KeyRule& rule, int position)
+{
+    std::string text = WrittenValue(rule, position);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+// Typed text as a message quotes it: one line, and short.
+std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    std::size_t characters = 0;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (startsCharacter && characters == quotedLength)
+            return quoted + "\u2026";
+        characters += startsCharacter;
+        quoted.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
+    }
+    return quoted;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view space = " \t\r\n\f\v";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// "scheme://...": file, http and https, the ways the page is opened.
+bool IsAddress(std::string_view text)
+{
+    const std::size_t end = text.find("://");
+    if (end == std::string_view::npos || end == 0)
+        return false;
+    const std::string_view scheme = text.substr(0, end);
+    const auto isSchemeCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '+' || c == '-' || c == '.';
+    };
+    return !IsDigit(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), isSchemeCharacter);
+}
+
+std::string_view SettingPart(std::string_view text)
+{
+    const std::size_t hash = text.find('#');
+    if (hash != std::string_view::npos)
+        return text.substr(hash + 1);
+    return IsAddress(text) ? std::string_view() : text;
+}
+
+SettingError Error(SettingProblem problem, std::string_view key, std::string_view value = {})
+{
+    return SettingError{problem, Quoted(key), Quoted(value)};
+}
+
+std::optional<int> ValueIn(const SharedSetting& setting, SettingKey key)
+{
+    if (const std::optional<Quantity> quantity = RuleFor(key).quantity)
+        return setting.PositionOf(*quantity);
+    return setting.task;
+}
+
+} // namespace
+
+std::string_view SettingKeyName(SettingKey key)
+{
+    return RuleFor(key).name;
+}
+
+std::optional<SettingKey> SettingKeyNamed(std::string_view name)
+{
+    for (const KeyRule& rule : keyRules)
+        if (rule.name == name)
+            return rule.key;
+    return std::nullopt;
+}
+
+std::variant<int, SettingError> ParseSettingValue(SettingKey key, std::string_view value)
+{
+    const KeyRule& rule = RuleFor(key);
+    const auto position = PositionNamed(value, rule);
+    if (const SettingProblem* problem = std::get_if<SettingProblem>(&position))
+        return Error(*problem, rule.name, value);
+    return std::get<int>(position);
+}
+
+void SetSettingValue(SharedSetting& setting, SettingKey key, int position)
+{
+    if (const std::optional<Quantity> quantity = RuleFor(key).quantity)
+        setting.PositionOf(*quantity) = position;
+    else
+        setting.task = position;
+}
+
+SettingReading ParseSetting(std::string_view text)
+{
+    if (text.size() > longestSettingText)
+        return Error(SettingProblem::TooLong, {});
+    std::string_view pairs = SettingPart(Trimmed(text));
+
+    SharedSetting setting;
+    std::array<bool, keyRules.size()> given{};
+    while (!pairs.empty()) {
+        const std::size_t end = std::min(pairs.find('&'), pairs.size());
+        const std::string_view pair = pairs.substr(0, end);
+        pairs.remove_prefix(std::min(end + 1, pairs.size()));
+        if (pair.empty())
+            continue;
+
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return Error(SettingProblem::NotAPair, {}, pair);
+        const std::string_view name = pair.substr(0, equals);
+        const std::optional<SettingKey> key = SettingKeyNamed(name);
+        if (!key)
+            return Error(SettingProblem::UnknownKey, name);
+        bool& seen = given[static_cast<std::size_t>(*key)];
+        if (seen)
+            return Error(SettingProblem::RepeatedKey, name);
+        seen = true;
+
+        const auto position = ParseSettingValue(*key, pair.substr(equals + 1));
+        if (const SettingError* error = std::get_if<SettingError>(&position))
+            return *error;
+        SetSettingValue(setting, *key, std::get<int>(position));
+    }
+    return setting;
+}
+
+std::string WriteSetting(const SharedSetting& setting)
+{
+    std::string text;
+    for (const KeyRule& rule : keyRules) {
+        const std::optional<int> position = ValueIn(setting, rule.key);
+        if (!position)
+            continue;
+        text += (text.empty() ? "" : "&") + std::string(rule.name) + '=' + WrittenValue(rule, *position);
+    }
+    return text;
+}
+
+SettingMessage DescribeSettingError(const SettingError& error)
+{
+    switch (error.problem) {
+    case SettingProblem::TooLong:
+        return {texts::settingTooLong, {std::to_string(longestSettingText)}};
+    case SettingProblem::NotAPair:
+        return {texts::settingNotAPair, {error.value}};
+    case SettingProblem::UnknownKey:
+        return {texts::settingUnknownKey, {error.key}};
+    case SettingProblem::RepeatedKey:
+        return {texts::settingRepeatedKey, {error.key}};
+    case SettingProblem::EmptyValue:
+        return {texts::settingEmptyValue, {error.key}};
+    case SettingProblem::NotANumber:
+        return {texts::settingNotANumber, {error.key, error.value}};
+    case SettingProblem::OutOfRange: {
+        const std::optional<SettingKey> key = SettingKeyNamed(error.key);
+        if (!key)
+            break;
+        const KeyRule& rule = RuleFor(*key);
+        return {texts::settingOutOfRange, {error.key, error.value, BoundText(rule, rule.minimum), BoundText(rule, rule.maximum)}};
+    }
+    case SettingProblem::BetweenPositions:
+        return {texts::settingBetweenPositions, {error.key, error.value}};
+    }
+    // Only an error made up elsewhere, with a key no text has.
+    return {texts::settingUnknownKey, {error.key}};
+}
+
+} // namespace bahnwender

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/lessons/setting_text.h"
+#include "core/texts/translator.h"
+#include "core/window/window_model.h"
+
+#include <string>
+
+// What leaves the window for a worksheet, a chat or a learning platform: a
+// line that names the setting in words and as text, the caption under a
+// saved picture, the picture's file name, and what is wrong with a setting
+// that could not be opened. The same in both editions.
+namespace bahnwender {
+
+// The four sliders' values in words, as their readouts and the status line
+// say them, in the model's language.
+std::string SettingInWords(const WindowModel& model);
+
+// "<values in words>. Einstellung: b1=...&b3=...&spread=...&target=..."
+std::string ShareLine(const WindowModel& model);
+
+// Under a saved picture: the values in words and how many electrons reach
+// the target with them.
+std::string PictureCaption(const WindowModel& model);
+
+// A file name made from the setting, with nothing a file system or a
+// download could object to: "bahnwender_b1-1.363_b3-5.355_spread-4.0_target-300.png".
+std::string PictureFileName(const SharedSetting& setting);
+
+// What is wrong with a setting's text, in the translator's language.
+std::string SettingErrorText(const SettingError& error, const Translator& translator);
+
+} // namespace bahnwender

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window model's actions by name, as the menu's table (actions.h) and
+// the web page call them, the menu's state, and a setting opened from text.
+#include "core/window/window_model.h"
+
+#include "core/window/handout.h"
+
+#include <variant>
+
+namespace bahnwender {
+
+namespace {
+
+using Call = WindowChanges (*)(WindowModel&, const ActionArguments&);
+
+struct NamedAction {
+    std::string_view name;
+    Call call;
+};
+
+// Every action of the model, under its handler's name.
+constexpr NamedAction actions[] = {
+    {"Button1Click", [](WindowModel& m, const ActionArguments&) { return m.Button1Click(); }},
+    {"Button2Click", [](WindowModel& m, const ActionArguments&) { return m.Button2Click(); }},
+    {"Button3Click", [](WindowModel& m, const ActionArguments&) { return m.Button3Click(); }},
+    {"Button4Click", [](WindowModel& m, const ActionArguments&) { return m.Button4Click(); }},
+    {"Button5Click", [](WindowModel& m, const ActionArguments&) { return m.Button5Click(); }},
+    {"Button7Click", [](WindowModel& m, const ActionArguments&) { return m.Button7Click(); }},
+    {"Button8Click", [](WindowModel& m, const ActionArguments&) { return m.Button8Click(); }},
+    {"Button9Click", [](WindowModel& m, const ActionArguments&) { return m.Button9Click(); }},
+    {"Button10Click", [](WindowModel& m, const ActionArguments&) { return m.Button10Click(); }},
+    {"Button11Click", [](WindowModel& m, const ActionArguments&) { return m.Button11Click(); }},
+    {"Button12Click", [](WindowModel& m, const ActionArguments&) { return m.Button12Click(); }},
+    // text: the slider; first: its position; second: 1 when its thumb was dragged
+    {"SliderMoved",
+     [](WindowModel& m, const ActionArguments& a) {
+         return m.SliderMoved(a.text, a.first, a.second ? WindowModel::MovedBy::Drag : WindowModel::MovedBy::Key);
+     }},
+    {"Escape", [](WindowModel& m, const ActionArguments&) { return m.Escape(); }},
+    {"ShowReadings", [](WindowModel& m, const ActionArguments&) { return m.ShowReadings(); }},
+    {"ToggleBands", [](WindowModel& m, const ActionArguments&) { return m.ToggleBands(); }},
+    {"ShowMap", [](WindowModel& m, const ActionArguments&) { return m.ShowMap(); }},
+    {"MapCellChosen", [](WindowModel& m, const ActionArguments& a) { return m.MapCellChosen(a.first, a.second); }},
+    {"CopyPicture", [](WindowModel& m, const ActionArguments&) { return m.CopyPicture(); }},
+    {"SavePicture", [](WindowModel& m, const ActionArguments&) { return m.SavePicture(); }},
+    {"ShareSetting", [](WindowModel& m, const ActionArguments& a) { return m.ShareSetting(a.text); }},
+    {"Open", [](WindowModel& m, const ActionArguments& a) { return m.OpenText(a.text); }},
+    {"OpenTask", [](WindowModel& m, const ActionArguments& a) { return m.OpenTask(a.first); }},
+    // first: the level; a number that is no level's makes no task's number
+    {"OpenTaskOfLevel",
+     [](WindowModel& m, const ActionArguments& a) { return m.OpenTaskOfLevel(tasks::Level(a.first), a.pick); }},
+};
+
+const NamedAction* ActionNamed(std::string_view name)
+{
+    for (const NamedAction& action : actions)
+        if (action.name == name)
+            return &action;
+    return nullptr;
+}
+
+// Every menu item calls an action the model has.
+static_assert([] {
+    for (const MenuItem& item : extrasMenu) {
+        bool found = false;
+        for (const NamedAction& action : actions)
+            found = found || action.name == item.action;
+        if (!found)
+            return false;
+    }
+    return true;
+}());
+
+} // namespace
+
+bool IsActionName(std::string_view name)
+{
+    return ActionNamed(name) != nullptr;
+}
+
+std::string KeysText(Keys keys, const Translator& translator)
+{
+    if (keys.IsNone())
+        return {};
+    std::string text = translator.Translate("Menu", texts::controlKey) + "+";
+    if (keys.shift)
+        text += translator.Translate("Menu", texts::shiftKey) + "+";
+    return text + keys.letter;
+}
+
+std::optional<WindowChanges> WindowModel::Act(std::string_view action, const ActionArguments& arguments)
+{
+    const NamedAction* named = ActionNamed(action);
+    if (!named)
+        return std::nullopt;
+    return named->call(*this, arguments);
+}
+
+std::array<WindowModel::MenuItemState, std::size(extrasMenu)> WindowModel::MenuState() const
+{
+    std::array<MenuItemState, std::size(extrasMenu)> state{};
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        const MenuItem& item = extrasMenu[i];
+        state[i].enabled = item.duringTask || !task_.IsOpen();
+        state[i].checked = item.checkedWhileShown && IsShown(item.checkedWhileShown);
+    }
+    return state;
+}
+
+// A task's number that is no task's must say so rather than open the plain
+// window as if it were the task: a teacher's link with a mistyped number.
+WindowChanges WindowModel::OpenText(std::string_view text)
+{
+    const SettingReading reading = ParseSetting(text);
+    const SharedSetting* setting = std::get_if<SharedSetting>(&reading);
+    std::string error;
+    if (!setting) {
+        error = SettingErrorText(std::get<SettingError>(reading), valueTexts_.Translation());
+    } else if (tasks::NamesNoTask(*setting)) {
+        error = tasks::NoSuchTask(std::to_string(*setting->task), valueTexts_.Translation());
+        setting = nullptr;
+    }
+    WindowChanges changes = Open(setting ? *setting : SharedSetting{});
+    if (!error.empty()) {
+        if (error.back() == '.')
+            error.pop_back(); // what opened instead follows after a dash
+        changes.problem = Arg(valueTexts_.Tr("Menu", texts::openedAtStart), {error});
+    }
+    return changes;
+}
+
+} // namespace bahnwender

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/base/rect.h"
+#include "core/base/run_settings.h"
+#include "core/base/sliders.h"
+#include "core/hits/field_bitmap.h"
+#include "core/hits/hit_counts.h"
+#include "core/lessons/readings.h"
+#include "core/lessons/setting_text.h"
+#include "core/lessons/tasks.h"
+#include "core/physics/beam_tracer.h"
+#include "core/physics/field_map.h"
+#include "core/physics/pixel_layer.h"
+#include "core/texts/value_texts.h"
+#include "core/window/actions.h"
+#include "core/window/hit_displays.h"
+#include "core/window/task_session.h"
+#include "core/window/window_changes.h"
+#include "core/window/window_layout.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bahnwender {
+
+// The program's window as a model: the sliders' positions, the target's
+// place, the texts of the status label, the result and the readouts, whether
+// the info page is shown, and the traces of the last run. Each of the
+// window's actions is a method named after its handler; it does what the
+// handler does, in the same order, and tells what changed. The desktop and
+// the web page only forward their input here and show the changes.
+//
+// Every action that changes what the beam would show ends with the Start
+// action, so the traces always belong to the current settings.
+class WindowModel {
+public:
+    // The field map must outlive the model; texts are in the translator's
+    // language, numbers with the given decimal separator.
+    WindowModel(const FieldMap& fieldMap, const Translator& translator, std::string decimalSeparator);
+
+    // "Start": shows the status label and makes a beam run.
+    WindowChanges Button1Click();
+    // "Info": shows the explanatory page.
+    WindowChanges Button2Click();
+    // "Ende": closes the window.
+    WindowChanges Button3Click();
+    // "Beispiel": settings for which all five traces end in the target.
+    WindowChanges Button4Click();
+    // "Zurück": hides the page and runs the beam again.
+    WindowChanges Button5Click();
+    // A slider's position changed, by the user or as the view followed a
+    // change the model made. A value outside its range is clamped; the
+    // position it already has changes nothing. Then the slider's change
+    // handler (ScrollBar1Change, ...) runs. A move by a key (or a click
+    // beside the thumb) has its run's result announced; a dragged thumb,
+    // which passes many positions, only shows it.
+    enum class MovedBy { Key, Drag };
+    WindowChanges SliderMoved(std::string_view slider, int position, MovedBy by = MovedBy::Key);
+    // Opens the window at a setting, as if each slider had been moved there
+    // in turn (B1, B3, spread, target), then runs the beam: what a teacher's
+    // link or command shows at once. A setting with a task's number poses
+    // that task (OpenTask), with the sliders the task leaves free where the
+    // setting has them: a student's shared link opens the same task at the
+    // same attempt. A setting without one ends an open task first; a number
+    // that is no task's is passed over.
+    WindowChanges Open(const SharedSetting& setting);
+
+    // The menu behind "Extras". The readings page and the map are pages
+    // like the info page; the bands come and go.
+    WindowChanges ShowReadings();
+    WindowChanges Button7Click(); // "Kopieren" on the readings page: the view copies ReadingsTable
+    WindowChanges Button8Click(); // "Zurück" from the readings
+    WindowChanges ToggleBands();
+    WindowChanges ShowMap();
+    WindowChanges Button9Click(); // "Zurück" from the map
+    // A cell of the map chosen (column from the left, row from the bottom):
+    // both field sliders go to the cell's centre, the page closes.
+    WindowChanges MapCellChosen(int column, int row);
+    // Escape: the "Zurück" of the page that is shown; without one it ends
+    // an open task as "Aufgabe beenden" does; else nothing.
+    WindowChanges Escape();
+    // What leaves the window, for a view to carry out (WindowChanges::copyText,
+    // picture): the picture copied or saved, and the setting to share as a
+    // line of text, with the page's address after it where there is one.
+    WindowChanges CopyPicture();
+    WindowChanges SavePicture();
+    WindowChanges ShareSetting(std::string_view pageAddress = {});
+    // Opens the window at the setting a text (or an address) names. A text
+    // that names none, or a task that is none's, opens the start values
+    // instead, never a setting half read, and WindowChanges::problem says
+    // what was wrong.
+    WindowChanges OpenText(std::string_view text);
+
+    // Any action by its name, as the menu's table and the web page call
+    // them (actions.h); nullopt for a name that is no action's.
+    std::optional<WindowChanges> Act(std::string_view action, const ActionArguments& arguments = {});
+    // Each item of the menu behind "Extras" (extrasMenu): whether it takes
+    // input, and whether it has its check mark.
+    struct MenuItemState {
+        bool enabled = true;
+        bool checked = false;
+    };
+    std::array<MenuItemState, std::size(extrasMenu)> MenuState() const;
+
+    // Tasks (window_tasks.cpp): the program chooses the givens, the student
+    // sets the rest and asks for a check. While a task is open its strip
+    // (layout::taskStrip) shows it, the given sliders are locked, Beispiel
+    // takes no input, and the bands and the map are hidden (their menu items
+    // are refused: a view greys them out while TaskOpen()). A page opened
+    // over the task leaves it as it is; a zoom or a resize shows it again
+    // from Everything().
+    //
+    // A menu item of a level poses a task of that level: `pick` chooses
+    // which of the level's thousand (tasks::NumberOf), so a view passes a
+    // random number for a new task each time, and the model stays
+    // deterministic.
+    WindowChanges OpenTaskOfLevel(tasks::Level level, std::uint32_t pick);
+    // The task of that number, as a teacher's link or --task poses it: its
+    // givens set and locked, the other sliders at their start; the task's
+    // description is announced and the focus goes to the first slider to
+    // set. A number that is no task's (tasks::IsTaskNumber) changes
+    // nothing. Another task replaces an open one; what is restored when it
+    // ends is still what was there before the first.
+    WindowChanges OpenTask(int number);
+    // "Prüfen": runs the beam and shows and announces what the electrons
+    // did and which way to turn which field; with all five on the target,
+    // after how many checks the task was solved.
+    WindowChanges Button10Click();
+    // "Lösung zeigen": sets the sliders to a solution, runs the beam, and
+    // shows and announces that the solution was shown, with its values.
+    WindowChanges Button11Click();
+    // "Aufgabe beenden": the sliders, the target and the bands go back to
+    // what they were before the task, and the beam runs.
+    WindowChanges Button12Click();
+    // The threads and kernel of the counts the model makes itself, to pose
+    // a task and to check it; the defaults start a thread, which a web
+    // page's main thread cannot.
+    void SetHitOptions(const HitOptions& options) { hitOptions_ = options; }
+    bool TaskOpen() const { return task_.IsOpen(); }
+    // The open task; nullptr for none.
+    const tasks::Task* CurrentTask() const { return task_.Current(); }
+    // Checks made since the task was posed, and whether one found all five
+    // on the target (not counting a solution shown).
+    int TaskChecks() const { return task_.Checks(); }
+    bool TaskSolved() const { return task_.Solved(); }
+    // A slider the open task gives: it refuses to move.
+    bool IsLocked(std::string_view slider) const;
+    // Whether a control takes input: every one but the locked sliders, and
+    // Beispiel during a task.
+    bool IsEnabled(std::string_view control) const;
+
+    // What the hit bands and the map are to be counted for
+    // (hit_displays.h); the view counts them off its user-interface thread.
+    using HitJob = bahnwender::HitJob;
+    HitJob BandJob() const { return hits_.BandJob(ReadRunSettings()); }
+    HitJob MapJob() const { return hits_.MapJob(ReadRunSettings()); }
+    // A band left empty is one the job did not ask for: the one shown stays.
+    // A band of the wrong length is not shown.
+    WindowChanges BandsReady(std::uint64_t generation, const HitBands& bands);
+    WindowChanges MapReady(std::uint64_t generation, const HitMap& map);
+    // The field map as the hit counts read it, made on first use; it never
+    // changes after, so worker threads may read it.
+    const FieldBitmap& HitBitmap() const;
+    // The RGBA pixels of a picture the model draws: the bands (Image3,
+    // Image4), the map (Image5) and the legend's colour scale (Image6), in
+    // the size of its box in the layout table.
+    const std::vector<std::uint8_t>& Pixels(std::string_view picture) const;
+    bool BandsShown() const { return IsShown(layout::sliderBands[0].band); }
+    // The map's cell the current setting lies in.
+    Pixel MapCell() const;
+    // What the map's cursor says of a cell (row 0 the smallest B3): the B1
+    // and B3 at its centre, as their readouts say them.
+    std::string MapCellText(int column, int row) const;
+
+    int Position(std::string_view slider) const;
+    // The position of the slider that sets the quantity.
+    int PositionOf(Quantity quantity) const;
+    // The text of a label the model writes: Label5, Label7, the readouts,
+    // and the task's two (empty without a task).
+    const std::string& Text(std::string_view label) const;
+    // The status label (Label5) and the info page (Panel3) are hidden at start.
+    bool IsShown(std::string_view control) const;
+    Rect TargetBox() const { return target_; }
+    bool InfoShown() const { return IsShown(layout::infoPage.panel); }
+
+    // What a screen reader names a control, and what it says the control is
+    // for (a slider and its caption: what the slider sets).
+    std::string AccessibleName(std::string_view control) const;
+    std::string AccessibleDescription(std::string_view control) const;
+    // A slider's value in words, as its readout shows it: what a screen
+    // reader says the slider's value is. Empty for any other control.
+    std::string AccessibleValue(std::string_view control) const;
+
+    // The whole window as one change, for a view that shows the model for
+    // the first time, or anew: every slider moved, every text the model
+    // writes, each control that comes and goes shown or hidden, every
+    // slider and button enabled or disabled, every control described, the
+    // target moved, all of the traces' layer. With a task open, that is the
+    // task as it stands.
+    WindowChanges Everything() const;
+
+    // What the next run is given: the sliders' positions and the target.
+    RunSettings ReadRunSettings() const;
+    // The sliders' positions as a setting, which writes as text; with the
+    // open task's number, so that a shared link poses the same task.
+    SharedSetting CurrentSetting() const;
+    // What each electron of a run with the current settings does.
+    RunReadings Readings() const { return ReadRun(ReadRunSettings(), fieldMap_); }
+    // The traces of the last run, over the paint area.
+    const PixelLayer& Layer() const { return layer_; }
+    const ValueTexts& Texts() const { return valueTexts_; }
+    int Runs() const { return runs_; }
+
+private:
+    void Start();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar5Change();
+    void RunHandlerOf(Quantity quantity);
+    // Moves a slider, clamped to its range; its readout follows and its
+    // handler runs only when the position really changes. Returns the
+    // position it now has.
+    int MoveSlider(std::string_view slider, int position);
+    // Sets a slider as code does; the view's slider follows.
+    void SetPosition(std::string_view slider, int position);
+    void SetPosition(Quantity quantity, int position) { SetPosition(SliderFor(quantity).name, position); }
+    // Sets each slider in the order a setting opens (B1, B3, spread,
+    // target): a slider the open task locks to `given`'s position, where
+    // there is one, any other to `free`'s.
+    void SetSliders(const SharedSetting& free, const SharedSetting* given = nullptr);
+    void SetText(std::string_view label, std::string text);
+    void Show(std::string_view control, bool shown);
+    void Described(std::string_view control);
+    // The task strip's feedback shown, described and announced; the
+    // action's changes, to return.
+    WindowChanges TakeFeedback(std::string words);
+    void ShowPage(std::string_view panel, std::string_view focus);
+    void HidePage(std::string_view focus);
+    void SettingsChanged(std::string_view slider);
+    void MarkMap();
+    // The task mode: posing (the free sliders from `freeSliders`, or at
+    // their start for none) and ending, which restores what was before.
+    bool PoseTask(int number, const SharedSetting* freeSliders);
+    void EndTask();
+    std::vector<std::string_view> Disabled() const;
+    void ReportInput(const std::vector<std::string_view>& disabledBefore);
+    WindowChanges Take();
+    WindowChanges TakeAnnouncingResult();
+
+    const FieldMap& fieldMap_;
+    ValueTexts valueTexts_;
+    std::array<int, sliderCount> positions_{}; // in the order of the sliders' table
+    Rect target_ = targetAtStart;
+    std::string statusText_, resultText_;
+    std::array<std::string, sliderCount> readouts_;
+    std::array<bool, std::size(layout::comingAndGoing)> shown_{}; // each shown or hidden
+    HitDisplays hits_;
+    mutable std::unique_ptr<FieldBitmap> bitmap_;
+    PixelLayer layer_;
+    int runs_ = 0;
+    TaskSession task_;
+    std::string taskText_, feedbackText_;
+    HitOptions hitOptions_;
+    WindowChanges changes_;
+};
+
+} // namespace bahnwender
