@@ -3,6 +3,7 @@
 
 #include "core/lessons/setting_text.h"
 #include "core/texts/translator.h"
+#include "core/window/window_layout.h"
 #include "core/window/window_model.h"
 
 #include <string>
@@ -16,6 +17,18 @@ namespace bahnwender {
 // The four sliders' values in words, as their readouts and the status line
 // say them, in the model's language.
 std::string SettingInWords(const WindowModel& model);
+
+// The picture that leaves the window ("Bild kopieren", "Bild speichern",
+// --picture, a print): the paint area as shown, at its design size
+// whatever the zoom, over a strip with its caption (PictureCaption) in the
+// window's font, wrapped to the strip's width less a margin each side; the
+// strip is as high as the caption's lines and a margin above and below.
+namespace captionStrip {
+inline constexpr int margin = 8; // pixels
+inline constexpr Rgb background{255, 255, 255};
+inline constexpr Rgb text{32, 32, 32};
+inline constexpr layout::Font font = layout::windowFont;
+} // namespace captionStrip
 
 // "<values in words>. Einstellung: b1=...&b3=...&spread=...&target=..."
 std::string ShareLine(const WindowModel& model);

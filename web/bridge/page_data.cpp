@@ -6,6 +6,7 @@
 #include "core/texts/info_page_text.h"
 #include "core/texts/ui_texts.h"
 #include "core/window/actions.h"
+#include "core/window/handout.h"
 #include "core/window/window_layout.h"
 #include "web/bridge/json.h"
 
@@ -253,6 +254,13 @@ private:
         Key("diagramCaption");
         Text("InfoPage", infoPage::diagramCaption);
         Key("diagramCrop").Box(infoPage::diagramCrop);
+        json_.Close('}');
+
+        Key("captionStrip").Open('{');
+        Key("margin").Int(captionStrip::margin);
+        Key("background").Colour(captionStrip::background);
+        Key("text").Colour(captionStrip::text);
+        Font("font", captionStrip::font);
         json_.Close('}');
     }
 

@@ -30,6 +30,7 @@ namespace bahnwender::web {
 //    "sliderBands": {slider: band}, "mapPicture", "readingsGrid", "taskStrip": {panel, task, feedback, check, solution, end},
 //    "endScreen": {ended, restart},
 //    "infoPage": {heading, paragraphs, diagramCaption, diagramCrop},
+//    "captionStrip": {margin, background, text, font}: under a picture that leaves the page (handout.h),
 //    "exampleSettings": {fieldB1Position, fieldB3Position, dispersionPosition, target}}
 // Boxes are [left, top, width, height]; colours [red, green, blue].
 std::string LayoutJson(const Translator& translator);
