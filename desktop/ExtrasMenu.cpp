@@ -2,41 +2,58 @@
 #include "desktop/ExtrasMenu.h"
 
 #include "desktop/QtTranslator.h"
-#include "core/texts/ui_texts.h"
 
 #include <QAction>
 
-namespace texts = bahnwender::texts;
+namespace {
 
-ExtrasMenu::ExtrasMenu(QWidget* window)
-    : QMenu(window)
-    // Ctrl+M: "Messwerte".
-    , readings_(Item(texts::readingsItem, QKeySequence(Qt::CTRL | Qt::Key_M), window))
-    // Ctrl+B: "Bänder"; Ctrl+K: "Karte".
-    , bands_(Item(texts::bandsItem, QKeySequence(Qt::CTRL | Qt::Key_B), window))
-    , map_(Item(texts::mapItem, QKeySequence(Qt::CTRL | Qt::Key_K), window))
-    , copyPicture_(Item(texts::copyPictureItem, QKeySequence::Copy, window))
-    , savePicture_(Item(texts::savePictureItem, QKeySequence::Save, window))
-    // Ctrl+Shift+C: beside the picture's Ctrl+C, what is copied as text.
-    , share_(Item(texts::shareItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window))
+using bahnwender::extrasMenu;
+
+} // namespace
+
+QKeySequence ShortcutOf(bahnwender::Keys keys)
 {
-    setObjectName(QStringLiteral("ExtrasMenu"));
-    bands_->setCheckable(true);
-    // Posing a task is another kind of thing than looking at the current
-    // setting: set apart, without shortcuts (a key pressed by mistake would
-    // throw away the sliders' positions for a task nobody asked for).
-    static_assert(std::size(texts::taskItems) == taskLevels);
-    addSeparator();
-    for (std::size_t level = 0; level < taskLevels; ++level)
-        tasks_[level] = addAction(Translated("Menu", texts::taskItems[level]));
+    if (keys.IsNone())
+        return {};
+    const auto letter = Qt::Key(Qt::Key_A + (keys.letter - 'A'));
+    return keys.shift ? QKeySequence(Qt::CTRL | Qt::SHIFT | letter) : QKeySequence(Qt::CTRL | letter);
 }
 
-QAction* ExtrasMenu::Item(const char* text, const QKeySequence& shortcut, QWidget* window)
+ExtrasMenu::ExtrasMenu(QWidget* window, Chosen chosen)
+    : QMenu(window)
 {
-    QAction* action = addAction(Translated("Menu", text));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    // On the window too, so that the shortcut works while the menu is closed.
-    window->addAction(action);
-    return action;
+    setObjectName(QStringLiteral("ExtrasMenu"));
+    for (std::size_t row = 0; row < std::size(extrasMenu); ++row) {
+        const bahnwender::MenuItem& item = extrasMenu[row];
+        if (item.separatorBefore)
+            addSeparator();
+        QAction* action = addAction(Translated("Menu", item.text));
+        action->setCheckable(item.checkedWhileShown != nullptr);
+        if (!item.keys.IsNone()) {
+            action->setShortcut(ShortcutOf(item.keys));
+            action->setShortcutContext(Qt::WindowShortcut);
+            // On the window too, so that the shortcut works while the menu is closed.
+            window->addAction(action);
+        }
+        connect(action, &QAction::triggered, this, [chosen, &item] { chosen(item); });
+        items_[row] = action;
+    }
+}
+
+QAction* ExtrasMenu::ItemFor(std::string_view action) const
+{
+    for (std::size_t row = 0; row < std::size(extrasMenu); ++row)
+        if (action == extrasMenu[row].action)
+            return items_[row];
+    return nullptr;
+}
+
+std::array<QAction*, ExtrasMenu::taskLevels> ExtrasMenu::Tasks() const
+{
+    std::array<QAction*, taskLevels> tasks{};
+    for (std::size_t row = 0; row < std::size(extrasMenu); ++row)
+        if (std::string_view(extrasMenu[row].action) == "OpenTaskOfLevel" && extrasMenu[row].argument >= 1
+            && std::size_t(extrasMenu[row].argument) <= taskLevels)
+            tasks[std::size_t(extrasMenu[row].argument) - 1] = items_[row];
+    return tasks;
 }

@@ -1,38 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/window/actions.h"
+
 #include <QMenu>
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 class QAction;
 
-// The menu behind "Extras": the readings, the hit bands and the map of the
-// field settings, the picture copied or saved, the setting to share. Each item shows its shortcut, and the shortcuts work in
-// the whole window whether the menu is open or not. Below them, apart, one
-// item for each level of tasks.
+// The menu behind "Extras", built from the core's table (extrasMenu): its
+// items in their order, each with its shortcut, which works in the whole
+// window whether the menu is open or not, and the task items apart.
+// Choosing an item hands it to `chosen`; which items take input and which
+// has its check mark is the model's (WindowModel::MenuState).
 class ExtrasMenu final : public QMenu {
 public:
-    explicit ExtrasMenu(QWidget* window);
+    using Chosen = std::function<void(const bahnwender::MenuItem&)>;
 
-    QAction* Readings() const { return readings_; }
-    QAction* Bands() const { return bands_; } // checked while the bands show
-    QAction* Map() const { return map_; }
-    QAction* CopyPicture() const { return copyPicture_; }
-    QAction* SavePicture() const { return savePicture_; }
-    QAction* Share() const { return share_; }
+    ExtrasMenu(QWidget* window, Chosen chosen);
+
+    // Shows each item's state as the model has it, in the table's order.
+    template <class States>
+    void ShowState(const States& states)
+    {
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            items_[i]->setEnabled(states[i].enabled);
+            items_[i]->setChecked(states[i].checked);
+        }
+    }
+
+    // The item of the table's row; the first that calls that action.
+    QAction* Item(std::size_t row) const { return items_[row]; }
+    QAction* ItemFor(std::string_view action) const;
+    QAction* Readings() const { return ItemFor("ShowReadings"); }
+    QAction* Bands() const { return ItemFor("ToggleBands"); } // checked while the bands show
+    QAction* Map() const { return ItemFor("ShowMap"); }
+    QAction* CopyPicture() const { return ItemFor("CopyPicture"); }
+    QAction* SavePicture() const { return ItemFor("SavePicture"); }
+    QAction* Share() const { return ItemFor("ShareSetting"); }
     // The items of the task levels, in the levels' order (1, 2, 3).
     static constexpr std::size_t taskLevels = 3;
-    const std::array<QAction*, taskLevels>& Tasks() const { return tasks_; }
+    std::array<QAction*, taskLevels> Tasks() const;
 
 private:
-    QAction* Item(const char* text, const QKeySequence& shortcut, QWidget* window);
-
-    QAction* readings_;
-    QAction* bands_;
-    QAction* map_;
-    QAction* copyPicture_;
-    QAction* savePicture_;
-    QAction* share_;
-    std::array<QAction*, taskLevels> tasks_{};
+    std::array<QAction*, std::size(bahnwender::extrasMenu)> items_{};
 };
+
+// Ctrl (and Shift) with the table's letter.
+QKeySequence ShortcutOf(bahnwender::Keys keys);

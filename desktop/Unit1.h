@@ -19,14 +19,14 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class ExtrasMenu;
-class HitWorker;
+class HitJobs;
 class MapPicture;
 class ReadingsGrid;
-class FocusRing;
 class PixelPicture;
 class SliderBar;
 class TargetShape;
 class TracePaintBox;
+class WindowKeys;
 class ZoomArea;
 
 // The program's one window, a view of the core's window model: the field map
@@ -34,7 +34,10 @@ class ZoomArea;
 // the info overlay, each control at the place and size of the window's
 // layout table times the window's zoom. Its handlers hand the user's input
 // to the model and show what the model says changed; what an action means is
-// the model's business.
+// the model's business. Its code lies in three files by job: Unit1.cpp
+// (start, the handlers, the menu, what leaves the window), Unit1Controls.cpp
+// (building the controls from the layout table), Unit1Changes.cpp (showing
+// what changed).
 class TForm1 final : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -63,6 +66,8 @@ public:
     // A task: posed from the menu's item of its level, then "Prüfen",
     // "Lösung zeigen" and "Aufgabe beenden" on its strip.
     void OpenTaskOfLevel(bahnwender::tasks::Level level);
+    // An item of the menu behind "Extras" chosen, or its shortcut pressed.
+    void MenuItemChosen(const bahnwender::MenuItem& item);
     void Button10Click();
     void Button11Click();
     void Button12Click();
@@ -84,6 +89,8 @@ public:
     // control by its name in the layout table (or "ClientArea", where the
     // controls lie); nullptr for none of that name and type.
     const bahnwender::WindowModel& Model() const { return model_; }
+    // Whether the hit bands or the map are being counted: for tests that wait for quiet.
+    bool HitJobsBusy() const;
     template <class T = QWidget>
     T* Control(std::string_view name) const
     {
@@ -91,7 +98,6 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -111,16 +117,16 @@ private:
     QLabel* PageText(std::string_view name, QWidget* parent, bahnwender::layout::Font font);
     void SetTabOrder();
     void ConnectHandlers();
-    void ConnectKeyboard();
 
     // Shows the model as it starts, and from then on what an action changed.
     void ShowModel();
     void Show(const bahnwender::WindowChanges& changes);
     QLabel* ShowText(std::string_view label);
     void ShowTarget();
-    // Hands the hit counts the model wants to the workers; their results
-    // come back through the event loop.
-    void StartHitJobs(const bahnwender::WindowChanges& changes);
+    // What leaves the window: text for the clipboard, the picture copied or saved.
+    void CarryOut(const bahnwender::WindowChanges& changes);
+    // Asks for a file name, then saves the picture there.
+    void AskAndSavePicture();
     void MapCursorMoved(QPoint cell);
     void SliderMoved(SliderBar* slider);
     SliderBar* Slider(std::string_view name) const;
@@ -132,7 +138,7 @@ private:
     QtTranslator translator_;
     bahnwender::WindowModel model_;
     ZoomArea* zoomArea_ = nullptr;
-    QPointer<FocusRing> focusRing_;
+    WindowKeys* keys_ = nullptr;
 
     // Paint area: picture, target, status label, and the traces over them.
     PixelPicture* Image1 = nullptr;
@@ -205,6 +211,5 @@ private:
     QPushButton* Button9 = nullptr;
 
     // Gone before the model, whose field bitmap they read.
-    std::unique_ptr<HitWorker> bandWorker_;
-    std::unique_ptr<HitWorker> mapWorker_;
+    std::unique_ptr<HitJobs> hitJobs_;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The helpers around the counts: cell centres and runs of full hits.
+// Where counts lie among the positions: the centre of a map's cell, and the
+// ranges of positions where all five electrons reach the target.
 #include "core/hits/hit_counts.h"
 
 #include "core/physics/beam_tracer.h"

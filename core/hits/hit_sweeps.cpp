@@ -61,7 +61,7 @@ struct Sweep {
 };
 
 // The positions from first up to, not including, end.
-std::vector<int> Run(int first, int end)
+std::vector<int> PositionsFrom(int first, int end)
 {
     std::vector<int> positions(std::size_t(std::max(0, end - first)));
     for (std::size_t s = 0; s < positions.size(); ++s)
@@ -122,7 +122,7 @@ bool CountBands(std::span<const BandWork> work, const TraceTable& table, const s
         const BandWork& w = work[b];
         const int first = chunk * w.chunk;
         const int end = std::min(first + w.chunk, int(w.band->size()));
-        const std::vector<int> positions = Run(first, end);
+        const std::vector<int> positions = PositionsFrom(first, end);
         return w.sweep->Count(positions, table, options.kernel, cancel,
                               std::span(*w.band).subspan(std::size_t(first), positions.size()));
     });
@@ -148,7 +148,7 @@ std::vector<std::uint8_t> ComputeBandPart(const RunSettings& settings, const Fie
     if (table.Target() != settings.target)
         throw std::invalid_argument("ComputeBandPart: a trace table for another target");
     const Sweep sweep(settings, bitmap, slider);
-    const std::vector<int> positions = Run(first, end);
+    const std::vector<int> positions = PositionsFrom(first, end);
     std::vector<std::uint8_t> counts(positions.size());
     const std::atomic<bool> never{false};
     sweep.Count(positions, table, kernel, never, counts);

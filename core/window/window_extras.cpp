@@ -26,8 +26,13 @@ WindowChanges WindowModel::ShowReadings()
 // and is read as a number.
 WindowChanges WindowModel::Button7Click()
 {
-    changes_.copyText = ReadingsTable(Readings(), valueTexts_.Translation(), valueTexts_.DecimalSeparator());
+    changes_.copyText = ReadingsText();
     return Take();
+}
+
+std::string WindowModel::ReadingsText() const
+{
+    return ReadingsTable(Readings(), valueTexts_.Translation(), valueTexts_.DecimalSeparator());
 }
 
 WindowChanges WindowModel::Button8Click()

@@ -74,7 +74,7 @@ public:
     // The menu behind "Extras". The readings page and the map are pages
     // like the info page; the bands come and go.
     WindowChanges ShowReadings();
-    WindowChanges Button7Click(); // "Kopieren" on the readings page: the view copies ReadingsTable
+    WindowChanges Button7Click(); // "Kopieren" on the readings page: the table goes to the clipboard (copyText)
     WindowChanges Button8Click(); // "Zurück" from the readings
     WindowChanges ToggleBands();
     WindowChanges ShowMap();
@@ -210,8 +210,11 @@ public:
     // The sliders' positions as a setting, which writes as text; with the
     // open task's number, so that a shared link poses the same task.
     SharedSetting CurrentSetting() const;
-    // What each electron of a run with the current settings does.
+    // What each electron of a run with the current settings does, and the
+    // same as a table: tab-separated, a header line first, with the
+    // model's decimal separator (ReadingsTable).
     RunReadings Readings() const { return ReadRun(ReadRunSettings(), fieldMap_); }
+    std::string ReadingsText() const;
     // The traces of the last run, over the paint area.
     const PixelLayer& Layer() const { return layer_; }
     const ValueTexts& Texts() const { return valueTexts_; }

@@ -6,6 +6,7 @@
 #include "desktop/QtTranslator.h"
 #include "desktop/ReadingsGrid.h"
 #include "desktop/Unit1.h"
+#include "core/window/actions.h"
 #include "core/window/handout.h"
 #include "core/lessons/readings.h"
 #include "tests/desktop/window_pixels.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QStandardPaths>
 #include <QTimer>
@@ -253,9 +255,66 @@ private slots:
         }
         QCOMPARE(items, (QStringList{"Messwerte", "Trefferbänder", "Karte der Feldeinstellungen", "Bild kopieren", "Bild speichern",
                                      "Einstellung teilen"}));
-        QCOMPARE(QSet<QString>(shortcuts.begin(), shortcuts.end()).size(), 6);
-        QVERIFY(shortcuts.contains(QKeySequence(QKeySequence::Copy).toString()));
-        QVERIFY(shortcuts.contains(QKeySequence(QKeySequence::Save).toString()));
+        QCOMPARE(shortcuts, (QStringList{"Ctrl+M", "Ctrl+B", "Ctrl+K", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+C"}));
+        // Built from the core's table, as the web page's menu is.
+        QStringList fromTable;
+        for (const bahnwender::MenuItem& item : bahnwender::extrasMenu)
+            fromTable << Translated("Menu", item.text);
+        QCOMPARE(items + tasks, fromTable);
+    }
+
+    // A shortcut does what choosing its item does: the same pages shown,
+    // the same on the clipboard, the same file asked for.
+    void eachShortcutDoesWhatItsItemDoes_data()
+    {
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < std::size(bahnwender::extrasMenu); ++row)
+            if (!bahnwender::extrasMenu[row].keys.IsNone())
+                QTest::newRow(bahnwender::extrasMenu[row].action) << int(row);
+    }
+
+    void eachShortcutDoesWhatItsItemDoes()
+    {
+        QFETCH(int, row);
+        const bahnwender::MenuItem& item = bahnwender::extrasMenu[row];
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        enum class By { Nothing, Keys, Item };
+        const auto outcome = [&](By by) {
+            auto form = ShownForm();
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                return QStringList{"the window never became active"};
+            form->OpenSetting(SettingOf(1363, 5355, 120, 250));
+            QGuiApplication::clipboard()->clear();
+            QString asked; // the file a save dialog proposes; it is cancelled
+            QTimer::singleShot(200, this, [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    asked = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                    dialog->reject();
+                }
+            });
+            if (by == By::Keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (item.keys.letter - 'A')),
+                                item.keys.shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            else if (by == By::Item)
+                form->findChild<ExtrasMenu*>()->Item(std::size_t(row))->trigger();
+            QTest::qWait(300);
+            QStringList seen;
+            for (const char* control : bahnwender::layout::comingAndGoing)
+                if (form->Model().IsShown(control))
+                    seen << QString::fromLatin1(control);
+            seen << QGuiApplication::clipboard()->text();
+            const QImage copied = QGuiApplication::clipboard()->image();
+            const QImage picture = form->Picture();
+            seen << (copied.isNull() ? QStringLiteral("no picture copied")
+                     : copied.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32)
+                         ? QStringLiteral("the picture copied") : QStringLiteral("another picture copied"));
+            seen << asked;
+            return seen;
+        };
+        const QStringList byKeys = outcome(By::Keys);
+        QCOMPARE(byKeys, outcome(By::Item));
+        QVERIFY2(byKeys != outcome(By::Nothing), "the shortcut did something");
     }
 
     void theShortcutsCopyThePictureAndTheSetting()
