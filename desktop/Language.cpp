@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 #include <QTranslator>
 
@@ -21,14 +22,22 @@ Language UserLanguage()
 namespace {
 
 Language current = Language::German;
+std::vector<QPointer<QTranslator>> installed;
+
+QString ProgramCatalogue(Language language)
+{
+    return QStringLiteral("bahnwender_") + QLatin1String(bahnwender::LanguageCode(language));
+}
 
 void Install(QCoreApplication& application, const QString& file, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
-    if (translator->load(file, folder))
+    if (translator->load(file, folder)) {
         QCoreApplication::installTranslator(translator);
-    else
+        installed.emplace_back(translator);
+    } else {
         delete translator; // missing: the texts stay as written in the source
+    }
 }
 
 } // namespace
@@ -38,19 +47,33 @@ Language CurrentLanguage()
     return current;
 }
 
+std::string DecimalSeparator(Language language)
+{
+    const QLocale locale;
+    return bahnwender::DecimalSeparatorFor(language, locale.name().toStdString(), locale.decimalPoint().toStdString());
+}
+
 void InstallTranslations(QCoreApplication& application, Language language)
 {
+    for (const QPointer<QTranslator>& translator : installed)
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    installed.clear();
     current = language;
-    // German is the program's source language, English Qt's: each side
-    // needs a catalogue only for the other language.
-    if (language == Language::English)
-        Install(application, QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
-    else
-        Install(application, QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The program's catalogue; German, the language its texts are written
+    // in, has one for the forms of its counted texts only. Qt's own texts
+    // (a scroll bar's context menu, the file dialog) are English, and speak
+    // the window's language from Qt's catalogues where Debian has them
+    // (qt6-translations-l10n).
+    Install(application, ProgramCatalogue(language), QStringLiteral(":/i18n"));
+    if (language != Language::English)
+        Install(application, QStringLiteral("qtbase_") + QLatin1String(bahnwender::LanguageCode(language)),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 bool LoadProgramCatalogue(QTranslator& translator, Language language)
 {
-    // The catalogue InstallTranslations installs for English.
-    return language == Language::English && translator.load(QStringLiteral("bahnwender_en"), QStringLiteral(":/i18n"));
+    return translator.load(ProgramCatalogue(language), QStringLiteral(":/i18n"));
 }

@@ -10,7 +10,9 @@ QImage FieldMap()
 
 QImage Info(Language language)
 {
-    return QImage(language == Language::English ? QStringLiteral(":/info_en.png") : QStringLiteral(":/info.png"));
+    if (language == Language::German)
+        return QImage(QStringLiteral(":/info.png"));
+    return QImage(QStringLiteral(":/info_%1.png").arg(QLatin1String(bahnwender::LanguageCode(language))));
 }
 
 } // namespace pictures

@@ -24,4 +24,9 @@ public:
     {
         return source ? Translated(scope, source).toStdString() : std::string();
     }
+    // Qt fills in "%n" itself.
+    std::string TranslateCount(const char* scope, const char* source, long long count) const override
+    {
+        return source ? QCoreApplication::translate(scope, source, nullptr, int(count)).toStdString() : std::string();
+    }
 };

@@ -43,23 +43,27 @@ QString FilledIn(const QString& text, const std::vector<std::string>& arguments)
 // through a Translator.
 class StartTranslator final : public bahnwender::Translator {
 public:
-    explicit StartTranslator(std::function<QString(const char*, const char*)> translate) : translate_(std::move(translate)) {}
+    explicit StartTranslator(std::function<QString(const char*, const char*, int)> translate) : translate_(std::move(translate)) {}
     std::string Translate(const char* scope, const char* source) const override
     {
-        return source ? translate_(source, scope).toStdString() : std::string();
+        return source ? translate_(source, scope, -1).toStdString() : std::string();
+    }
+    std::string TranslateCount(const char* scope, const char* source, long long count) const override
+    {
+        return source ? bahnwender::WithCount(translate_(source, scope, int(count)).toStdString(), count) : std::string();
     }
 
 private:
-    std::function<QString(const char*, const char*)> translate_;
+    std::function<QString(const char*, const char*, int)> translate_;
 };
 
 } // namespace
 
 StartTexts::StartTexts(Language language) : translated_(LoadProgramCatalogue(catalogue_, language)) {}
 
-QString StartTexts::Translate(const char* sourceText, const char* scope) const
+QString StartTexts::Translate(const char* sourceText, const char* scope, int count) const
 {
-    const QString translation = translated_ ? catalogue_.translate(scope, sourceText) : QString();
+    const QString translation = translated_ ? catalogue_.translate(scope, sourceText, nullptr, count) : QString();
     return translation.isEmpty() ? QString::fromUtf8(sourceText) : translation;
 }
 
@@ -137,7 +141,8 @@ QString StartTexts::Problem(const CommandLine& commandLine) const
     }
     case CommandLine::Problem::BadTask: {
         // The core's own words, as the web page says them for a link.
-        const StartTranslator translator([this](const char* source, const char* scope) { return Translate(source, scope); });
+        const StartTranslator translator(
+            [this](const char* source, const char* scope, int count) { return Translate(source, scope, count); });
         const QByteArray number = commandLine.argument.toUtf8();
         return command + QLatin1String(": ") +
             QString::fromStdString(bahnwender::tasks::NoSuchTask(std::string_view(number.constData(), number.size()), translator));

@@ -29,7 +29,8 @@ public:
     QString PictureNotWritten(const QString& fileName) const;
 
 private:
-    QString Translate(const char* sourceText, const char* scope = "CommandLine") const;
+    // count: which of a counted text's forms; -1 for a text without one.
+    QString Translate(const char* sourceText, const char* scope = "CommandLine", int count = -1) const;
 
     QTranslator catalogue_;
     bool translated_;

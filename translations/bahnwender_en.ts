@@ -308,12 +308,15 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>%1 und in %2 weiteren Bereichen</source>
-        <translation>%1 and in %2 more ranges</translation>
-    </message>
-    <message>
         <source>für %1 nirgends alle 5 im Target</source>
         <translation>for %1 nowhere all 5 on the target</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 und in %n weiteren Bereichen</source>
+        <translation>
+            <numerusform>%1 and in %n more range</numerusform>
+            <numerusform>%1 and in %n more ranges</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -533,10 +536,6 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>Solved, all five electrons are on the target, at the first check.</translation>
     </message>
     <message>
-        <source>Gelöst, alle fünf Elektronen sind im Target, nach %1 Prüfungen.</source>
-        <translation>Solved, all five electrons are on the target, after %1 checks.</translation>
-    </message>
-    <message>
         <source>%1 von 5 Elektronen im Target.</source>
         <translation>%1 of 5 electrons on the target.</translation>
     </message>
@@ -595,6 +594,13 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Alle fünf Elektronen sind im Target, mit der gezeigten Lösung.</source>
         <translation>All five electrons are on the target, with the solution shown.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gelöst, alle fünf Elektronen sind im Target, nach %n Prüfungen.</source>
+        <translation>
+            <numerusform>Solved, all five electrons are on the target, after %n check.</numerusform>
+            <numerusform>Solved, all five electrons are on the target, after %n checks.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ constexpr const char* fullHitRanges = QT_TRANSLATE_NOOP("Hits", "alle 5 im Targe
 constexpr const char* fromTo = QT_TRANSLATE_NOOP("Hits", "von %1 bis %2");
 constexpr const char* exactlyAt = QT_TRANSLATE_NOOP("Hits", "bei %1");
 constexpr const char* rangesJoined = QT_TRANSLATE_NOOP("Hits", "%1 und %2");
-constexpr const char* moreRanges = QT_TRANSLATE_NOOP("Hits", "%1 und in %2 weiteren Bereichen");
+constexpr const char* moreRanges = QT_TRANSLATE_N_NOOP("Hits", "%1 und in %n weiteren Bereichen");
 constexpr const char* noFullHits = QT_TRANSLATE_NOOP("Hits", "für %1 nirgends alle 5 im Target");
 
 // A sentence with more ranges than this is no help when heard.
@@ -108,7 +108,7 @@ std::string FullHitsInWords(const std::vector<std::uint8_t>& counts, std::string
     for (std::size_t i = 1; i < ranges.size(); ++i)
         said = Arg(tr(rangesJoined), {said, ranges[i]});
     if (rangeCount > rangesSaid)
-        said = Arg(tr(moreRanges), {said, std::to_string(rangeCount - rangesSaid)});
+        said = Arg(translator.TranslateCount("Hits", moreRanges, long(rangeCount - rangesSaid)), {said});
     return Arg(tr(fullHitRanges), {quantity, said});
 }
 

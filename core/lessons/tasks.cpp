@@ -22,7 +22,7 @@ constexpr const char* findB3 = QT_TRANSLATE_NOOP("Task", "Aufgabe %1. Gegeben si
 constexpr const char* findBoth = QT_TRANSLATE_NOOP("Task", "Aufgabe %1. Gegeben sind %2 und %3. Stelle B1 und B3 so ein, dass alle fünf Elektronen im Target ankommen.");
 constexpr const char* narrow = QT_TRANSLATE_NOOP("Task", "Die Geschwindigkeiten streuen stark, das Fenster der Lösungen ist schmal.");
 constexpr const char* solvedAfterOne = QT_TRANSLATE_NOOP("Task", "Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.");
-constexpr const char* solvedAfter = QT_TRANSLATE_NOOP("Task", "Gelöst, alle fünf Elektronen sind im Target, nach %1 Prüfungen.");
+constexpr const char* solvedAfter = QT_TRANSLATE_N_NOOP("Task", "Gelöst, alle fünf Elektronen sind im Target, nach %n Prüfungen.");
 constexpr const char* onTargetOf = QT_TRANSLATE_NOOP("Task", "%1 von 5 Elektronen im Target.");
 constexpr const char* missedOne = QT_TRANSLATE_NOOP("Task", "Elektron %1 %2 bei Spalte %3, Zeile %4.");
 constexpr const char* slowerMissed = QT_TRANSLATE_NOOP("Task", "Es fehlen die langsameren Elektronen.");
@@ -253,7 +253,7 @@ std::string NoSuchTask(std::string_view number, const Translator& translator)
 std::string SolvedWords(int checks, const Translator& translator)
 {
     return checks <= 1 ? translator.Translate("Task", solvedAfterOne)
-                       : Arg(translator.Translate("Task", solvedAfter), {std::to_string(checks)});
+                       : translator.TranslateCount("Task", solvedAfter, checks);
 }
 
 Feedback Check(const Task& task, const SharedSetting& setting, int checks, const FieldMap& fieldMap,

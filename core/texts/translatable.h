@@ -8,3 +8,8 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+// A text with a count ("%n" stands for it), translated in the form the
+// language has for the count: Qt's numerus forms (Translator::TranslateCount).
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x
+#endif

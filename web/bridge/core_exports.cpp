@@ -128,13 +128,23 @@ std::optional<std::string> AskCore(std::string_view name, const JsonValue& argum
                 list.emplace_back(language.StringOr({}));
         return web::JsonString(LanguageCode(ChooseLanguage(list)));
     }
-    // {catalogue: {scope: {German source: translation}}}: the page's language.
+    // {language: "fr", catalogue: {scope: {German source: translation, or a
+    // counted text's forms as a list}}}: the page's language.
     if (name == "setCatalogue") {
-        TheCatalogue() = Catalogue();
+        const JsonValue* code = arguments.Member("language");
+        TheCatalogue() = Catalogue(LanguageOfTag(code ? code->StringOr({}) : "").value_or(Language::German));
         if (const JsonValue* catalogue = arguments.Member("catalogue"))
             for (const auto& [scope, messages] : catalogue->MembersOf())
-                for (const auto& [source, translation] : messages.MembersOf())
-                    TheCatalogue().Add(scope, source, std::string(translation.StringOr({})));
+                for (const auto& [source, translation] : messages.MembersOf()) {
+                    if (translation.IsString()) {
+                        TheCatalogue().Add(scope, source, std::string(translation.StringOr({})));
+                        continue;
+                    }
+                    std::vector<std::string> forms;
+                    for (const JsonValue& form : translation.ItemsOf())
+                        forms.emplace_back(form.StringOr({}));
+                    TheCatalogue().AddForms(scope, source, std::move(forms));
+                }
         return "null";
     }
     return std::nullopt;
@@ -152,7 +162,7 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
     if (name == "pictureFileName")
         return web::JsonString(PictureFileName(model.CurrentSetting()));
     if (name == "readingsTable")
-        return web::JsonString(ReadingsTable(model.Readings(), TheCatalogue(), model.Texts().DecimalSeparator()));
+        return web::JsonString(model.ReadingsText());
     if (name == "bandJob")
         return web::HitJobJson(model.BandJob());
     if (name == "mapJob")

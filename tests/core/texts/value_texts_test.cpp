@@ -52,7 +52,7 @@ TEST(ValueTexts, ReadoutsOfTheSlidersExtremes)
     EXPECT_EQ(texts.ResultText(3), "Im Target: 3 von 5 Elektronen");
 }
 
-TEST(ChooseLanguage, FirstOfGermanOrEnglishInTheUsersList)
+TEST(ChooseLanguage, TheFirstOfTheUsersListThatTheProgramSpeaks)
 {
     const struct {
         std::vector<std::string> languages;
@@ -60,15 +60,21 @@ TEST(ChooseLanguage, FirstOfGermanOrEnglishInTheUsersList)
     } cases[] = {
         {{"en-GB", "de"}, Language::English},
         {{"de-DE", "en"}, Language::German},
-        {{"fr", "en_US"}, Language::English},
-        {{"fr-FR", "fr", "en-US"}, Language::English},
-        {{"fr", "de-AT", "en"}, Language::German} /* the first of the two wins, wherever it stands */,
+        {{"fr_CA", "pl"}, Language::French},
+        {{"uk_UA", "de"}, Language::Ukrainian},
+        {{"ja", "it"}, Language::Italian} /* passed over: a language it does not speak */,
+        {{"ja"}, Language::German},
+        {{"fr-FR", "fr", "en-US"}, Language::French},
+        {{"es-419", "en"}, Language::Spanish},
+        {{"tr-TR"}, Language::Turkish},
+        {{"PL"}, Language::Polish},
         {{"EN"}, Language::English},
-        {{"fr", "it"}, Language::German},
         {{}, Language::German},
         {{"C"}, Language::German},
+        {{"C.UTF-8", "POSIX"}, Language::German},
         {{"english"}, Language::German} /* a language code, not a word */,
         {{"ene", "de"}, Language::German} /* not a prefix match */,
+        {{"uk@latin"}, Language::Ukrainian},
     };
     for (const auto& c : cases) {
         std::string list;
@@ -78,6 +84,58 @@ TEST(ChooseLanguage, FirstOfGermanOrEnglishInTheUsersList)
     }
     EXPECT_STREQ(LanguageCode(Language::English), "en");
     EXPECT_STREQ(LanguageCode(Language::German), "de");
+    EXPECT_STREQ(LanguageCode(Language::Ukrainian), "uk");
+    for (const LanguageInfo& info : languages)
+        EXPECT_EQ(LanguageOfTag(info.code), info.language) << info.code;
+}
+
+// Every number of a window with the same separator as its words, unless the
+// user's own locale is of that language and says otherwise.
+TEST(ChooseLanguage, DecimalSeparatorOfTheLanguageShown)
+{
+    EXPECT_EQ(DecimalSeparatorFor(Language::German, "C", "."), ",") << "no locale set: the language's";
+    EXPECT_EQ(DecimalSeparatorFor(Language::German, "de-DE", ","), ",");
+    EXPECT_EQ(DecimalSeparatorFor(Language::German, "de-CH", "."), ".") << "the Swiss locale's own";
+    EXPECT_EQ(DecimalSeparatorFor(Language::English, "en-US", "."), ".");
+    EXPECT_EQ(DecimalSeparatorFor(Language::English, "de-DE", ","), ".") << "English words, English numbers";
+    EXPECT_EQ(DecimalSeparatorFor(Language::French, "en-GB", "."), ",");
+    EXPECT_EQ(DecimalSeparatorFor(Language::Ukrainian, "uk-UA", ","), ",");
+}
+
+// The forms as Qt's translators choose them (the desktop's tests hold the
+// two against each other for every count up to 1000).
+TEST(PluralForm, OneFormPerCountAsEachLanguageCountsThem)
+{
+    const struct {
+        Language language;
+        std::vector<std::pair<long long, int>> forms;
+    } cases[] = {
+        {Language::German, {{0, 1}, {1, 0}, {2, 1}, {21, 1}}},
+        {Language::English, {{0, 1}, {1, 0}, {11, 1}}},
+        {Language::French, {{0, 0}, {1, 0}, {2, 1}, {100, 1}}},
+        {Language::Spanish, {{1, 0}, {5, 1}}},
+        {Language::Italian, {{1, 0}, {0, 1}}},
+        {Language::Turkish, {{0, 0}, {1, 0}, {5, 0}}},
+        {Language::Polish, {{1, 0}, {2, 1}, {4, 1}, {5, 2}, {12, 2}, {14, 2}, {21, 2}, {22, 1}, {112, 2}, {122, 1}, {0, 2}}},
+        {Language::Ukrainian, {{1, 0}, {21, 0}, {11, 2}, {2, 1}, {24, 1}, {12, 2}, {5, 2}, {111, 2}, {101, 0}, {0, 2}}},
+    };
+    for (const auto& c : cases)
+        for (const auto& [count, form] : c.forms) {
+            EXPECT_EQ(PluralForm(c.language, count), form) << LanguageCode(c.language) << " " << count;
+            EXPECT_LT(form, InfoOf(c.language).pluralForms);
+        }
+}
+
+TEST(PluralForm, ACatalogueSaysTheFormForTheCount)
+{
+    Catalogue polish(Language::Polish);
+    polish.AddForms("Task", "%n Prüfungen", {"%n próba", "%n próby", "%n prób"});
+    EXPECT_EQ(polish.TranslateCount("Task", "%n Prüfungen", 1), "1 próba");
+    EXPECT_EQ(polish.TranslateCount("Task", "%n Prüfungen", 3), "3 próby");
+    EXPECT_EQ(polish.TranslateCount("Task", "%n Prüfungen", 5), "5 prób");
+    EXPECT_EQ(polish.TranslateCount("Task", "%n Bereiche", 2), "2 Bereiche") << "none there: the source, counted";
+    const SourceTexts german;
+    EXPECT_EQ(german.TranslateCount("Task", "nach %n Prüfungen", 4), "nach 4 Prüfungen");
 }
 
 } // namespace

@@ -1,0 +1,718 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="de">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Stärke der Magnetfelder im ersten und zweiten Magneten. Der zweite lenkt mit gleicher Stärke in die Gegenrichtung</source>
+        <translation>Birinci ve ikinci mıknatıstaki manyetik alanların şiddeti. İkincisi demeti aynı şiddetle ters yöne saptırır</translation>
+    </message>
+    <message>
+        <source>Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden</source>
+        <translation>Beş elektronun hızlarının birbirinden ne kadar farklı olduğu</translation>
+    </message>
+    <message>
+        <source>Höhe des Targets im Bild, von oben nach unten</source>
+        <translation>Hedefin resimdeki yüksekliği, yukarıdan aşağıya</translation>
+    </message>
+    <message>
+        <source>Stärke des Magnetfelds im dritten Magneten</source>
+        <translation>Üçüncü mıknatıstaki manyetik alanın şiddeti</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen der fünf Elektronen und zeichnet sie</source>
+        <translation>Beş elektronun yörüngelerini hesaplar ve çizer</translation>
+    </message>
+    <message>
+        <source>Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen</source>
+        <translation>Tüm elektronların hedefe ulaştığı alan şiddetlerini ayarlar</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Erklärung des Magnetsystems</source>
+        <translation>Mıknatıs sisteminin bir açıklamasını gösterir</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm</source>
+        <translation>Programı kapatır</translation>
+    </message>
+    <message>
+        <source>Schließt die Erklärung und zeichnet die Bahnen erneut</source>
+        <translation>Açıklamayı kapatır ve yörüngeleri yeniden çizer</translation>
+    </message>
+    <message>
+        <source>Magnete</source>
+        <translation>Mıknatıslar</translation>
+    </message>
+    <message>
+        <source>Die drei Sektormagnete; grau ist, wo ein Magnetfeld wirkt</source>
+        <translation>Üç sektör mıknatıs; gri alanlar manyetik alanın etki ettiği yerlerdir</translation>
+    </message>
+    <message>
+        <source>Elektronenbahnen</source>
+        <translation>Elektron yörüngeleri</translation>
+    </message>
+    <message>
+        <source>Die Bahnen der fünf Elektronen, blau gezeichnet</source>
+        <translation>Beş elektronun mavi çizilmiş yörüngeleri</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>Das Metall-Target, in dem die Röntgenstrahlung entsteht</source>
+        <translation>X-ışınlarının oluştuğu metal hedef</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen</source>
+        <translation>Tüm elektronların aynı hızda mı olduğu, yoksa hızlarının ne kadar dağıldığı</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Erklärung des achromatischen Umlenksystems mit drei Sektormagneten</source>
+        <translation>Üç sektör mıknatıslı akromatik saptırma sisteminin açıklaması</translation>
+    </message>
+    <message>
+        <source>Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind</source>
+        <translation>Son hesaplamada beş elektrondan kaçının hedefe ulaştığı</translation>
+    </message>
+    <message>
+        <source>Trefferband B1</source>
+        <translation>İsabet şeridi B1</translation>
+    </message>
+    <message>
+        <source>Für jede Stellung von B1, wie viele Elektronen das Target treffen</source>
+        <translation>B1&apos;in her konumu için kaç elektronun hedefe çarptığı</translation>
+    </message>
+    <message>
+        <source>Trefferband B3</source>
+        <translation>İsabet şeridi B3</translation>
+    </message>
+    <message>
+        <source>Für jede Stellung von B3, wie viele Elektronen das Target treffen</source>
+        <translation>B3&apos;ün her konumu için kaç elektronun hedefe çarptığı</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Ölçümler</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Elektron, das langsamste zuerst</source>
+        <translation>Her elektron için bir satır, en yavaşı ilk sırada</translation>
+    </message>
+    <message>
+        <source>Kopiert die Messwerte als Tabelle</source>
+        <translation>Ölçümleri tablo olarak kopyalar</translation>
+    </message>
+    <message>
+        <source>Schließt die Messwerte</source>
+        <translation>Ölçümleri kapatır</translation>
+    </message>
+    <message>
+        <source>Karte</source>
+        <translation>Harita</translation>
+    </message>
+    <message>
+        <source>B1 nach rechts, B3 nach oben, die Farbe sagt, wie viele Elektronen das Target treffen. Die Pfeiltasten wählen eine Stelle, die Eingabetaste stellt sie ein</source>
+        <translation>B1 sağa, B3 yukarı doğru; renk, kaç elektronun hedefe çarptığını gösterir. Ok tuşları bir yer seçer, Enter tuşu onu ayarlar</translation>
+    </message>
+    <message>
+        <source>Schließt die Karte</source>
+        <translation>Haritayı kapatır</translation>
+    </message>
+    <message>
+        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder, die Karte und Aufgaben</source>
+        <translation>Ölçümler, resim, paylaşılacak ayar, isabet şeritleri, harita ve görevler</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Görev</translation>
+    </message>
+    <message>
+        <source>Was gegeben ist und was zu finden ist</source>
+        <translation>Neyin verildiği ve neyin bulunacağı</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message>
+        <source>Was die letzte Prüfung ergeben hat</source>
+        <translation>Son kontrolün sonucu</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen und sagt, welche Elektronen das Target verfehlen und in welche Richtung ein Feld zu drehen ist</source>
+        <translation>Yörüngeleri hesaplar; hangi elektronların hedefi ıskaladığını ve bir alanın hangi yönde değiştirilmesi gerektiğini söyler</translation>
+    </message>
+    <message>
+        <source>Stellt eine Lösung der Aufgabe ein</source>
+        <translation>Görevin bir çözümünü ayarlar</translation>
+    </message>
+    <message>
+        <source>Beendet die Aufgabe und stellt die Regler wieder so wie vor der Aufgabe</source>
+        <translation>Görevi bitirir ve kaydırıcıları görevden önceki konumlarına geri getirir</translation>
+    </message>
+    <message>
+        <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
+        <translation>%1. Görev tarafından verilmiştir, değiştirilemez</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unbekannte Option „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: bilinmeyen seçenek “%2” (%1 --help tüm seçenekleri gösterir)</translation>
+    </message>
+    <message>
+        <source>%1: Option „%2“ braucht einen Wert</source>
+        <translation>%1: “%2” seçeneği bir değer gerektirir</translation>
+    </message>
+    <message>
+        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“</source>
+        <translation>%1: --zoom 0.5 ile 4 arasında bir sayı gerektirir, örneğin 1.5 veya 1,5; “%2” değil</translation>
+    </message>
+    <message>
+        <source>%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: beklenmeyen argüman “%2” (%1 --help tüm seçenekleri gösterir)</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
+        <translation>Bahnwender: grafik ekran bulunamadı (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı).</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
+        <translation>Bahnwender: grafik ekran bulunamadı (%1 yanıt vermiyor).</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [OPTION …]
+Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
+wieder auf ein Target bündeln.
+
+  --b1 WERT          stellt das Magnetfeld B1, B2 ein, von 0 bis 3.6
+  --b3 WERT          stellt das Magnetfeld B3 ein, von 0 bis 8
+  --spread PROZENT   stellt die Geschwindigkeitsdispersion ein, von 0 bis 6
+  --target PIXEL     stellt die Oberkante des Targets ein, von 200 bis 400
+  --setting TEXT     stellt alle vier auf einmal ein, mit einem Text wie
+                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; oder einer
+                     Adresse der Webausgabe, die ihn nach # trägt; was er
+                     nicht nennt, bleibt beim Startwert, und --b1 und die
+                     anderen einzelnen Werte gehen ihm vor
+  --picture DATEI    schreibt das Bild des Fensters mit der Einstellung
+                     und einer Bildunterschrift als PNG in die DATEI, ohne
+                     ein Fenster zu öffnen
+  --readings         gibt die Messwerte der fünf Elektronen als Tabelle
+                     mit Tabulatoren aus, ohne ein Fenster zu öffnen
+  --hits b1|b3       gibt für jede Stellung des Reglers B1 oder B3 aus, wie
+                     viele Elektronen das Target treffen: Stellung, Tabulator,
+                     Anzahl, ohne ein Fenster zu öffnen
+  --map DATEI        schreibt die Karte der Feldeinstellungen für die
+                     Dispersion und das Target der Einstellung als PNG in
+                     die DATEI, ohne ein Fenster zu öffnen
+  --task NUMMER      stellt die Aufgabe NUMMER, von 1000 bis 3999 (die erste
+                     Ziffer ist die Stufe): ihre Vorgaben sind eingestellt
+                     und gesperrt, die übrigen Regler beim Startwert
+  --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
+                     als Einstellung aus, ohne ein Fenster zu öffnen
+  --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
+                     ohne die Option passt sich das Fenster dem Bildschirm an
+  -h, --help         zeigt diese Hilfe
+  --version          zeigt die Versionsnummer
+
+Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
+Steht eine Option zweimal da, gilt die letzte.
+
+Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
+-reverse. Mehr dazu: man %1</source>
+        <translation>Kullanım: %1 [SEÇENEK …]
+Üç sektör mıknatısın farklı hızdaki elektronları yeniden tek bir hedefte
+nasıl topladığını gösterir.
+
+  --b1 DEĞER         B1, B2 manyetik alanını ayarlar, 0 ile 3.6 arası
+  --b3 DEĞER         B3 manyetik alanını ayarlar, 0 ile 8 arası
+  --spread YÜZDE     hız dağılımını ayarlar, 0 ile 6 arası
+  --target PİKSEL    hedefin üst kenarını ayarlar, 200 ile 400 arası
+  --setting METİN    dördünü birden ayarlar: ya şöyle bir metinle:
+                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; ya da onu
+                     # işaretinden sonra taşıyan bir web sürümü adresiyle;
+                     metnin belirtmediği değer başlangıç değerinde kalır,
+                     --b1 ve diğer tek tek değerler metinden önce gelir
+  --picture DOSYA    pencerenin resmini ayar ve bir resim yazısıyla
+                     birlikte PNG olarak DOSYA dosyasına yazar, pencere
+                     açmadan
+  --readings         beş elektronun ölçümlerini sekmelerle ayrılmış bir
+                     tablo olarak yazdırır, pencere açmadan
+  --hits b1|b3       B1 veya B3 kaydırıcısının her konumu için kaç
+                     elektronun hedefe çarptığını yazdırır: konum, sekme,
+                     sayı; pencere açmadan
+  --map DOSYA        ayarın dağılımı ve hedefi için alan ayarları haritasını
+                     PNG olarak DOSYA dosyasına yazar, pencere açmadan
+  --task NUMARA      NUMARA numaralı görevi verir, 1000 ile 3999 arası (ilk
+                     rakam seviyedir): verilenleri ayarlanır ve kilitlenir,
+                     diğer kaydırıcılar başlangıç değerinde kalır
+  --describe         --task ile birlikte görevi sözcüklerle ve verilenlerini
+                     ayar olarak yazdırır, pencere açmadan
+  --zoom ÇARPAN      tüm pencereyi bu boyutta gösterir, 0.5 ile 4 arası;
+                     bu seçenek yoksa pencere kendini ekrana uydurur
+  -h, --help         bu yardımı gösterir
+  --version          sürüm numarasını gösterir
+
+Sayılar ondalık nokta ya da virgülle (1.5 veya 1,5), METİN içinde yalnızca
+noktayla yazılır. Bir seçenek iki kez verilirse sonuncusu geçerlidir.
+
+Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
+-reverse. Daha fazlası: man %1</translation>
+    </message>
+    <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: resim şuraya yazılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 bir görevi betimler ve bunun için --task NUMARA gerektirir</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>%1. Einstellung: %2</source>
+        <translation>%1. Ayar: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Hits</name>
+    <message>
+        <source>alle 5 im Target für %1 %2</source>
+        <translation>%1 %2 iken 5&apos;i birden hedefte</translation>
+    </message>
+    <message>
+        <source>von %1 bis %2</source>
+        <translation>%1 ile %2 arasında</translation>
+    </message>
+    <message>
+        <source>bei %1</source>
+        <translation>%1 değerinde</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 ve %2</translation>
+    </message>
+    <message>
+        <source>für %1 nirgends alle 5 im Target</source>
+        <translation>%1 için hiçbir yerde 5&apos;i birden hedefte değil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 und in %n weiteren Bereichen</source>
+        <translation>
+            <numerusform>%1 ve %n başka aralıkta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Bahnwender</source>
+        <translation>Bahnwender</translation>
+    </message>
+    <message>
+        <source>Bei medizinischen Linearbeschleunigern liegt das Beschleunigerrohr meist waagerecht oder leicht geneigt. Der Elektronenstrahl muss deshalb um 90&#xa0;Grad oder mehr zur Patientenliege hin umgelenkt werden. Dort wird er entweder direkt genutzt oder auf ein Target gelenkt, das meist aus Wolfram besteht. Im Target entsteht harte Röntgenbremsstrahlung, mit der Tumorgewebe bestrahlt wird.</source>
+        <translation>Tıbbi lineer hızlandırıcılarda hızlandırıcı tüp çoğunlukla yataydır ya da hafifçe eğiktir. Bu nedenle elektron demetinin tedavi masasına doğru 90&#xa0;derece veya daha fazla saptırılması gerekir. Orada demet ya doğrudan kullanılır ya da çoğunlukla tungstenden yapılmış bir hedefe yönlendirilir. Hedefte, tümör dokusunun ışınlandığı sert X-ışını frenleme ışınımı oluşur.</translation>
+    </message>
+    <message>
+        <source>Die Elektronen verlassen den Beschleuniger jedoch nicht alle gleich schnell: Der Strahl hat eine gewisse Energiebreite. Im Magnetfeld bewegt sich jedes Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst: Schnellere Elektronen werden schwächer abgelenkt als langsamere. Ein einzelner Sektormagnet, der den Strahl um 90&#xa0;Grad umlenkt, würde ihn deshalb stark aufweiten: Unterschiedlich schnelle Elektronen verlassen sein Feld an verschiedenen Stellen und laufen in verschiedene Richtungen auseinander.</source>
+        <translation>Ancak elektronların hepsi hızlandırıcıdan aynı hızla çıkmaz: demetin belirli bir enerji dağılımı vardır. Manyetik alanda her elektron, yarıçapı momentumla büyüyen bir çember yayı üzerinde hareket eder: hızlı elektronlar yavaş olanlardan daha az saptırılır. Demeti 90&#xa0;derece saptıran tek bir sektör mıknatıs bu yüzden demeti çok genişletirdi: farklı hızdaki elektronlar onun alanından farklı yerlerde çıkar ve farklı yönlere dağılır.</translation>
+    </message>
+    <message>
+        <source>Drei besondere Sektormagnete lenken den Strahl dagegen achromatisch um: Elektronen verschiedener Energie laufen in den Feldern zwar auf unterschiedlichen Bahnen, finden aber nach dem Verlassen der Felder wieder zu einem engen Strahl zusammen. Der Begriff stammt aus der Optik: Ein Achromat sammelt Licht verschiedener Farben im selben Brennpunkt. Die Polschuhe der ersten beiden Magnete sind Sektoren von 45&#xa0;Grad; ihre Felder sind gleich stark, aber entgegengesetzt gerichtet. Der dritte Magnet, der die Strahlrichtung ändert, umfasst einen Sektor von 112,5&#xa0;Grad. Alle Felder sind homogen; im dritten Magneten ist die magnetische Flussdichte höher als in den ersten beiden. Hinter ihm vereinigen sich die Bahnen in einem Brennpunkt.</source>
+        <translation>Üç özel sektör mıknatıs ise demeti akromatik olarak saptırır: farklı enerjideki elektronlar alanlarda farklı yörüngeler izler, ama alanlardan çıktıktan sonra yeniden dar bir demette birleşir. Terim optikten gelir: akromatik bir mercek, farklı renklerdeki ışığı aynı odakta toplar. İlk iki mıknatısın kutup pabuçları 45&#xa0;derecelik sektörlerdir; alanları eşit şiddette, ama zıt yönlüdür. Demetin yönünü değiştiren üçüncü mıknatıs 112,5&#xa0;derecelik bir sektörü kapsar. Tüm alanlar düzgündür; üçüncü mıknatısta manyetik akı yoğunluğu ilk ikisindekinden yüksektir. Onun arkasında yörüngeler bir odakta birleşir.</translation>
+    </message>
+    <message>
+        <source>Ein Metalltarget in diesem Brennpunkt liefert harte Bremsstrahlung. Weil sich die Elektronen mit relativistischer Geschwindigkeit bewegen, also beinahe mit Lichtgeschwindigkeit, ist diese Strahlung stark in Vorwärtsrichtung gebündelt: Sie tritt vor allem in Flugrichtung der Elektronen aus, zum Patienten hin. Ein kegelförmiger Ausgleichsfilter im Strahlerkopf macht die Intensität anschließend über das ganze Bestrahlungsfeld gleichmäßig.</source>
+        <translation>Bu odaktaki metal bir hedef sert frenleme ışınımı üretir. Elektronlar göreli hızla, yani neredeyse ışık hızıyla hareket ettiği için bu ışınım güçlü biçimde ileri yönde toplanır: çoğunlukla elektronların uçuş yönünde, hastaya doğru çıkar. Tedavi kafasındaki konik bir düzleştirici filtre ardından şiddeti tüm ışınlama alanı boyunca eşit hale getirir.</translation>
+    </message>
+    <message>
+        <source>Die Abbildung zeigt, mit diesem Programm berechnet, die fokussierende und achromatische Wirkung des Drei-Magnet-Systems. Die Magnete erscheinen grau wie in der Feldkarte des Programms, die Bahnen von fünf unterschiedlich schnellen Elektronen als dünne blaue Linien. Das Bündel tritt links ein, fächert sich hinter dem ersten Magneten auf und durchquert den zweiten in unterschiedlicher Tiefe. Im dritten Magneten läuft es wieder zusammen und verlässt ihn als eine einzige senkrechte Linie nach unten.</source>
+        <translation>Bu programla hesaplanan şekil, üç mıknatıslı sistemin odaklayıcı ve akromatik etkisini gösterir. Mıknatıslar programın alan haritasındaki gibi gri, farklı hızdaki beş elektronun yörüngeleri ise ince mavi çizgiler olarak görünür. Demet soldan girer, birinci mıknatısın arkasında yelpaze gibi açılır ve ikincisini farklı derinliklerde geçer. Üçüncü mıknatısta yeniden toplanır ve onu aşağı doğru tek bir dikey çizgi olarak terk eder.</translation>
+    </message>
+    <message>
+        <source>Bahnen von fünf unterschiedlich schnellen Elektronen bei den Beispieleinstellungen des Programms: Alle enden im Target.</source>
+        <translation>Programın örnek ayarlarında farklı hızdaki beş elektronun yörüngeleri: hepsi hedefte son bulur.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Messwerte</source>
+        <translation>Ölçümler</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Resmi kopyala</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Resmi kaydet</translation>
+    </message>
+    <message>
+        <source>Einstellung teilen</source>
+        <translation>Ayarı paylaş</translation>
+    </message>
+    <message>
+        <source>Trefferbänder</source>
+        <translation>İsabet şeritleri</translation>
+    </message>
+    <message>
+        <source>Karte der Feldeinstellungen</source>
+        <translation>Alan ayarları haritası</translation>
+    </message>
+    <message>
+        <source>%1 – Startwerte</source>
+        <translation>%1 – başlangıç değerleri</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B3 finden</source>
+        <translation>Görev: B3&apos;ü bul</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B1 und B3 finden</source>
+        <translation>Görev: B1 ve B3&apos;ü bul</translation>
+    </message>
+    <message>
+        <source>Aufgabe: schmales Fenster</source>
+        <translation>Görev: dar pencere</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Elektron</source>
+        <translation>Elektron</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit gegenüber dem mittleren (%)</source>
+        <translation>Ortadakine göre hız (%)</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>Spalte (px)</source>
+        <translation>Sütun (px)</translation>
+    </message>
+    <message>
+        <source>Zeile (px)</source>
+        <translation>Satır (px)</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>im Target</source>
+        <translation>hedefte</translation>
+    </message>
+    <message>
+        <source>über den linken Rand</source>
+        <translation>sol kenardan çıktı</translation>
+    </message>
+    <message>
+        <source>über den rechten Rand</source>
+        <translation>sağ kenardan çıktı</translation>
+    </message>
+    <message>
+        <source>über den oberen Rand</source>
+        <translation>üst kenardan çıktı</translation>
+    </message>
+    <message>
+        <source>über den unteren Rand</source>
+        <translation>alt kenardan çıktı</translation>
+    </message>
+    <message>
+        <source>an der Schrittgrenze</source>
+        <translation>adım sınırında durdu</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>B1 = %1, B2 = %2</source>
+        <translation>B1 = %1, B2 = %2</translation>
+    </message>
+    <message>
+        <source>B3 = %1</source>
+        <translation>B3 = %1</translation>
+    </message>
+    <message>
+        <source>Oberkante des Targets: %1 px</source>
+        <translation>Hedefin üst kenarı: %1 px</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Die Einstellung ist länger als %1 Zeichen</source>
+        <translation>Ayar %1 karakterden uzun</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Angabe der Form Name=Wert</source>
+        <translation>“%1” ad=değer biçiminde değil</translation>
+    </message>
+    <message>
+        <source>Unbekannte Einstellung „%1“</source>
+        <translation>Bilinmeyen ayar “%1”</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „%1“ ist zweimal angegeben</source>
+        <translation>“%1” ayarı iki kez verilmiş</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „%1“ hat keinen Wert</source>
+        <translation>“%1” ayarının değeri yok</translation>
+    </message>
+    <message>
+        <source>Der Wert „%2“ für %1 ist keine Zahl</source>
+        <translation>%1 için “%2” değeri bir sayı değil</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt nicht zwischen %3 und %4</source>
+        <translation>%1 = %2, %3 ile %4 arasında değil</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
+        <translation>%1 = %2, kaydırıcının iki adımı arasında kalıyor</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>monoenergetisch</source>
+        <translation>monoenerjetik</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsdispersion: %1 %</source>
+        <translation>Hız dağılımı: %%1</translation>
+    </message>
+    <message>
+        <source>Im Target: %1 von %2 Elektronen</source>
+        <translation>Hedefteki elektron: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>Aufgabe %1. Gegeben sind %2, %3 und %4. Stelle B3 so ein, dass alle fünf Elektronen im Target ankommen.</source>
+        <translation>Görev %1. Verilenler: %2, %3 ve %4. Beş elektronun hepsi hedefe ulaşacak şekilde B3&apos;ü ayarlayın.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1. Gegeben sind %2 und %3. Stelle B1 und B3 so ein, dass alle fünf Elektronen im Target ankommen.</source>
+        <translation>Görev %1. Verilenler: %2 ve %3. Beş elektronun hepsi hedefe ulaşacak şekilde B1 ve B3&apos;ü ayarlayın.</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeiten streuen stark, das Fenster der Lösungen ist schmal.</source>
+        <translation>Hızlar çok dağınık, çözüm penceresi dar.</translation>
+    </message>
+    <message>
+        <source>Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.</source>
+        <translation>Çözüldü, beş elektronun hepsi hedefte, ilk kontrolde.</translation>
+    </message>
+    <message>
+        <source>%1 von 5 Elektronen im Target.</source>
+        <translation>5 elektrondan %1 tanesi hedefte.</translation>
+    </message>
+    <message>
+        <source>Elektron %1 %2 bei Spalte %3, Zeile %4.</source>
+        <translation>Elektron %1, sütun %3, satır %4 konumunda %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die langsameren Elektronen.</source>
+        <translation>Daha yavaş elektronlar eksik.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die schnelleren Elektronen.</source>
+        <translation>Daha hızlı elektronlar eksik.</translation>
+    </message>
+    <message>
+        <source>Mach B1 größer.</source>
+        <translation>B1&apos;i artırın.</translation>
+    </message>
+    <message>
+        <source>Mach B1 kleiner.</source>
+        <translation>B1&apos;i azaltın.</translation>
+    </message>
+    <message>
+        <source>Mach B3 größer.</source>
+        <translation>B3&apos;ü artırın.</translation>
+    </message>
+    <message>
+        <source>Mach B3 kleiner.</source>
+        <translation>B3&apos;ü azaltın.</translation>
+    </message>
+    <message>
+        <source>Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.</source>
+        <translation>Bir ipucu. B1 = %1 iken B3 %2 ile %3 arasındaysa beşi de hedefe ulaşır.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.</source>
+        <translation>%1 numaralı görev yok; görevlerin numaraları %2 ile %3 arasındadır.</translation>
+    </message>
+    <message>
+        <source>Stelle die freien Regler ein und drücke dann „Prüfen“.</source>
+        <translation>Serbest kaydırıcıları ayarlayın, sonra “Kontrol et” düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>Prüfung %1: %2</source>
+        <translation>Kontrol %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1.</source>
+        <translation>Çözüm ayarlandı: %1.</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1 und %2.</source>
+        <translation>Çözüm ayarlandı: %1 ve %2.</translation>
+    </message>
+    <message>
+        <source>Alle fünf Elektronen sind im Target, mit der gezeigten Lösung.</source>
+        <translation>Gösterilen çözümle beş elektronun hepsi hedefte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gelöst, alle fünf Elektronen sind im Target, nach %n Prüfungen.</source>
+        <translation>
+            <numerusform>Çözüldü, beş elektronun hepsi hedefte, %n kontrolden sonra.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Bahnwender</source>
+        <translation>Bahnwender</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B1, B2</source>
+        <translation>Alan B1, B2</translation>
+    </message>
+    <message>
+        <source>Dispersion der Geschwindigkeit</source>
+        <translation>Hız dağılımı</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B3</source>
+        <translation>Alan B3</translation>
+    </message>
+    <message>
+        <source>Position des Targets</source>
+        <translation>Hedefin konumu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Örnek</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Bahnwender, 2026</source>
+        <translation>Bahnwender, 2026</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target: 0</source>
+        <translation>Hedefteki elektron: 0</translation>
+    </message>
+    <message>
+        <source>bis 5</source>
+        <translation>ila 5</translation>
+    </message>
+    <message>
+        <source>Messwerte der fünf Elektronen</source>
+        <translation>Beş elektronun ölçümleri</translation>
+    </message>
+    <message>
+        <source>Wo der Strahl ins Target trifft</source>
+        <translation>Demetin hedefe çarptığı yer</translation>
+    </message>
+    <message>
+        <source>B1 von 0 bis 3,6 →</source>
+        <translation>B1: 0 ila 3,6 →</translation>
+    </message>
+    <message>
+        <source>B3 ↑</source>
+        <translation>B3 ↑</translation>
+    </message>
+    <message>
+        <source>Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im Target ankommen. Das helle Band der Fünfen zeigt, welches B3 zu welchem B1 gehört, damit Elektronen verschiedener Geschwindigkeit wieder zusammenfinden: Dort ist das Magnetsystem achromatisch.</source>
+        <translation>Her nokta bir B1 ve B3 ayarıdır; rengi, o ayarda beş elektrondan kaçının hedefe ulaştığını gösterir. Beşlerin açık renkli şeridi, farklı hızdaki elektronların yeniden bir araya gelmesi için hangi B3&apos;ün hangi B1&apos;e ait olduğunu gösterir: orada mıknatıs sistemi akromatiktir.</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG resimleri (*.png)</translation>
+    </message>
+    <message>
+        <source>Rahmen bei %1 und %2</source>
+        <translation>Çerçeve: %1 ve %2</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Kontrol et</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Çözümü göster</translation>
+    </message>
+    <message>
+        <source>Aufgabe beenden</source>
+        <translation>Görevi bitir</translation>
+    </message>
+</context>
+<context>
+    <name>end_screen</name>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translation>Program sona erdi.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Yeniden başlat</translation>
+    </message>
+</context>
+</TS>

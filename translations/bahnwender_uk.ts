@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="de">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Stärke der Magnetfelder im ersten und zweiten Magneten. Der zweite lenkt mit gleicher Stärke in die Gegenrichtung</source>
+        <translation>Величина магнітних полів у першому та другому магнітах. Другий відхиляє пучок так само сильно в протилежний бік</translation>
+    </message>
+    <message>
+        <source>Wie stark sich die Geschwindigkeiten der fünf Elektronen unterscheiden</source>
+        <translation>Наскільки різняться швидкості п’яти електронів</translation>
+    </message>
+    <message>
+        <source>Höhe des Targets im Bild, von oben nach unten</source>
+        <translation>Висота мішені на зображенні, згори донизу</translation>
+    </message>
+    <message>
+        <source>Stärke des Magnetfelds im dritten Magneten</source>
+        <translation>Величина магнітного поля в третьому магніті</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen der fünf Elektronen und zeichnet sie</source>
+        <translation>Обчислює траєкторії п’яти електронів і малює їх</translation>
+    </message>
+    <message>
+        <source>Stellt Feldstärken ein, mit denen alle Elektronen im Target ankommen</source>
+        <translation>Встановлює такі значення полів, за яких усі електрони потрапляють у мішень</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Erklärung des Magnetsystems</source>
+        <translation>Показує пояснення магнітної системи</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm</source>
+        <translation>Закриває програму</translation>
+    </message>
+    <message>
+        <source>Schließt die Erklärung und zeichnet die Bahnen erneut</source>
+        <translation>Закриває пояснення й знову малює траєкторії</translation>
+    </message>
+    <message>
+        <source>Magnete</source>
+        <translation>Магніти</translation>
+    </message>
+    <message>
+        <source>Die drei Sektormagnete; grau ist, wo ein Magnetfeld wirkt</source>
+        <translation>Три секторні магніти; сірим позначено, де діє магнітне поле</translation>
+    </message>
+    <message>
+        <source>Elektronenbahnen</source>
+        <translation>Траєкторії електронів</translation>
+    </message>
+    <message>
+        <source>Die Bahnen der fünf Elektronen, blau gezeichnet</source>
+        <translation>Траєкторії п’яти електронів, намальовані синім</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Мішень</translation>
+    </message>
+    <message>
+        <source>Das Metall-Target, in dem die Röntgenstrahlung entsteht</source>
+        <translation>Металева мішень, у якій виникає рентгенівське випромінювання</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Ob alle Elektronen gleich schnell sind oder wie stark ihre Geschwindigkeiten streuen</source>
+        <translation>Чи всі електрони мають однакову швидкість, а якщо ні, то наскільки великий розкид їхніх швидкостей</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Пояснення</translation>
+    </message>
+    <message>
+        <source>Erklärung des achromatischen Umlenksystems mit drei Sektormagneten</source>
+        <translation>Пояснення ахроматичної відхильної системи з трьома секторними магнітами</translation>
+    </message>
+    <message>
+        <source>Wie viele der fünf Elektronen beim letzten Lauf im Target angekommen sind</source>
+        <translation>Скільки з п’яти електронів потрапило в мішень під час останнього обчислення</translation>
+    </message>
+    <message>
+        <source>Trefferband B1</source>
+        <translation>Смуга влучань B1</translation>
+    </message>
+    <message>
+        <source>Für jede Stellung von B1, wie viele Elektronen das Target treffen</source>
+        <translation>Для кожного положення B1 — скільки електронів влучає в мішень</translation>
+    </message>
+    <message>
+        <source>Trefferband B3</source>
+        <translation>Смуга влучань B3</translation>
+    </message>
+    <message>
+        <source>Für jede Stellung von B3, wie viele Elektronen das Target treffen</source>
+        <translation>Для кожного положення B3 — скільки електронів влучає в мішень</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Elektron, das langsamste zuerst</source>
+        <translation>Один рядок на електрон, найповільніший перший</translation>
+    </message>
+    <message>
+        <source>Kopiert die Messwerte als Tabelle</source>
+        <translation>Копіює результати вимірювань як таблицю</translation>
+    </message>
+    <message>
+        <source>Schließt die Messwerte</source>
+        <translation>Закриває вимірювання</translation>
+    </message>
+    <message>
+        <source>Karte</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>B1 nach rechts, B3 nach oben, die Farbe sagt, wie viele Elektronen das Target treffen. Die Pfeiltasten wählen eine Stelle, die Eingabetaste stellt sie ein</source>
+        <translation>B1 праворуч, B3 угору; колір показує, скільки електронів влучає в мішень. Клавіші зі стрілками вибирають місце, клавіша Enter встановлює його</translation>
+    </message>
+    <message>
+        <source>Schließt die Karte</source>
+        <translation>Закриває карту</translation>
+    </message>
+    <message>
+        <source>Messwerte, das Bild, die Einstellung zum Weitergeben, Trefferbänder, die Karte und Aufgaben</source>
+        <translation>Вимірювання, зображення, налаштування для поширення, смуги влучань, карта й завдання</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Was gegeben ist und was zu finden ist</source>
+        <translation>Що дано і що треба знайти</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Зворотний зв’язок</translation>
+    </message>
+    <message>
+        <source>Was die letzte Prüfung ergeben hat</source>
+        <translation>Що показала остання перевірка</translation>
+    </message>
+    <message>
+        <source>Berechnet die Bahnen und sagt, welche Elektronen das Target verfehlen und in welche Richtung ein Feld zu drehen ist</source>
+        <translation>Обчислює траєкторії та повідомляє, які електрони не влучають у мішень і в який бік змінити поле</translation>
+    </message>
+    <message>
+        <source>Stellt eine Lösung der Aufgabe ein</source>
+        <translation>Встановлює розв’язок завдання</translation>
+    </message>
+    <message>
+        <source>Beendet die Aufgabe und stellt die Regler wieder so wie vor der Aufgabe</source>
+        <translation>Завершує завдання й повертає повзунки в положення, що були до завдання</translation>
+    </message>
+    <message>
+        <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
+        <translation>%1. Задано завданням, змінити не можна</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unbekannte Option „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: невідомий параметр «%2» (%1 --help показує всі параметри)</translation>
+    </message>
+    <message>
+        <source>%1: Option „%2“ braucht einen Wert</source>
+        <translation>%1: параметр «%2» потребує значення</translation>
+    </message>
+    <message>
+        <source>%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“</source>
+        <translation>%1: --zoom потребує числа від 0.5 до 4, наприклад 1.5 або 1,5, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1: unerwartetes Argument „%2“ (%1 --help zeigt alle Optionen)</source>
+        <translation>%1: неочікуваний аргумент «%2» (%1 --help показує всі параметри)</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</source>
+        <translation>Bahnwender: графічний дисплей не знайдено (не задано ні DISPLAY, ні WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
+        <translation>Bahnwender: графічний дисплей не знайдено (немає відповіді від %1).</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [OPTION …]
+Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
+wieder auf ein Target bündeln.
+
+  --b1 WERT          stellt das Magnetfeld B1, B2 ein, von 0 bis 3.6
+  --b3 WERT          stellt das Magnetfeld B3 ein, von 0 bis 8
+  --spread PROZENT   stellt die Geschwindigkeitsdispersion ein, von 0 bis 6
+  --target PIXEL     stellt die Oberkante des Targets ein, von 200 bis 400
+  --setting TEXT     stellt alle vier auf einmal ein, mit einem Text wie
+                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; oder einer
+                     Adresse der Webausgabe, die ihn nach # trägt; was er
+                     nicht nennt, bleibt beim Startwert, und --b1 und die
+                     anderen einzelnen Werte gehen ihm vor
+  --picture DATEI    schreibt das Bild des Fensters mit der Einstellung
+                     und einer Bildunterschrift als PNG in die DATEI, ohne
+                     ein Fenster zu öffnen
+  --readings         gibt die Messwerte der fünf Elektronen als Tabelle
+                     mit Tabulatoren aus, ohne ein Fenster zu öffnen
+  --hits b1|b3       gibt für jede Stellung des Reglers B1 oder B3 aus, wie
+                     viele Elektronen das Target treffen: Stellung, Tabulator,
+                     Anzahl, ohne ein Fenster zu öffnen
+  --map DATEI        schreibt die Karte der Feldeinstellungen für die
+                     Dispersion und das Target der Einstellung als PNG in
+                     die DATEI, ohne ein Fenster zu öffnen
+  --task NUMMER      stellt die Aufgabe NUMMER, von 1000 bis 3999 (die erste
+                     Ziffer ist die Stufe): ihre Vorgaben sind eingestellt
+                     und gesperrt, die übrigen Regler beim Startwert
+  --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
+                     als Einstellung aus, ohne ein Fenster zu öffnen
+  --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
+                     ohne die Option passt sich das Fenster dem Bildschirm an
+  -h, --help         zeigt diese Hilfe
+  --version          zeigt die Versionsnummer
+
+Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
+Steht eine Option zweimal da, gilt die letzte.
+
+Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
+-reverse. Mehr dazu: man %1</source>
+        <translation>Використання: %1 [ПАРАМЕТР …]
+Показує, як три секторні магніти знову збирають на одній мішені електрони
+з різною швидкістю.
+
+  --b1 ЗНАЧЕННЯ      встановлює магнітне поле B1, B2, від 0 до 3.6
+  --b3 ЗНАЧЕННЯ      встановлює магнітне поле B3, від 0 до 8
+  --spread ВІДСОТКИ  встановлює розкид швидкостей, від 0 до 6
+  --target ПІКСЕЛІ   встановлює верхній край мішені, від 200 до 400
+  --setting ТЕКСТ    встановлює всі чотири разом текстом на зразок
+                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; або адресою
+                     вебверсії, що містить його після #; чого текст не
+                     називає, лишається з початковим значенням, а --b1 та
+                     інші окремі значення мають перевагу над ним
+  --picture ФАЙЛ     записує зображення вікна з налаштуванням і підписом
+                     у ФАЙЛ як PNG, не відкриваючи вікна
+  --readings         виводить результати вимірювань п’яти електронів як
+                     таблицю з табуляціями, не відкриваючи вікна
+  --hits b1|b3       виводить для кожного положення повзунка B1 або B3,
+                     скільки електронів влучає в мішень: положення,
+                     табуляція, кількість, не відкриваючи вікна
+  --map ФАЙЛ         записує карту налаштувань полів для розкиду й мішені
+                     з налаштування у ФАЙЛ як PNG, не відкриваючи вікна
+  --task НОМЕР       ставить завдання НОМЕР, від 1000 до 3999 (перша цифра
+                     означає рівень): його умови встановлено й заблоковано,
+                     інші повзунки мають початкові значення
+  --describe         разом із --task виводить завдання словами та його
+                     умови як налаштування, не відкриваючи вікна
+  --zoom МНОЖНИК     показує все вікно в цьому розмірі, від 0.5 до 4;
+                     без цього параметра вікно підлаштовується під екран
+  -h, --help         показує цю довідку
+  --version          показує номер версії
+
+Числа з десятковою крапкою або комою (1.5 або 1,5), в аргументі ТЕКСТ лише
+з крапкою. Якщо параметр задано двічі, діє останній.
+
+Також власні параметри Qt, наприклад -platform НАЗВА, -style НАЗВА,
+-reverse. Докладніше: man %1</translation>
+    </message>
+    <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: не вдається записати зображення в %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 описує завдання, тому потребує --task НОМЕР</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>%1. Einstellung: %2</source>
+        <translation>%1. Налаштування: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Hits</name>
+    <message>
+        <source>alle 5 im Target für %1 %2</source>
+        <translation>усі 5 у мішені для %1 %2</translation>
+    </message>
+    <message>
+        <source>von %1 bis %2</source>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>bei %1</source>
+        <translation>при %1</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 і %2</translation>
+    </message>
+    <message>
+        <source>für %1 nirgends alle 5 im Target</source>
+        <translation>для %1 ніде немає всіх 5 у мішені</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 und in %n weiteren Bereichen</source>
+        <translation>
+            <numerusform>%1 і ще в %n діапазоні</numerusform>
+            <numerusform>%1 і ще в %n діапазонах</numerusform>
+            <numerusform>%1 і ще в %n діапазонах</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Bahnwender</source>
+        <translation>Bahnwender</translation>
+    </message>
+    <message>
+        <source>Bei medizinischen Linearbeschleunigern liegt das Beschleunigerrohr meist waagerecht oder leicht geneigt. Der Elektronenstrahl muss deshalb um 90&#xa0;Grad oder mehr zur Patientenliege hin umgelenkt werden. Dort wird er entweder direkt genutzt oder auf ein Target gelenkt, das meist aus Wolfram besteht. Im Target entsteht harte Röntgenbremsstrahlung, mit der Tumorgewebe bestrahlt wird.</source>
+        <translation>У медичних лінійних прискорювачах прискорювальна трубка здебільшого розташована горизонтально або з невеликим нахилом. Тому електронний пучок треба відхилити на 90&#xa0;градусів або більше в бік лікувального стола. Там його або використовують безпосередньо, або спрямовують на мішень, здебільшого з вольфраму. У мішені виникає жорстке гальмівне рентгенівське випромінювання, яким опромінюють пухлинну тканину.</translation>
+    </message>
+    <message>
+        <source>Die Elektronen verlassen den Beschleuniger jedoch nicht alle gleich schnell: Der Strahl hat eine gewisse Energiebreite. Im Magnetfeld bewegt sich jedes Elektron auf einem Kreisbogen, dessen Radius mit dem Impuls wächst: Schnellere Elektronen werden schwächer abgelenkt als langsamere. Ein einzelner Sektormagnet, der den Strahl um 90&#xa0;Grad umlenkt, würde ihn deshalb stark aufweiten: Unterschiedlich schnelle Elektronen verlassen sein Feld an verschiedenen Stellen und laufen in verschiedene Richtungen auseinander.</source>
+        <translation>Проте електрони залишають прискорювач не з однаковою швидкістю: пучок має певний розкид енергії. У магнітному полі кожен електрон рухається по дузі кола, радіус якої зростає з імпульсом: швидші електрони відхиляються слабше, ніж повільніші. Один секторний магніт, що повертає пучок на 90&#xa0;градусів, тому сильно розширив би його: електрони з різною швидкістю залишають його поле в різних місцях і розходяться в різних напрямках.</translation>
+    </message>
+    <message>
+        <source>Drei besondere Sektormagnete lenken den Strahl dagegen achromatisch um: Elektronen verschiedener Energie laufen in den Feldern zwar auf unterschiedlichen Bahnen, finden aber nach dem Verlassen der Felder wieder zu einem engen Strahl zusammen. Der Begriff stammt aus der Optik: Ein Achromat sammelt Licht verschiedener Farben im selben Brennpunkt. Die Polschuhe der ersten beiden Magnete sind Sektoren von 45&#xa0;Grad; ihre Felder sind gleich stark, aber entgegengesetzt gerichtet. Der dritte Magnet, der die Strahlrichtung ändert, umfasst einen Sektor von 112,5&#xa0;Grad. Alle Felder sind homogen; im dritten Magneten ist die magnetische Flussdichte höher als in den ersten beiden. Hinter ihm vereinigen sich die Bahnen in einem Brennpunkt.</source>
+        <translation>Натомість три особливі секторні магніти відхиляють пучок ахроматично: електрони з різною енергією хоч і рухаються в полях різними траєкторіями, але після виходу з полів знову сходяться у вузький пучок. Термін походить з оптики: ахромат збирає світло різних кольорів в одному фокусі. Полюсні наконечники перших двох магнітів є секторами по 45&#xa0;градусів; їхні поля однаково сильні, але напрямлені протилежно. Третій магніт, що змінює напрям пучка, охоплює сектор 112,5&#xa0;градуса. Усі поля однорідні; у третьому магніті індукція магнітного поля більша, ніж у перших двох. За ним траєкторії сходяться в одному фокусі.</translation>
+    </message>
+    <message>
+        <source>Ein Metalltarget in diesem Brennpunkt liefert harte Bremsstrahlung. Weil sich die Elektronen mit relativistischer Geschwindigkeit bewegen, also beinahe mit Lichtgeschwindigkeit, ist diese Strahlung stark in Vorwärtsrichtung gebündelt: Sie tritt vor allem in Flugrichtung der Elektronen aus, zum Patienten hin. Ein kegelförmiger Ausgleichsfilter im Strahlerkopf macht die Intensität anschließend über das ganze Bestrahlungsfeld gleichmäßig.</source>
+        <translation>Металева мішень у цьому фокусі дає жорстке гальмівне випромінювання. Оскільки електрони рухаються з релятивістською швидкістю, тобто майже зі швидкістю світла, це випромінювання сильно зосереджене в напрямку вперед: воно виходить переважно в напрямку руху електронів, до пацієнта. Конічний вирівнювальний фільтр у радіаційній головці потім робить інтенсивність рівномірною по всьому полю опромінення.</translation>
+    </message>
+    <message>
+        <source>Die Abbildung zeigt, mit diesem Programm berechnet, die fokussierende und achromatische Wirkung des Drei-Magnet-Systems. Die Magnete erscheinen grau wie in der Feldkarte des Programms, die Bahnen von fünf unterschiedlich schnellen Elektronen als dünne blaue Linien. Das Bündel tritt links ein, fächert sich hinter dem ersten Magneten auf und durchquert den zweiten in unterschiedlicher Tiefe. Im dritten Magneten läuft es wieder zusammen und verlässt ihn als eine einzige senkrechte Linie nach unten.</source>
+        <translation>Рисунок, обчислений цією програмою, показує фокусувальну й ахроматичну дію системи з трьох магнітів. Магніти показано сірим, як на карті поля програми, а траєкторії п’яти електронів з різною швидкістю — тонкими синіми лініями. Пучок входить зліва, за першим магнітом розходиться віялом і перетинає другий на різній глибині. У третьому магніті він знову сходиться й виходить з нього однією вертикальною лінією донизу.</translation>
+    </message>
+    <message>
+        <source>Bahnen von fünf unterschiedlich schnellen Elektronen bei den Beispieleinstellungen des Programms: Alle enden im Target.</source>
+        <translation>Траєкторії п’яти електронів з різною швидкістю за прикладових налаштувань програми: усі закінчуються в мішені.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Messwerte</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Einstellung teilen</source>
+        <translation>Поділитися налаштуванням</translation>
+    </message>
+    <message>
+        <source>Trefferbänder</source>
+        <translation>Смуги влучань</translation>
+    </message>
+    <message>
+        <source>Karte der Feldeinstellungen</source>
+        <translation>Карта налаштувань полів</translation>
+    </message>
+    <message>
+        <source>%1 – Startwerte</source>
+        <translation>%1 – початкові значення</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B3 finden</source>
+        <translation>Завдання: знайти B3</translation>
+    </message>
+    <message>
+        <source>Aufgabe: B1 und B3 finden</source>
+        <translation>Завдання: знайти B1 і B3</translation>
+    </message>
+    <message>
+        <source>Aufgabe: schmales Fenster</source>
+        <translation>Завдання: вузьке вікно</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Elektron</source>
+        <translation>Електрон</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit gegenüber dem mittleren (%)</source>
+        <translation>Швидкість відносно середнього (%)</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Кінець</translation>
+    </message>
+    <message>
+        <source>Spalte (px)</source>
+        <translation>Стовпець (px)</translation>
+    </message>
+    <message>
+        <source>Zeile (px)</source>
+        <translation>Рядок (px)</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Кроки</translation>
+    </message>
+    <message>
+        <source>im Target</source>
+        <translation>у мішені</translation>
+    </message>
+    <message>
+        <source>über den linken Rand</source>
+        <translation>вийшов за лівий край</translation>
+    </message>
+    <message>
+        <source>über den rechten Rand</source>
+        <translation>вийшов за правий край</translation>
+    </message>
+    <message>
+        <source>über den oberen Rand</source>
+        <translation>вийшов за верхній край</translation>
+    </message>
+    <message>
+        <source>über den unteren Rand</source>
+        <translation>вийшов за нижній край</translation>
+    </message>
+    <message>
+        <source>an der Schrittgrenze</source>
+        <translation>зупинився на межі кроків</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>B1 = %1, B2 = %2</source>
+        <translation>B1 = %1, B2 = %2</translation>
+    </message>
+    <message>
+        <source>B3 = %1</source>
+        <translation>B3 = %1</translation>
+    </message>
+    <message>
+        <source>Oberkante des Targets: %1 px</source>
+        <translation>Верхній край мішені: %1 px</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Die Einstellung ist länger als %1 Zeichen</source>
+        <translation>Налаштування довше за %1 символів</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Angabe der Form Name=Wert</source>
+        <translation>«%1» не має вигляду назва=значення</translation>
+    </message>
+    <message>
+        <source>Unbekannte Einstellung „%1“</source>
+        <translation>Невідоме налаштування «%1»</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „%1“ ist zweimal angegeben</source>
+        <translation>Налаштування «%1» задано двічі</translation>
+    </message>
+    <message>
+        <source>Die Einstellung „%1“ hat keinen Wert</source>
+        <translation>Налаштування «%1» не має значення</translation>
+    </message>
+    <message>
+        <source>Der Wert „%2“ für %1 ist keine Zahl</source>
+        <translation>Значення «%2» для %1 не є числом</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt nicht zwischen %3 und %4</source>
+        <translation>%1 = %2 не лежить між %3 і %4</translation>
+    </message>
+    <message>
+        <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
+        <translation>%1 = %2 лежить між двома кроками повзунка</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>monoenergetisch</source>
+        <translation>моноенергетичні</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsdispersion: %1 %</source>
+        <translation>Розкид швидкостей: %1 %</translation>
+    </message>
+    <message>
+        <source>Im Target: %1 von %2 Elektronen</source>
+        <translation>У мішені: %1 з %2 електронів</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>Aufgabe %1. Gegeben sind %2, %3 und %4. Stelle B3 so ein, dass alle fünf Elektronen im Target ankommen.</source>
+        <translation>Завдання %1. Дано %2, %3 і %4. Установіть B3 так, щоб усі п’ять електронів потрапили в мішень.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1. Gegeben sind %2 und %3. Stelle B1 und B3 so ein, dass alle fünf Elektronen im Target ankommen.</source>
+        <translation>Завдання %1. Дано %2 і %3. Установіть B1 і B3 так, щоб усі п’ять електронів потрапили в мішень.</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeiten streuen stark, das Fenster der Lösungen ist schmal.</source>
+        <translation>Швидкості сильно розкидані, вікно розв’язків вузьке.</translation>
+    </message>
+    <message>
+        <source>Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.</source>
+        <translation>Розв’язано, усі п’ять електронів у мішені, з першої перевірки.</translation>
+    </message>
+    <message>
+        <source>%1 von 5 Elektronen im Target.</source>
+        <translation>%1 з 5 електронів у мішені.</translation>
+    </message>
+    <message>
+        <source>Elektron %1 %2 bei Spalte %3, Zeile %4.</source>
+        <translation>Електрон %1 %2: стовпець %3, рядок %4.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die langsameren Elektronen.</source>
+        <translation>Бракує повільніших електронів.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die schnelleren Elektronen.</source>
+        <translation>Бракує швидших електронів.</translation>
+    </message>
+    <message>
+        <source>Mach B1 größer.</source>
+        <translation>Збільште B1.</translation>
+    </message>
+    <message>
+        <source>Mach B1 kleiner.</source>
+        <translation>Зменште B1.</translation>
+    </message>
+    <message>
+        <source>Mach B3 größer.</source>
+        <translation>Збільште B3.</translation>
+    </message>
+    <message>
+        <source>Mach B3 kleiner.</source>
+        <translation>Зменште B3.</translation>
+    </message>
+    <message>
+        <source>Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.</source>
+        <translation>Підказка. За B1 = %1 усі п’ять потрапляють у мішень при B3 від %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.</source>
+        <translation>Завдання %1 не існує; завдання мають номери від %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Stelle die freien Regler ein und drücke dann „Prüfen“.</source>
+        <translation>Установіть вільні повзунки, а потім натисніть «Перевірити».</translation>
+    </message>
+    <message>
+        <source>Prüfung %1: %2</source>
+        <translation>Перевірка %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1.</source>
+        <translation>Розв’язок встановлено: %1.</translation>
+    </message>
+    <message>
+        <source>Die Lösung ist eingestellt: %1 und %2.</source>
+        <translation>Розв’язок встановлено: %1 і %2.</translation>
+    </message>
+    <message>
+        <source>Alle fünf Elektronen sind im Target, mit der gezeigten Lösung.</source>
+        <translation>Усі п’ять електронів у мішені з показаним розв’язком.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gelöst, alle fünf Elektronen sind im Target, nach %n Prüfungen.</source>
+        <translation>
+            <numerusform>Розв’язано, усі п’ять електронів у мішені, після %n перевірки.</numerusform>
+            <numerusform>Розв’язано, усі п’ять електронів у мішені, після %n перевірок.</numerusform>
+            <numerusform>Розв’язано, усі п’ять електронів у мішені, після %n перевірок.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Bahnwender</source>
+        <translation>Bahnwender</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B1, B2</source>
+        <translation>Поле B1, B2</translation>
+    </message>
+    <message>
+        <source>Dispersion der Geschwindigkeit</source>
+        <translation>Розкид швидкостей</translation>
+    </message>
+    <message>
+        <source>Magnetfeld B3</source>
+        <translation>Поле B3</translation>
+    </message>
+    <message>
+        <source>Position des Targets</source>
+        <translation>Положення мішені</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Приклад</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Bahnwender, 2026</source>
+        <translation>Bahnwender, 2026</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Додатки</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target: 0</source>
+        <translation>Електронів у мішені: 0</translation>
+    </message>
+    <message>
+        <source>bis 5</source>
+        <translation>до 5</translation>
+    </message>
+    <message>
+        <source>Messwerte der fünf Elektronen</source>
+        <translation>Вимірювання п’яти електронів</translation>
+    </message>
+    <message>
+        <source>Wo der Strahl ins Target trifft</source>
+        <translation>Де пучок влучає в мішень</translation>
+    </message>
+    <message>
+        <source>B1 von 0 bis 3,6 →</source>
+        <translation>B1 від 0 до 3,6 →</translation>
+    </message>
+    <message>
+        <source>B3 ↑</source>
+        <translation>B3 ↑</translation>
+    </message>
+    <message>
+        <source>Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im Target ankommen. Das helle Band der Fünfen zeigt, welches B3 zu welchem B1 gehört, damit Elektronen verschiedener Geschwindigkeit wieder zusammenfinden: Dort ist das Magnetsystem achromatisch.</source>
+        <translation>Кожна точка — це налаштування B1 і B3; її колір показує, скільки з п’яти електронів за нього потрапляє в мішень. Світла смуга п’ятірок показує, яке B3 пасує до якого B1, щоб електрони з різною швидкістю знову зійшлися: там магнітна система ахроматична.</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Rahmen bei %1 und %2</source>
+        <translation>Рамка на %1 і %2</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Розв’язок</translation>
+    </message>
+    <message>
+        <source>Aufgabe beenden</source>
+        <translation>Завершити</translation>
+    </message>
+</context>
+<context>
+    <name>end_screen</name>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translation>Програму завершено.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Запустити знову</translation>
+    </message>
+</context>
+</TS>
