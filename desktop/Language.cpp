@@ -47,12 +47,6 @@ Language CurrentLanguage()
     return current;
 }
 
-std::string DecimalSeparator(Language language)
-{
-    const QLocale locale;
-    return bahnwender::DecimalSeparatorFor(language, locale.name().toStdString(), locale.decimalPoint().toStdString());
-}
-
 void InstallTranslations(QCoreApplication& application, Language language)
 {
     for (const QPointer<QTranslator>& translator : installed)

@@ -6,8 +6,6 @@
 class QCoreApplication;
 class QTranslator;
 
-#include <string>
-
 // The program's languages are the core's: German, its own, and those it
 // has a catalogue for.
 using Language = bahnwender::Language;
@@ -30,7 +28,3 @@ void InstallTranslations(QCoreApplication& application, Language language);
 
 // The language last installed; German until then.
 Language CurrentLanguage();
-
-// The decimal separator numbers are written with in that language, from the
-// user's locale where it is of that language (bahnwender::DecimalSeparatorFor).
-std::string DecimalSeparator(Language language);

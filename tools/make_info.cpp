@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the info page picture in one of the program's languages:
-//   make_info <fieldmap.png> <output.png> [de|en]
+//   make_info <fieldmap.png> <output.png> [LANGUAGE CODE, de if none]
 #include "desktop/Language.h"
 #include "tools/info_page_drawing.h"
 
@@ -10,22 +10,27 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <fieldmap.png> <output.png> [de|en]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <fieldmap.png> <output.png> [de|en|es|fr|it|pl|tr|uk]\n", argv[0]);
         return 2;
     }
     const QString fieldMapFile = QString::fromLocal8Bit(argv[1]);
     const QString outputFile = QString::fromLocal8Bit(argv[2]);
-    const bool english = argc == 4 && std::strcmp(argv[3], "en") == 0;
+    const std::optional<Language> language = bahnwender::LanguageOfTag(argc == 4 ? argv[3] : "de");
+    if (!language) {
+        std::fprintf(stderr, "%s: no language %s\n", argv[0], argv[3]);
+        return 2;
+    }
 
     // The fonts need a GUI application, but the picture is made in builds on
     // machines without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    InstallTranslations(application, english ? Language::English : Language::German);
+    InstallTranslations(application, *language);
 
     const QImage fieldMap(fieldMapFile);
     if (fieldMap.isNull()) {

@@ -238,11 +238,12 @@ nasıl topladığını gösterir.
   --b3 DEĞER         B3 manyetik alanını ayarlar, 0 ile 8 arası
   --spread YÜZDE     hız dağılımını ayarlar, 0 ile 6 arası
   --target PİKSEL    hedefin üst kenarını ayarlar, 200 ile 400 arası
-  --setting METİN    dördünü birden ayarlar: ya şöyle bir metinle:
-                     &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; ya da onu
-                     # işaretinden sonra taşıyan bir web sürümü adresiyle;
-                     metnin belirtmediği değer başlangıç değerinde kalır,
-                     --b1 ve diğer tek tek değerler metinden önce gelir
+  --setting METİN    dördünü birden ayarlar; değer olarak şuna benzer bir
+                     metin alır: &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos;
+                     ya da onu # işaretinden sonra taşıyan bir web sürümü
+                     adresi; metnin belirtmediği değer başlangıç değerinde
+                     kalır, --b1 ve diğer tek tek değerler ise metne göre
+                     önceliklidir
   --picture DOSYA    pencerenin resmini ayar ve bir resim yazısıyla
                      birlikte PNG olarak DOSYA dosyasına yazar, pencere
                      açmadan

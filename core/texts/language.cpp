@@ -38,13 +38,6 @@ const char* LanguageCode(Language language)
     return InfoOf(language).code;
 }
 
-std::string DecimalSeparatorFor(Language language, std::string_view localeTag, std::string_view localeSeparator)
-{
-    if (LanguageOfTag(localeTag) == language && !localeSeparator.empty())
-        return std::string(localeSeparator);
-    return InfoOf(language).decimalSeparator;
-}
-
 int PluralForm(Language language, long long count)
 {
     const long long n = count < 0 ? -count : count;

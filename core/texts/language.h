@@ -17,20 +17,19 @@ struct LanguageInfo {
     Language language;
     const char* code;             // as a document's language is tagged: "de", "fr"
     const char* name;             // in itself, as a menu of languages names it: "Français"
-    const char* decimalSeparator; // where the user's locale is not of this language
     int pluralForms;              // how many forms a counted text has (PluralForm)
 };
 
 // In the order a menu of languages lists them: German first, then by code.
 inline constexpr LanguageInfo languages[] = {
-    {Language::German, "de", "Deutsch", ",", 2},
-    {Language::English, "en", "English", ".", 2},
-    {Language::Spanish, "es", "Español", ",", 2},
-    {Language::French, "fr", "Français", ",", 2},
-    {Language::Italian, "it", "Italiano", ",", 2},
-    {Language::Polish, "pl", "Polski", ",", 3},
-    {Language::Turkish, "tr", "Türkçe", ",", 1},
-    {Language::Ukrainian, "uk", "Українська", ",", 3},
+    {Language::German, "de", "Deutsch", 2},
+    {Language::English, "en", "English", 2},
+    {Language::Spanish, "es", "Español", 2},
+    {Language::French, "fr", "Français", 2},
+    {Language::Italian, "it", "Italiano", 2},
+    {Language::Polish, "pl", "Polski", 3},
+    {Language::Turkish, "tr", "Türkçe", 1},
+    {Language::Ukrainian, "uk", "Українська", 3},
 };
 
 const LanguageInfo& InfoOf(Language language);
@@ -48,12 +47,6 @@ Language ChooseLanguage(std::span<const std::string> uiLanguages);
 
 // "de", "en", ...
 const char* LanguageCode(Language language);
-
-// The decimal separator numbers are written with: the locale's own where
-// the user's locale (a tag such as "de-CH", with its separator) is of the
-// language shown, so that a Swiss German reads 1.5; otherwise the
-// language's, so that every number of a window agrees with its words.
-std::string DecimalSeparatorFor(Language language, std::string_view localeTag, std::string_view localeSeparator);
 
 // Which of a counted text's forms (0 to pluralForms - 1) a count takes in
 // the language: the rules Qt's translators follow, so that both editions

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The committed info pages, German and English: their format, that they
+// The committed info pages, one for each language: their format, that they
 // carry the diagram of the example run (blue traces) at the bottom right of
 // an otherwise white page, and that the generator in tools/ still makes
 // exactly these pictures from today's texts.
@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,15 @@ int Count(const QImage& page, QRect area, bool (*matches)(QRgb))
 bool IsWhite(QRgb c) { return c == qRgb(255, 255, 255); }
 bool IsTraceBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 120 && qGreen(c) < 120; }
 
-const char* NameOf(Language language) { return language == Language::English ? "English" : "German"; }
+const char* NameOf(Language language) { return bahnwender::LanguageCode(language); }
+
+std::vector<Language> AllLanguages()
+{
+    std::vector<Language> all;
+    for (const bahnwender::LanguageInfo& info : bahnwender::languages)
+        all.push_back(info.language);
+    return all;
+}
 
 class InfoPicture : public ::testing::TestWithParam<Language> {};
 
@@ -81,7 +90,7 @@ TEST_P(InfoPicture, GeneratorReproducesTheCommittedPicture)
     EXPECT_EQ(differing, 0) << NameOf(GetParam()) << " page: redraw the pictures with the info_png target";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InfoPicture, ::testing::Values(Language::German, Language::English),
+INSTANTIATE_TEST_SUITE_P(Languages, InfoPicture, ::testing::ValuesIn(AllLanguages()),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 } // namespace

@@ -89,19 +89,6 @@ TEST(ChooseLanguage, TheFirstOfTheUsersListThatTheProgramSpeaks)
         EXPECT_EQ(LanguageOfTag(info.code), info.language) << info.code;
 }
 
-// Every number of a window with the same separator as its words, unless the
-// user's own locale is of that language and says otherwise.
-TEST(ChooseLanguage, DecimalSeparatorOfTheLanguageShown)
-{
-    EXPECT_EQ(DecimalSeparatorFor(Language::German, "C", "."), ",") << "no locale set: the language's";
-    EXPECT_EQ(DecimalSeparatorFor(Language::German, "de-DE", ","), ",");
-    EXPECT_EQ(DecimalSeparatorFor(Language::German, "de-CH", "."), ".") << "the Swiss locale's own";
-    EXPECT_EQ(DecimalSeparatorFor(Language::English, "en-US", "."), ".");
-    EXPECT_EQ(DecimalSeparatorFor(Language::English, "de-DE", ","), ".") << "English words, English numbers";
-    EXPECT_EQ(DecimalSeparatorFor(Language::French, "en-GB", "."), ",");
-    EXPECT_EQ(DecimalSeparatorFor(Language::Ukrainian, "uk-UA", ","), ",");
-}
-
 // The forms as Qt's translators choose them (the desktop's tests hold the
 // two against each other for every count up to 1000).
 TEST(PluralForm, OneFormPerCountAsEachLanguageCountsThem)

@@ -73,13 +73,13 @@ TEST_F(WindowActions, AnActionByNameIsTheModelsAction)
     const std::optional<WindowChanges> dragged = model.Act("SliderMoved", {.text = "ScrollBar1", .first = 1363, .second = 1});
     ASSERT_TRUE(dragged);
     EXPECT_TRUE(dragged->announcement.empty()) << "a dragged thumb only shows its result";
-    EXPECT_FALSE(model.Act("MapCellChosen", {.first = 10, .second = 20})->announcement.empty());
+    EXPECT_FALSE(model.Act("MapCellChosen", {.text = {}, .first = 10, .second = 20})->announcement.empty());
     EXPECT_EQ(model.Position("ScrollBar1"), HitDisplays::B1AtColumn(10));
 
     EXPECT_FALSE(model.Act("NoSuchAction"));
     EXPECT_FALSE(model.Act(""));
     // A level that is none makes no task, whatever the pick.
-    EXPECT_FALSE(model.Act("OpenTaskOfLevel", {.first = 9, .pick = 77})->runs);
+    EXPECT_FALSE(model.Act("OpenTaskOfLevel", {.text = {}, .first = 9, .second = 0, .pick = 77})->runs);
     EXPECT_FALSE(model.TaskOpen());
 }
 
