@@ -199,7 +199,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                     return FailedSetting(*error, value);
                 settingText = std::get<bahnwender::SharedSetting>(reading);
                 if (bahnwender::tasks::NamesNoTask(*settingText))
-                    return Failed(CommandLine::Problem::BadTask, QString::number(*settingText->task));
+                    return Failed(CommandLine::Problem::BadTask, QString::number(bahnwender::tasks::FirstNoTask(*settingText)));
                 break;
             }
             case OwnOptionKind::SingleValue: {

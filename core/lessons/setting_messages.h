@@ -23,6 +23,8 @@ inline constexpr const char* settingEmptyValue = QT_TRANSLATE_NOOP("Setting", "D
 inline constexpr const char* settingNotANumber = QT_TRANSLATE_NOOP("Setting", "Der Wert „%2“ für %1 ist keine Zahl");
 inline constexpr const char* settingOutOfRange = QT_TRANSLATE_NOOP("Setting", "%1 = %2 liegt nicht zwischen %3 und %4");
 inline constexpr const char* settingBetweenPositions = QT_TRANSLATE_NOOP("Setting", "%1 = %2 liegt zwischen zwei Stufen des Schiebereglers");
+inline constexpr const char* settingNotATaskList = QT_TRANSLATE_NOOP("Setting", "Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen");
+inline constexpr const char* settingUnknownLanguage = QT_TRANSLATE_NOOP("Setting", "Die Sprache „%1“ gibt es nicht; es gibt %2");
 } // namespace texts
 
 // A message: its German text, and what fills its %1, %2, ... in that order.

@@ -11,10 +11,15 @@ namespace {
 
 // How each key's value maps to its slider's positions: the written value
 // times positionsPerUnit is the position.
+// What a key's value is: a position (of a slider, or the task's number),
+// a list of tasks, a language's code.
+enum class ValueKind { Position, TaskList, LanguageCode };
+
 struct KeyRule {
     SettingKey key;
     std::string_view name;
-    std::optional<Quantity> quantity; // what the key's slider sets; none for the task
+    std::optional<Quantity> quantity; // what the key's slider sets; none for the others
+    ValueKind kind = ValueKind::Position;
     int positionsPerUnit;
     int writtenDecimals; // the fewest decimals the writer uses
     int minimum;
@@ -26,16 +31,19 @@ constexpr KeyRule SliderKey(SettingKey key, std::string_view name, Quantity quan
                             int writtenDecimals)
 {
     const SliderSpec& slider = SliderFor(quantity);
-    return {key, name, quantity, positionsPerUnit, writtenDecimals, slider.minimum, slider.maximum};
+    return {key, name, quantity, ValueKind::Position, positionsPerUnit, writtenDecimals, slider.minimum, slider.maximum};
 }
 
-// A task number is a plain count.
+// A task number is a plain count, and so is each of a lesson's.
+constexpr int largestTaskNumber = 99'999;
 constexpr std::array keyRules{
     SliderKey(SettingKey::FieldB1, "b1", Quantity::FieldB1, 1000, 3),
     SliderKey(SettingKey::FieldB3, "b3", Quantity::FieldB3, 1000, 3),
     SliderKey(SettingKey::Dispersion, "spread", Quantity::Dispersion, 30, 1),
     SliderKey(SettingKey::TargetTop, "target", Quantity::TargetTop, 1, 0),
-    KeyRule{SettingKey::Task, "task", std::nullopt, 1, 0, 1, 99'999},
+    KeyRule{SettingKey::Task, "task", std::nullopt, ValueKind::Position, 1, 0, 1, largestTaskNumber},
+    KeyRule{SettingKey::Lesson, "lesson", std::nullopt, ValueKind::TaskList, 1, 0, 1, largestTaskNumber},
+    KeyRule{SettingKey::Language, "lang", std::nullopt, ValueKind::LanguageCode, 1, 0, 0, 0},
 };
 
 // A minus sign can only ever mean "below the range".
@@ -238,11 +246,65 @@ SettingError Error(SettingProblem problem, std::string_view key, std::string_vie
     return SettingError{problem, Quoted(key), Quoted(value)};
 }
 
-std::optional<int> ValueIn(const SharedSetting& setting, SettingKey key)
+// The value of a key as the writer writes it; none for a key the setting leaves out.
+std::optional<std::string> WrittenValueOf(const SharedSetting& setting, const KeyRule& rule)
 {
-    if (const std::optional<Quantity> quantity = RuleFor(key).quantity)
-        return setting.PositionOf(*quantity);
-    return setting.task;
+    switch (rule.kind) {
+    case ValueKind::Position:
+        if (rule.quantity)
+            return WrittenValue(rule, setting.PositionOf(*rule.quantity));
+        if (setting.task)
+            return WrittenValue(rule, *setting.task);
+        return std::nullopt;
+    case ValueKind::TaskList: {
+        if (setting.lesson.empty())
+            return std::nullopt;
+        std::string list;
+        for (const int number : setting.lesson)
+            list += (list.empty() ? "" : ",") + std::to_string(number);
+        return list;
+    }
+    case ValueKind::LanguageCode:
+        if (setting.language)
+            return LanguageCode(*setting.language);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// "1142,2388,3640": 1 to longestLesson task numbers, one comma between.
+std::optional<std::vector<int>> TaskList(std::string_view value, const KeyRule& rule)
+{
+    std::vector<int> numbers;
+    for (;;) {
+        const std::size_t comma = value.find(',');
+        const std::string_view item = value.substr(0, comma);
+        const std::optional<long long> number = AllDigits(item) ? SmallNumber(item, 9) : std::nullopt;
+        if (!number || *number < rule.minimum || *number > rule.maximum || numbers.size() == longestLesson)
+            return std::nullopt;
+        numbers.push_back(int(*number));
+        if (comma == std::string_view::npos)
+            return numbers;
+        value.remove_prefix(comma + 1);
+    }
+}
+
+// One of the language codes of the table, as written there.
+std::optional<Language> LanguageCoded(std::string_view value)
+{
+    for (const LanguageInfo& info : languages)
+        if (value == info.code)
+            return info.language;
+    return std::nullopt;
+}
+
+// The codes a language's key takes, for the message: "de, en, es, ...".
+std::string LanguageCodes()
+{
+    std::string codes;
+    for (const LanguageInfo& info : languages)
+        codes += (codes.empty() ? "" : ", ") + std::string(info.code);
+    return codes;
 }
 
 } // namespace
@@ -263,6 +325,8 @@ std::optional<SettingKey> SettingKeyNamed(std::string_view name)
 std::variant<int, SettingError> ParseSettingValue(SettingKey key, std::string_view value)
 {
     const KeyRule& rule = RuleFor(key);
+    if (rule.kind != ValueKind::Position)
+        return Error(SettingProblem::NotANumber, rule.name, value);
     const auto position = PositionNamed(value, rule);
     if (const SettingProblem* problem = std::get_if<SettingProblem>(&position))
         return Error(*problem, rule.name, value);
@@ -273,7 +337,7 @@ void SetSettingValue(SharedSetting& setting, SettingKey key, int position)
 {
     if (const std::optional<Quantity> quantity = RuleFor(key).quantity)
         setting.PositionOf(*quantity) = position;
-    else
+    else if (key == SettingKey::Task)
         setting.task = position;
 }
 
@@ -304,7 +368,27 @@ SettingReading ParseSetting(std::string_view text)
             return Error(SettingProblem::RepeatedKey, name);
         seen = true;
 
-        const auto position = ParseSettingValue(*key, pair.substr(equals + 1));
+        const std::string_view value = pair.substr(equals + 1);
+        const KeyRule& rule = RuleFor(*key);
+        if (rule.kind == ValueKind::TaskList) {
+            if (value.empty())
+                return Error(SettingProblem::EmptyValue, name);
+            std::optional<std::vector<int>> lesson = TaskList(value, rule);
+            if (!lesson)
+                return Error(SettingProblem::NotATaskList, name, value);
+            setting.lesson = std::move(*lesson);
+            continue;
+        }
+        if (rule.kind == ValueKind::LanguageCode) {
+            if (value.empty())
+                return Error(SettingProblem::EmptyValue, name);
+            const std::optional<Language> language = LanguageCoded(value);
+            if (!language)
+                return Error(SettingProblem::UnknownLanguage, name, value);
+            setting.language = *language;
+            continue;
+        }
+        const auto position = ParseSettingValue(*key, value);
         if (const SettingError* error = std::get_if<SettingError>(&position))
             return *error;
         SetSettingValue(setting, *key, std::get<int>(position));
@@ -315,12 +399,9 @@ SettingReading ParseSetting(std::string_view text)
 std::string WriteSetting(const SharedSetting& setting)
 {
     std::string text;
-    for (const KeyRule& rule : keyRules) {
-        const std::optional<int> position = ValueIn(setting, rule.key);
-        if (!position)
-            continue;
-        text += (text.empty() ? "" : "&") + std::string(rule.name) + '=' + WrittenValue(rule, *position);
-    }
+    for (const KeyRule& rule : keyRules)
+        if (const std::optional<std::string> value = WrittenValueOf(setting, rule))
+            text += (text.empty() ? "" : "&") + std::string(rule.name) + '=' + *value;
     return text;
 }
 
@@ -348,6 +429,10 @@ SettingMessage DescribeSettingError(const SettingError& error)
     }
     case SettingProblem::BetweenPositions:
         return {texts::settingBetweenPositions, {error.key, error.value}};
+    case SettingProblem::NotATaskList:
+        return {texts::settingNotATaskList, {error.value, std::to_string(longestLesson)}};
+    case SettingProblem::UnknownLanguage:
+        return {texts::settingUnknownLanguage, {error.value, LanguageCodes()}};
     }
     // Only an error made up elsewhere, with a key no text has.
     return {texts::settingUnknownKey, {error.key}};

@@ -3,12 +3,14 @@
 
 #include "core/base/run_settings.h"
 #include "core/base/sliders.h"
+#include "core/texts/language.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // A setting of the four sliders as one line of text, the same in both
 // editions: the desktop program reads it from its command line, the web page
@@ -22,7 +24,10 @@
 // (position / 30), target the top of the target in pixels. task=N
 // (1 to 99999) names a task of a worksheet: the window poses it when N is
 // a task's number (tasks.h, 1000 to 3999); both editions refuse a setting
-// with another number (tasks::NamesNoTask).
+// with another number (tasks::NamesNoTask). lesson=N,N,... names a lesson:
+// 1 to 10 such numbers, in the order they are posed. lang=CODE opens the
+// window in that language (language.h: de, en, es, fr, it, pl, tr, uk), so
+// that a teacher's link speaks the teacher's language.
 //
 // How a text is read:
 // - Pairs name=value joined by '&', in any order; names are lower case.
@@ -70,6 +75,8 @@ public:
     int dispersionPosition = SliderFor(Quantity::Dispersion).start; // speed step = position / 30 %
     int targetTop = SliderFor(Quantity::TargetTop).start;           // pixels
     std::optional<int> task;
+    std::vector<int> lesson;           // the tasks of a lesson, in their order; empty: none
+    std::optional<Language> language; // none: the user's own
 
     // The position of the slider that sets the quantity.
     constexpr int& PositionOf(Quantity quantity) { return PositionIn(*this, quantity); }
@@ -87,10 +94,12 @@ public:
 
 };
 
-// The names of a setting text: one for each slider, and the task's.
-enum class SettingKey { FieldB1, FieldB3, Dispersion, TargetTop, Task };
+// The names of a setting text: one for each slider, the task's, the
+// lesson's and the language's.
+enum class SettingKey { FieldB1, FieldB3, Dispersion, TargetTop, Task, Lesson, Language };
 
-// The key's name in the text: "b1", "b3", "spread", "target", "task".
+// The key's name in the text: "b1", "b3", "spread", "target", "task",
+// "lesson", "lang".
 std::string_view SettingKeyName(SettingKey key);
 // The key of that name; none for a name the text does not know.
 std::optional<SettingKey> SettingKeyNamed(std::string_view name);
@@ -104,7 +113,12 @@ enum class SettingProblem {
     NotANumber,       // also "nan", "inf", "1e3", "1,5", "+1"
     OutOfRange,
     BetweenPositions, // inside the range, but no position's value
+    NotATaskList,     // a lesson that is not 1 to 10 numbers with one comma between
+    UnknownLanguage,  // a language the program does not speak
 };
+
+// The most tasks a lesson has.
+inline constexpr std::size_t longestLesson = 10;
 
 // What is wrong with a text. key and value are as the message quotes them:
 // at most quotedLength characters, control characters replaced by '?', so
@@ -127,16 +141,18 @@ using SettingReading = std::variant<SharedSetting, SettingError>;
 // The setting a text, or a web address holding one, names.
 SettingReading ParseSetting(std::string_view text);
 
-// The text of a setting: all four slider keys in the order above, task last
-// when there is one. Fields with three decimals as their readouts show
+// The text of a setting: all four slider keys in the order above, then the
+// task, the lesson and the language where there are any. Fields with three decimals as their readouts show
 // them; spread with one decimal where that names the position, otherwise
 // the fewest that do (position 1 is 0.03, as 0.0 would open at 0); target
 // and task as whole numbers. A setting of positions inside the sliders'
 // ranges writes a text that parses to that same setting.
 std::string WriteSetting(const SharedSetting& setting);
 
-// One value, read as in a text: the position it names, or what is wrong.
+// One value of a slider's or the task's key, read as in a text: the
+// position it names, or what is wrong.
 std::variant<int, SettingError> ParseSettingValue(SettingKey key, std::string_view value);
+// Sets a slider's or the task's key to a position.
 void SetSettingValue(SharedSetting& setting, SettingKey key, int position);
 
 } // namespace bahnwender

@@ -38,13 +38,29 @@ constexpr bool IsTaskNumber(int number)
     return number >= firstTask && number <= lastTask;
 }
 
-// Whether a setting names a task there is none of (task=N, N outside the
-// tasks' numbers). Both editions refuse such a setting with NoSuchTask's
+// Whether a setting names a task there is none of (task=N, or a lesson's
+// number, outside the tasks' numbers). Both editions refuse such a setting with NoSuchTask's
 // words, rather than open its sliders and silently leave out the task the
 // teacher meant.
 constexpr bool NamesNoTask(const SharedSetting& setting)
 {
-    return setting.task && !IsTaskNumber(*setting.task);
+    if (setting.task && !IsTaskNumber(*setting.task))
+        return true;
+    for (const int number : setting.lesson)
+        if (!IsTaskNumber(number))
+            return true;
+    return false;
+}
+
+// The first number a setting names that is no task's; 0 for none.
+constexpr int FirstNoTask(const SharedSetting& setting)
+{
+    if (setting.task && !IsTaskNumber(*setting.task))
+        return *setting.task;
+    for (const int number : setting.lesson)
+        if (!IsTaskNumber(number))
+            return number;
+    return 0;
 }
 
 // The number a menu's item for that level poses: `pick` chooses among the

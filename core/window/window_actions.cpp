@@ -117,7 +117,7 @@ WindowChanges WindowModel::OpenText(std::string_view text)
     if (!setting) {
         error = SettingErrorText(std::get<SettingError>(reading), valueTexts_.Translation());
     } else if (tasks::NamesNoTask(*setting)) {
-        error = tasks::NoSuchTask(std::to_string(*setting->task), valueTexts_.Translation());
+        error = tasks::NoSuchTask(std::to_string(tasks::FirstNoTask(*setting)), valueTexts_.Translation());
         setting = nullptr;
     }
     WindowChanges changes = Open(setting ? *setting : SharedSetting{});

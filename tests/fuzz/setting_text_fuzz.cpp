@@ -46,8 +46,8 @@ bool OneShortLine(std::string_view quoted)
     return characters <= quotedLength + 1; // and the ellipsis
 }
 
-// Positions inside each slider's range, and a task number or none, from
-// the input's first bytes.
+// Positions inside each slider's range, a task number or none, a lesson or
+// none and a language or none, from the input's first bytes.
 SharedSetting SettingFrom(const std::uint8_t* data, std::size_t size)
 {
     std::size_t used = 0;
@@ -57,14 +57,16 @@ SharedSetting SettingFrom(const std::uint8_t* data, std::size_t size)
             raw = raw << 8 | (used < size ? data[used] : 0);
         return minimum + static_cast<int>(raw % static_cast<std::uint32_t>(maximum - minimum + 1));
     };
-    const auto within = [&](const layout::Slider& slider) { return next(slider.minimum, slider.maximum); };
     SharedSetting setting;
-    setting.fieldB1Position = within(layout::Named("ScrollBar1").slider);
-    setting.fieldB3Position = within(layout::Named("ScrollBar5").slider);
-    setting.dispersionPosition = within(layout::Named("ScrollBar2").slider);
-    setting.targetTop = within(layout::Named("ScrollBar3").slider);
+    for (const SliderSpec& slider : sliders)
+        setting.PositionOf(slider.quantity) = next(slider.minimum, slider.maximum);
     if (next(0, 1) == 1)
         setting.task = next(1, 99'999);
+    const int lessonTasks = next(0, int(longestLesson));
+    for (int i = 0; i < lessonTasks; ++i)
+        setting.lesson.push_back(next(1, 99'999));
+    if (next(0, 1) == 1)
+        setting.language = languages[std::size_t(next(0, int(std::size(languages)) - 1))].language;
     return setting;
 }
 

@@ -95,11 +95,16 @@ TEST(SettingText, WritesAllFourSlidersInOrderAndTheTaskLast)
     };
     const Case cases[] = {
         {SharedSetting{}, "b1=2.011&b3=0.000&spread=0.0&target=300"},
-        {SharedSetting{1363, 5355, 120, 300, {}}, "b1=1.363&b3=5.355&spread=4.0&target=300"},
-        {SharedSetting{0, 8000, 1, 200, {}}, "b1=0.000&b3=8.000&spread=0.03&target=200"},
-        {SharedSetting{3600, 10, 179, 400, {}}, "b1=3.600&b3=0.010&spread=5.97&target=400"},
-        {SharedSetting{2011, 0, 2, 300, 7}, "b1=2.011&b3=0.000&spread=0.07&target=300&task=7"},
-        {SharedSetting{2011, 0, 180, 300, 99'999}, "b1=2.011&b3=0.000&spread=6.0&target=300&task=99999"},
+        {SharedSetting{1363, 5355, 120, 300, {}, {}, {}}, "b1=1.363&b3=5.355&spread=4.0&target=300"},
+        {SharedSetting{0, 8000, 1, 200, {}, {}, {}}, "b1=0.000&b3=8.000&spread=0.03&target=200"},
+        {SharedSetting{3600, 10, 179, 400, {}, {}, {}}, "b1=3.600&b3=0.010&spread=5.97&target=400"},
+        {SharedSetting{2011, 0, 2, 300, 7, {}, {}}, "b1=2.011&b3=0.000&spread=0.07&target=300&task=7"},
+        {SharedSetting{2011, 0, 180, 300, 99'999, {}, {}}, "b1=2.011&b3=0.000&spread=6.0&target=300&task=99999"},
+        {SharedSetting{2011, 0, 0, 300, {}, {1142, 2388, 3640}, {}},
+         "b1=2.011&b3=0.000&spread=0.0&target=300&lesson=1142,2388,3640"},
+        {SharedSetting{2011, 0, 0, 300, {}, {}, Language::Ukrainian}, "b1=2.011&b3=0.000&spread=0.0&target=300&lang=uk"},
+        {SharedSetting{1363, 5355, 120, 250, 2388, {1142, 2388}, Language::French},
+         "b1=1.363&b3=5.355&spread=4.0&target=250&task=2388&lesson=1142,2388&lang=fr"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WriteSetting(c.setting), c.text);
@@ -119,9 +124,9 @@ TEST(SettingText, ReadsSettingsAndTheAddressesThatHoldThem)
     const Case cases[] = {
         {"", start},
         {" \t\r\n", start},
-        {"b1=1.363&b3=5.355&spread=4.0&target=300", {1363, 5355, 120, 300, {}}},
+        {"b1=1.363&b3=5.355&spread=4.0&target=300", {1363, 5355, 120, 300, {}, {}, {}}},
         // Any order; a key left out keeps its start value.
-        {"target=250&b1=1.2", {1200, 0, 0, 250, {}}},
+        {"target=250&b1=1.2", {1200, 0, 0, 250, {}, {}, {}}},
         {"spread=2.5", With(SettingKey::Dispersion, 75)},
         {"task=12", With(SettingKey::Task, 12)},
         // Every way of writing a position's value.
@@ -136,14 +141,14 @@ TEST(SettingText, ReadsSettingsAndTheAddressesThatHoldThem)
         {"spread=0.03333333333333333333333333333333333333333", With(SettingKey::Dispersion, 1)},
         {"b1=-0.000", With(SettingKey::FieldB1, 0)},
         // The ends of each range.
-        {"b1=0&b3=8&spread=6&target=400", {0, 8000, 180, 400, {}}},
-        {"b1=3.6&b3=0&spread=0&target=200", {3600, 0, 0, 200, {}}},
+        {"b1=0&b3=8&spread=6&target=400", {0, 8000, 180, 400, {}, {}, {}}},
+        {"b1=3.6&b3=0&spread=0&target=200", {3600, 0, 0, 200, {}, {}, {}}},
         {"task=1", With(SettingKey::Task, 1)},
         {"task=99999", With(SettingKey::Task, 99'999)},
         // Empty pairs name nothing.
-        {"&b1=1.2&&b3=1&", {1200, 1000, 0, 300, {}}},
+        {"&b1=1.2&&b3=1&", {1200, 1000, 0, 300, {}, {}, {}}},
         // Web addresses: the setting follows the first '#'.
-        {"file:///home/lehrer/bahnwender.html#b1=1.2&b3=4.4", {1200, 4400, 0, 300, {}}},
+        {"file:///home/lehrer/bahnwender.html#b1=1.2&b3=4.4", {1200, 4400, 0, 300, {}, {}, {}}},
         {"https://host/app/#spread=2.0", With(SettingKey::Dispersion, 60)},
         {"https://host/app/?b1=3#target=210", With(SettingKey::TargetTop, 210)},
         {"  https://host/app/#target=210\n", With(SettingKey::TargetTop, 210)},
@@ -151,6 +156,11 @@ TEST(SettingText, ReadsSettingsAndTheAddressesThatHoldThem)
         {"https://host/app/#", start},
         {"https://host/app/", start},
         {"http://host/app/bahnwender.html?b1=3", start},
+        // A lesson's tasks in their order, and the language.
+        {"lesson=3640,1142", {2011, 0, 0, 300, {}, {3640, 1142}, {}}},
+        {"lesson=1000,1001,1002,1003,1004,1005,1006,1007,1008,1009", {2011, 0, 0, 300, {}, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}, {}}},
+        {"lang=pl&b1=1.2", {1200, 0, 0, 300, {}, {}, Language::Polish}},
+        {"https://host/app/#lesson=2388&lang=tr", {2011, 0, 0, 300, {}, {2388}, Language::Turkish}},
     };
     for (const Case& c : cases) {
         const SettingReading reading = ParseSetting(c.text);
@@ -216,6 +226,22 @@ TEST(SettingText, RefusesTheWholeTextAtItsFirstMistake)
         {"b1=1=2", {Problem::NotANumber, "b1", "1=2"}},
         {"b1= 1", {Problem::NotANumber, "b1", " 1"}},
         {"b1=1 &b3=1", {Problem::NotANumber, "b1", "1 "}},
+        // A lesson is 1 to 10 task numbers with one comma between each.
+        {"lesson=", {Problem::EmptyValue, "lesson", ""}},
+        {"lesson=1142,,2388", {Problem::NotATaskList, "lesson", "1142,,2388"}},
+        {"lesson=1142,", {Problem::NotATaskList, "lesson", "1142,"}},
+        {"lesson=,1142", {Problem::NotATaskList, "lesson", ",1142"}},
+        {"lesson=1142;2388", {Problem::NotATaskList, "lesson", "1142;2388"}},
+        {"lesson=1142, 2388", {Problem::NotATaskList, "lesson", "1142, 2388"}},
+        {"lesson=0", {Problem::NotATaskList, "lesson", "0"}},
+        {"lesson=1000,1001,1002,1003,1004,1005,1006,1007,1008,1009,1010",
+         {Problem::NotATaskList, "lesson", "1000,1001,1002,1003,1004,1005,1006,1007,\u2026"}},
+        {"lesson=1142&lesson=2388", {Problem::RepeatedKey, "lesson", ""}},
+        // A language the program speaks, by its code.
+        {"lang=", {Problem::EmptyValue, "lang", ""}},
+        {"lang=ja", {Problem::UnknownLanguage, "lang", "ja"}},
+        {"lang=FR", {Problem::UnknownLanguage, "lang", "FR"}},
+        {"lang=fr-CA", {Problem::UnknownLanguage, "lang", "fr-CA"}},
     };
     for (const Case& c : cases) {
         const SettingReading reading = ParseSetting(c.text);
@@ -284,11 +310,11 @@ TEST(SettingText, ReadsSingleValuesAsInATextAndSetsOnlyTheirSlider)
         SharedSetting setting; // with 222 set
     };
     const Case cases[] = {
-        {SettingKey::FieldB1, "b1", {222, 0, 0, 300, {}}},
-        {SettingKey::FieldB3, "b3", {2011, 222, 0, 300, {}}},
-        {SettingKey::Dispersion, "spread", {2011, 0, 222, 300, {}}},
-        {SettingKey::TargetTop, "target", {2011, 0, 0, 222, {}}},
-        {SettingKey::Task, "task", {2011, 0, 0, 300, 222}},
+        {SettingKey::FieldB1, "b1", {222, 0, 0, 300, {}, {}, {}}},
+        {SettingKey::FieldB3, "b3", {2011, 222, 0, 300, {}, {}, {}}},
+        {SettingKey::Dispersion, "spread", {2011, 0, 222, 300, {}, {}, {}}},
+        {SettingKey::TargetTop, "target", {2011, 0, 0, 222, {}, {}, {}}},
+        {SettingKey::Task, "task", {2011, 0, 0, 300, 222, {}, {}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SettingKeyName(c.key), c.name);

@@ -130,9 +130,9 @@ TEST_F(Tasks, ANumberPosesTheSameTaskEverywhere)
         const char* givens;
         SharedSetting solution;
     } cases[] = {
-        {1142, "task=1142&b1=1.068&spread=2.8&target=333", SharedSetting{1068, 4370, 84, 333, std::nullopt}},
-        {2388, "task=2388&spread=4.0&target=223", SharedSetting{1154, 4540, 120, 223, std::nullopt}},
-        {3640, "task=3640&spread=5.1&target=280", SharedSetting{967, 4220, 153, 280, std::nullopt}},
+        {1142, "task=1142&b1=1.068&spread=2.8&target=333", SharedSetting{1068, 4370, 84, 333, std::nullopt, {}, {}}},
+        {2388, "task=2388&spread=4.0&target=223", SharedSetting{1154, 4540, 120, 223, std::nullopt, {}, {}}},
+        {3640, "task=3640&spread=5.1&target=280", SharedSetting{967, 4220, 153, 280, std::nullopt, {}, {}}},
     };
     for (const auto& c : cases) {
         const Task task = *PoseTask(c.number, *bitmap);
