@@ -48,7 +48,7 @@ const QtOption* FindQtOption(std::string_view name)
 
 // The program's own options; each takes a value, as "--name VALUE" or
 // "--name=VALUE". The single values set one slider each.
-enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map, Task };
+enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map, Task, Lesson, Language };
 
 struct OwnOption {
     QLatin1String name;
@@ -63,6 +63,8 @@ const OwnOption ownOptions[] = {
     {QLatin1String("--hits"), OwnOptionKind::Hits},
     {QLatin1String("--map"), OwnOptionKind::Map},
     {QLatin1String("--task"), OwnOptionKind::Task},
+    {QLatin1String("--lesson"), OwnOptionKind::Lesson},
+    {QLatin1String("--language"), OwnOptionKind::Language},
     {QLatin1String("--b1"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB1},
     {QLatin1String("--b3"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB3},
     {QLatin1String("--spread"), OwnOptionKind::SingleValue, bahnwender::SettingKey::Dispersion},
@@ -202,6 +204,23 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                     return Failed(CommandLine::Problem::BadTask, QString::number(bahnwender::tasks::FirstNoTask(*settingText)));
                 break;
             }
+            // As the setting text's lesson= and lang= read them, with their messages.
+            case OwnOptionKind::Lesson:
+            case OwnOptionKind::Language: {
+                const bool lesson = own->option.kind == OwnOptionKind::Lesson;
+                const QByteArray text = ((lesson ? QLatin1String("lesson=") : QLatin1String("lang=")) + value).toUtf8();
+                const bahnwender::SettingReading reading = bahnwender::ParseSetting(std::string_view(text.constData(), text.size()));
+                if (const auto* error = std::get_if<bahnwender::SettingError>(&reading))
+                    return FailedSetting(*error, value);
+                const auto& read = std::get<bahnwender::SharedSetting>(reading);
+                if (bahnwender::tasks::NamesNoTask(read))
+                    return Failed(CommandLine::Problem::BadTask, QString::number(bahnwender::tasks::FirstNoTask(read)));
+                if (lesson)
+                    result.lesson = read.lesson;
+                else
+                    result.language = read.language;
+                break;
+            }
             case OwnOptionKind::SingleValue: {
                 const QByteArray number = WithDecimalPoint(value).toUtf8();
                 const auto position = bahnwender::ParseSettingValue(own->option.key, std::string_view(number.constData(), number.size()));
@@ -235,12 +254,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
     if (result.describe && !result.task)
         return Failed(CommandLine::Problem::DescribeWithoutTask, QStringLiteral("--describe"));
-    if (settingText || !singleValues.empty() || result.task) {
+    if (settingText || !singleValues.empty() || result.task || !result.lesson.empty()) {
         result.setting = settingText.value_or(bahnwender::SharedSetting{});
         for (const auto& [key, position] : singleValues)
             bahnwender::SetSettingValue(*result.setting, key, position);
         if (result.task)
             result.setting->task = result.task;
+        if (!result.lesson.empty())
+            result.setting->lesson = result.lesson;
     }
     return result;
 }

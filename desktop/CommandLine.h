@@ -9,6 +9,7 @@
 
 #include <iterator>
 #include <optional>
+#include <vector>
 
 // What the command line asks for. It is read before QApplication exists:
 // --help and --version must work without a display, and QApplication cannot
@@ -25,8 +26,8 @@ struct CommandLine {
     std::optional<double> zoom;
 
     // The sliders' positions to start with, from --setting TEXT and the
-    // single values --b1, --b3, --spread, --target and --task; a single
-    // value wins over the same one in TEXT. None: the window starts as
+    // single values --b1, --b3, --spread, --target, --task and --lesson; a
+    // single value wins over the same one in TEXT. None: the window starts as
     // designed. With a task's number the window poses that task.
     std::optional<bahnwender::SharedSetting> setting;
 
@@ -36,6 +37,13 @@ struct CommandLine {
     // --describe, with --task: the task is printed in words and its givens
     // as a setting text, and no window opens.
     bool describe = false;
+    // --lesson N,N,...: the lesson posed, 1 to 10 tasks' numbers (checked
+    // here), as lesson= in a setting text. Empty: none.
+    std::vector<int> lesson;
+    // --language CODE: the language the program speaks, one of the codes
+    // of language.h, as lang= in a setting text. None: the user's own (or
+    // the setting's).
+    std::optional<bahnwender::Language> language;
 
     // --picture FILE: the picture of the window at the setting is written
     // there as PNG, and no window opens. Empty: none.

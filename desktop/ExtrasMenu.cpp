@@ -4,6 +4,7 @@
 #include "desktop/QtTranslator.h"
 
 #include <QAction>
+#include <QActionGroup>
 
 namespace {
 
@@ -29,13 +30,30 @@ ExtrasMenu::ExtrasMenu(QWidget* window, Chosen chosen)
             addSeparator();
         QAction* action = addAction(Translated("Menu", item.text));
         action->setCheckable(item.checkedWhileShown != nullptr);
+        if (item.languageList) {
+            // Each language named in itself, so that whoever cannot read the
+            // window's language finds their own.
+            auto* list = new QMenu(this);
+            list->setObjectName(QStringLiteral("LanguageMenu"));
+            auto* group = new QActionGroup(list);
+            for (std::size_t i = 0; i < std::size(bahnwender::languages); ++i) {
+                const bahnwender::LanguageInfo& language = bahnwender::languages[i];
+                QAction* choice = list->addAction(QString::fromUtf8(language.name));
+                choice->setCheckable(true);
+                choice->setActionGroup(group);
+                connect(choice, &QAction::triggered, this, [chosen, &item, &language] { chosen(item, language.code); });
+                languages_[i] = choice;
+            }
+            action->setMenu(list);
+        }
         if (!item.keys.IsNone()) {
             action->setShortcut(ShortcutOf(item.keys));
             action->setShortcutContext(Qt::WindowShortcut);
             // On the window too, so that the shortcut works while the menu is closed.
             window->addAction(action);
         }
-        connect(action, &QAction::triggered, this, [chosen, &item] { chosen(item); });
+        if (!item.languageList)
+            connect(action, &QAction::triggered, this, [chosen, &item] { chosen(item, {}); });
         items_[row] = action;
     }
 }
@@ -56,4 +74,20 @@ std::array<QAction*, ExtrasMenu::taskLevels> ExtrasMenu::Tasks() const
             && std::size_t(extrasMenu[row].argument) <= taskLevels)
             tasks[std::size_t(extrasMenu[row].argument) - 1] = items_[row];
     return tasks;
+}
+
+void ExtrasMenu::Retranslate(bahnwender::Language shown)
+{
+    for (std::size_t row = 0; row < std::size(extrasMenu); ++row)
+        items_[row]->setText(Translated("Menu", extrasMenu[row].text));
+    if (QAction* language = LanguageItem(shown))
+        language->setChecked(true);
+}
+
+QAction* ExtrasMenu::LanguageItem(bahnwender::Language language) const
+{
+    for (std::size_t i = 0; i < std::size(bahnwender::languages); ++i)
+        if (bahnwender::languages[i].language == language)
+            return languages_[i];
+    return nullptr;
 }

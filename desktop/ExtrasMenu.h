@@ -14,13 +14,17 @@ class QAction;
 // The menu behind "Extras", built from the core's table (extrasMenu): its
 // items in their order, each with its shortcut, which works in the whole
 // window whether the menu is open or not, and the task items apart.
-// Choosing an item hands it to `chosen`; which items take input and which
-// has its check mark is the model's (WindowModel::MenuState).
+// Choosing an item hands it to `chosen`, with the language's code for an
+// item of the languages' list; which items take input and which has its
+// check mark is the model's (WindowModel::MenuState).
 class ExtrasMenu final : public QMenu {
 public:
-    using Chosen = std::function<void(const bahnwender::MenuItem&)>;
+    using Chosen = std::function<void(const bahnwender::MenuItem&, std::string_view code)>;
 
     ExtrasMenu(QWidget* window, Chosen chosen);
+
+    // The items' texts in the language now installed, the language shown marked.
+    void Retranslate(bahnwender::Language shown);
 
     // Shows each item's state as the model has it, in the table's order.
     template <class States>
@@ -45,8 +49,12 @@ public:
     static constexpr std::size_t taskLevels = 3;
     std::array<QAction*, taskLevels> Tasks() const;
 
+    // The languages' list's item of that language.
+    QAction* LanguageItem(bahnwender::Language language) const;
+
 private:
     std::array<QAction*, std::size(bahnwender::extrasMenu)> items_{};
+    std::array<QAction*, std::size(bahnwender::languages)> languages_{};
 };
 
 // Ctrl (and Shift) with the table's letter.

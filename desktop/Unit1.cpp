@@ -10,6 +10,7 @@
 #include "desktop/ExtrasMenu.h"
 #include "desktop/HandoutPicture.h"
 #include "desktop/HitJobs.h"
+#include "desktop/Language.h"
 #include "desktop/MapPicture.h"
 #include "desktop/Pictures.h"
 #include "desktop/PixelPicture.h"
@@ -247,13 +248,21 @@ void TForm1::OpenSetting(const bahnwender::SharedSetting& setting)
 // Each item is the model's action of its name. A new task each time: the
 // model leaves the choice among a level's tasks to its caller, so that it
 // stays deterministic.
-void TForm1::MenuItemChosen(const bahnwender::MenuItem& item)
+void TForm1::MenuItemChosen(const bahnwender::MenuItem& item, std::string_view code)
 {
     bahnwender::ActionArguments arguments;
+    arguments.text = code;
     arguments.first = item.argument;
     arguments.pick = QRandomGenerator::global()->generate();
     if (std::optional<bahnwender::WindowChanges> changes = model_.Act(item.action, arguments))
         Show(*changes);
+}
+
+void TForm1::SwitchLanguage(bahnwender::Language language)
+{
+    InstallTranslations(*QCoreApplication::instance(), language);
+    Retranslate();
+    Show(model_.LanguageChanged(language));
 }
 
 void TForm1::ShowReadings()

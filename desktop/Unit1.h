@@ -67,7 +67,11 @@ public:
     // "Lösung zeigen" and "Aufgabe beenden" on its strip.
     void OpenTaskOfLevel(bahnwender::tasks::Level level);
     // An item of the menu behind "Extras" chosen, or its shortcut pressed.
-    void MenuItemChosen(const bahnwender::MenuItem& item);
+    // code: the language chosen from the languages' list.
+    void MenuItemChosen(const bahnwender::MenuItem& item, std::string_view code = {});
+    // Speaks another language from now on, keeping the setting, the task,
+    // the bands and the page that is open.
+    void SwitchLanguage(bahnwender::Language language);
     void Button10Click();
     void Button11Click();
     void Button12Click();
@@ -117,6 +121,7 @@ private:
     QLabel* PageText(std::string_view name, QWidget* parent, bahnwender::layout::Font font);
     void SetTabOrder();
     void ConnectHandlers();
+    void Retranslate();
 
     // Shows the model as it starts, and from then on what an action changed.
     void ShowModel();

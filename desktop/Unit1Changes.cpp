@@ -87,6 +87,10 @@ void TForm1::Show(const WindowChanges& changes)
         menu_->ShowState(model_.MenuState());
     hitJobs_->Start(changes);
     CarryOut(changes);
+    // A switch shows everything anew, after what this action changed.
+    if (!changes.language.empty())
+        if (const std::optional<bahnwender::Language> language = bahnwender::LanguageOfTag(changes.language))
+            SwitchLanguage(*language);
     if (changes.close)
         close();
 }

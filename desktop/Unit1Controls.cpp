@@ -136,7 +136,8 @@ void TForm1::CreateMapPage()
 
 void TForm1::CreateMenu()
 {
-    menu_ = new ExtrasMenu(this, [this](const bahnwender::MenuItem& item) { MenuItemChosen(item); });
+    menu_ = new ExtrasMenu(this, [this](const bahnwender::MenuItem& item, std::string_view code) { MenuItemChosen(item, code); });
+    menu_->Retranslate(CurrentLanguage());
     // The window's typeface, growing with the zoom as the buttons do.
     menu_->setFont(UiFont(layout::readoutFont.pixelHeight, QFont::Normal));
     zoomArea_->Layout().AddFont(menu_, layout::readoutFont.pixelHeight);
@@ -187,4 +188,24 @@ void TForm1::ConnectHandlers()
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
     connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
+}
+
+// Every caption of the layout table, the menu, the names and descriptions
+// for screen readers, the window's title and the info page, in the
+// language now installed.
+void TForm1::Retranslate()
+{
+    setWindowTitle(Translated("Window", bahnwender::texts::windowTitle));
+    for (const layout::Control& control : layout::controls) {
+        if (!control.caption)
+            continue;
+        if (auto* button = Control<QPushButton>(control.name))
+            button->setText(CaptionOf(control));
+        else if (auto* label = Control<QLabel>(control.name))
+            label->setText(CaptionOf(control));
+    }
+    menu_->Retranslate(CurrentLanguage());
+    Image2->SetPicture(pictures::Info(CurrentLanguage()));
+    Image2->setAccessibleDescription(InfoPageText());
+    NameForScreenReaders(*this, model_);
 }

@@ -140,7 +140,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = ParseCommandLine(arguments);
-    const Language language = UserLanguage();
+    // --language, else the setting's lang=, else the user's own.
+    std::optional<Language> chosenLanguage = commandLine.language;
+    if (!chosenLanguage && commandLine.setting)
+        chosenLanguage = commandLine.setting->language;
+    const Language language = chosenLanguage.value_or(UserLanguage());
 
     // What is printed before the window exists; its catalogue is not needed
     // once the application has its own translators.
@@ -194,6 +198,8 @@ int main(int argc, char** argv)
     InstallTranslations(application, language);
 
     TForm1 form;
+    if (chosenLanguage)
+        form.SwitchLanguage(*chosenLanguage); // chosen: a setting shared from this window names it
     if (commandLine.setting)
         form.OpenSetting(*commandLine.setting);
     if (!commandLine.picture.isEmpty()) {

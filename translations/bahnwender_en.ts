@@ -191,6 +191,14 @@
         <translation>Bahnwender: no graphical display found (no answer from %1).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: cannot write the picture to %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 describes a task and needs --task NUMBER</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -258,6 +270,10 @@ back onto one target.
                      sliders at their start
   --describe         with --task, prints the task in words and its givens
                      as a setting, without opening a window
+  --lesson LIST      poses a lesson of 1 to 10 tasks, in this order, for
+                     example 1142,2388,3640
+  --language CODE    speaks this language: de, en, es, fr, it, pl, tr or
+                     uk; without the option, the user&apos;s first language
   --zoom FACTOR      shows the whole window at this size, from 0.5 to 4;
                      without the option the window fits itself to the screen
   -h, --help         shows this help
@@ -268,14 +284,6 @@ Of an option given twice, the last counts.
 
 Also Qt&apos;s own options, for example -platform NAME, -style NAME,
 -reverse. More: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: cannot write the picture to %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1: %2 describes a task and needs --task NUMBER</translation>
     </message>
 </context>
 <context>
@@ -400,6 +408,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Umschalt</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -500,6 +512,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2 lies between two steps of the slider</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>The lesson &apos;%1&apos; is not a list of 1 to %2 task numbers with commas between them</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>There is no language &apos;%1&apos;; there are %2</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,14 @@
         <translation>Bahnwender: no se encontró ninguna pantalla gráfica (sin respuesta de %1).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: no se puede escribir la imagen en %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 describe un ejercicio y para ello necesita --task NÚMERO</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -260,6 +272,10 @@ electrones de distinta velocidad.
                      bloqueados, los demás controles en su valor inicial
   --describe         con --task, muestra el ejercicio en palabras y sus
                      datos como ajuste, sin abrir ninguna ventana
+  --lesson LISTA     plantea una lección de 1 a 10 ejercicios, en este
+                     orden, por ejemplo 1142,2388,3640
+  --language CÓDIGO  habla este idioma: de, en, es, fr, it, pl, tr o uk;
+                     sin la opción, el primer idioma del usuario
   --zoom FACTOR      muestra toda la ventana a este tamaño, de 0.5 a 4; sin
                      la opción, la ventana se adapta a la pantalla
   -h, --help         muestra esta ayuda
@@ -270,14 +286,6 @@ Si una opción aparece dos veces, vale la última.
 
 Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
 -style NOMBRE, -reverse. Más información: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: no se puede escribir la imagen en %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1: %2 describe un ejercicio y para ello necesita --task NÚMERO</translation>
     </message>
 </context>
 <context>
@@ -402,6 +410,10 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <source>Umschalt</source>
         <translation>Mayús</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -502,6 +514,14 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2 cae entre dos pasos del control deslizante</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>La lección «%1» no es una lista de 1 a %2 números de ejercicio separados por comas</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>El idioma «%1» no existe; existen %2</translation>
     </message>
 </context>
 <context>

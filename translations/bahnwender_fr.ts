@@ -191,6 +191,14 @@
         <translation>Bahnwender&#xa0;: aucun affichage graphique trouvé (pas de réponse de %1).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1&#xa0;: impossible d’écrire l’image dans %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1&#xa0;: %2 décrit un exercice et demande pour cela --task NUMÉRO</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -230,7 +242,7 @@ Steht eine Option zweimal da, gilt die letzte.
 
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
-        <translation>Utilisation&#xa0;: %1 [OPTION …]
+        <translation>Utilisation : %1 [OPTION …]
 Montre comment trois aimants à secteur ramènent des électrons de vitesses
 différentes sur une même cible.
 
@@ -240,7 +252,7 @@ différentes sur une même cible.
   --target PIXELS    règle le bord supérieur de la cible, de 200 à 400
   --setting TEXTE    règle les quatre à la fois, avec un texte comme
                      &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; ou avec une
-                     adresse de l’édition web qui le porte après #&#xa0;; ce
+                     adresse de l’édition web qui le porte après # ; ce
                      qu’il ne nomme pas garde sa valeur de départ, et --b1
                      et les autres valeurs isolées l’emportent sur lui
   --picture FICHIER  écrit l’image de la fenêtre avec ce réglage et une
@@ -249,18 +261,22 @@ différentes sur une même cible.
   --readings         affiche les mesures des cinq électrons sous forme de
                      tableau à tabulations, sans ouvrir de fenêtre
   --hits b1|b3       affiche pour chaque position du curseur B1 ou B3
-                     combien d’électrons atteignent la cible&#xa0;: position,
+                     combien d’électrons atteignent la cible : position,
                      tabulation, nombre, sans ouvrir de fenêtre
   --map FICHIER      écrit la carte des réglages de champ pour la dispersion
                      et la cible du réglage dans FICHIER au format PNG, sans
                      ouvrir de fenêtre
   --task NUMÉRO      pose l’exercice NUMÉRO, de 1000 à 3999 (le premier
-                     chiffre est le niveau)&#xa0;: ses données sont réglées et
+                     chiffre est le niveau) : ses données sont réglées et
                      verrouillées, les autres curseurs à leur valeur de
                      départ
   --describe         avec --task, affiche l’exercice en mots et ses données
                      sous forme de réglage, sans ouvrir de fenêtre
-  --zoom FACTEUR     affiche toute la fenêtre à cette taille, de 0.5 à 4&#xa0;;
+  --lesson LISTE     pose une leçon de 1 à 10 exercices, dans cet ordre,
+                     par exemple 1142,2388,3640
+  --language CODE    parle cette langue : de, en, es, fr, it, pl, tr ou uk ;
+                     sans l’option, la première langue de l’utilisateur
+  --zoom FACTEUR     affiche toute la fenêtre à cette taille, de 0.5 à 4 ;
                      sans cette option, la fenêtre s’adapte à l’écran
   -h, --help         affiche cette aide
   --version          affiche le numéro de version
@@ -269,15 +285,7 @@ Nombres avec point ou virgule décimale (1.5 ou 1,5), dans TEXTE seulement
 avec un point. Si une option est donnée deux fois, la dernière compte.
 
 Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
--reverse. Plus d’informations&#xa0;: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1&#xa0;: impossible d’écrire l’image dans %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1&#xa0;: %2 décrit un exercice et demande pour cela --task NUMÉRO</translation>
+-reverse. Plus d’informations : man %1</translation>
     </message>
 </context>
 <context>
@@ -402,6 +410,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <source>Umschalt</source>
         <translation>Maj</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -502,6 +514,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2 tombe entre deux crans du curseur</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>La leçon « %1 » n’est pas une liste de 1 à %2 numéros d’exercice séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>La langue « %1 » n’existe pas ; il y a %2</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,14 @@
         <translation>Bahnwender: nessuno schermo grafico trovato (nessuna risposta da %1).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: impossibile scrivere l’immagine in %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 descrive un esercizio e per questo richiede --task NUMERO</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -258,6 +270,10 @@ elettroni di velocità diverse.
                      bloccati, gli altri cursori al valore iniziale
   --describe         con --task, stampa l’esercizio a parole e i suoi dati
                      come impostazione, senza aprire finestre
+  --lesson ELENCO    propone una lezione di 1-10 esercizi, in quest’ordine,
+                     per esempio 1142,2388,3640
+  --language CODICE  parla questa lingua: de, en, es, fr, it, pl, tr o uk;
+                     senza l’opzione, la prima lingua dell’utente
   --zoom FATTORE     mostra l’intera finestra a questa dimensione, da 0.5
                      a 4; senza l’opzione la finestra si adatta allo schermo
   -h, --help         mostra questo aiuto
@@ -268,14 +284,6 @@ punto. Se un’opzione compare due volte, vale l’ultima.
 
 Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
 -reverse. Altre informazioni: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: impossibile scrivere l’immagine in %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1: %2 descrive un esercizio e per questo richiede --task NUMERO</translation>
     </message>
 </context>
 <context>
@@ -400,6 +408,10 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <source>Umschalt</source>
         <translation>Maiusc</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Lingua</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -500,6 +512,14 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2 cade tra due scatti del cursore</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>La lezione «%1» non è un elenco di 1-%2 numeri di esercizio separati da virgole</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>La lingua «%1» non esiste; esistono %2</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,14 @@
         <translation>Bahnwender: nie znaleziono ekranu graficznego (brak odpowiedzi od %1).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: nie można zapisać obrazu do %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 opisuje zadanie i wymaga do tego --task NUMER</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -259,6 +271,10 @@ elektrony o różnych prędkościach.
                      pozostałe suwaki w położeniu początkowym
   --describe         z --task wypisuje zadanie słowami i jego dane jako
                      ustawienie, bez otwierania okna
+  --lesson LISTA     zadaje lekcję z 1 do 10 zadań, w tej kolejności, na
+                     przykład 1142,2388,3640
+  --language KOD     mówi w tym języku: de, en, es, fr, it, pl, tr lub uk;
+                     bez tej opcji w pierwszym języku użytkownika
   --zoom MNOŻNIK     pokazuje całe okno w tej wielkości, od 0.5 do 4;
                      bez tej opcji okno dopasowuje się do ekranu
   -h, --help         pokazuje tę pomoc
@@ -269,14 +285,6 @@ TEKST tylko z kropką. Jeśli opcja występuje dwa razy, obowiązuje ostatnia.
 
 Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
 -reverse. Więcej: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: nie można zapisać obrazu do %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1: %2 opisuje zadanie i wymaga do tego --task NUMER</translation>
     </message>
 </context>
 <context>
@@ -402,6 +410,10 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <source>Umschalt</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -503,6 +515,14 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2 leży między dwoma stopniami suwaka</translation>
     </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>Lekcja „%1” nie jest listą od 1 do %2 numerów zadań oddzielonych przecinkami</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>Język „%1” nie istnieje; są %2</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -543,7 +563,7 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     </message>
     <message>
         <source>Elektron %1 %2 bei Spalte %3, Zeile %4.</source>
-        <translation>Elektron %1 %2, w kolumnie %3, w wierszu %4.</translation>
+        <translation>Elektron %1 %2: kolumna %3, wiersz %4.</translation>
     </message>
     <message>
         <source>Es fehlen die langsameren Elektronen.</source>

@@ -191,6 +191,14 @@
         <translation>Bahnwender: grafik ekran bulunamadı (%1 yanıt vermiyor).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: resim şuraya yazılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 bir görevi betimler ve bunun için --task NUMARA gerektirir</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -259,6 +271,10 @@ nasıl topladığını gösterir.
                      diğer kaydırıcılar başlangıç değerinde kalır
   --describe         --task ile birlikte görevi sözcüklerle ve verilenlerini
                      ayar olarak yazdırır, pencere açmadan
+  --lesson LİSTE     bu sırayla 1 ile 10 görevden oluşan bir ders verir,
+                     örneğin 1142,2388,3640
+  --language KOD     bu dili konuşur: de, en, es, fr, it, pl, tr veya uk;
+                     seçenek yoksa kullanıcının ilk dili
   --zoom ÇARPAN      tüm pencereyi bu boyutta gösterir, 0.5 ile 4 arası;
                      bu seçenek yoksa pencere kendini ekrana uydurur
   -h, --help         bu yardımı gösterir
@@ -269,14 +285,6 @@ noktayla yazılır. Bir seçenek iki kez verilirse sonuncusu geçerlidir.
 
 Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
 -reverse. Daha fazlası: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: resim şuraya yazılamıyor: %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1: %2 bir görevi betimler ve bunun için --task NUMARA gerektirir</translation>
     </message>
 </context>
 <context>
@@ -400,6 +408,10 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <source>Umschalt</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Dil</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -500,6 +512,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2, kaydırıcının iki adımı arasında kalıyor</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>“%1” dersi, virgüllerle ayrılmış 1 ile %2 arası görev numarasından oluşan bir liste değil</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>“%1” dili yok; olanlar: %2</translation>
     </message>
 </context>
 <context>

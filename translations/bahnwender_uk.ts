@@ -191,6 +191,14 @@
         <translation>Bahnwender: графічний дисплей не знайдено (немає відповіді від %1).</translation>
     </message>
     <message>
+        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
+        <translation>%1: не вдається записати зображення в %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
+        <translation>%1: %2 описує завдання, тому потребує --task НОМЕР</translation>
+    </message>
+    <message>
         <source>Aufruf: %1 [OPTION …]
 Zeigt, wie drei Sektormagnete unterschiedlich schnelle Elektronen
 wieder auf ein Target bündeln.
@@ -220,6 +228,10 @@ wieder auf ein Target bündeln.
                      und gesperrt, die übrigen Regler beim Startwert
   --describe         gibt mit --task die Aufgabe in Worten und ihre Vorgaben
                      als Einstellung aus, ohne ein Fenster zu öffnen
+  --lesson LISTE     stellt eine Lektion aus 1 bis 10 Aufgaben, in dieser
+                     Reihenfolge, zum Beispiel 1142,2388,3640
+  --language CODE    spricht diese Sprache: de, en, es, fr, it, pl, tr oder
+                     uk; ohne die Option die erste Sprache des Benutzers
   --zoom FAKTOR      zeigt das ganze Fenster in dieser Größe, von 0.5 bis 4;
                      ohne die Option passt sich das Fenster dem Bildschirm an
   -h, --help         zeigt diese Hilfe
@@ -257,6 +269,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
                      інші повзунки мають початкові значення
   --describe         разом із --task виводить завдання словами та його
                      умови як налаштування, не відкриваючи вікна
+  --lesson СПИСОК    ставить урок з 1–10 завдань у цьому порядку, наприклад
+                     1142,2388,3640
+  --language КОД     розмовляє цією мовою: de, en, es, fr, it, pl, tr або uk;
+                     без параметра — першою мовою користувача
   --zoom МНОЖНИК     показує все вікно в цьому розмірі, від 0.5 до 4;
                      без цього параметра вікно підлаштовується під екран
   -h, --help         показує цю довідку
@@ -267,14 +283,6 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 
 Також власні параметри Qt, наприклад -platform НАЗВА, -style НАЗВА,
 -reverse. Докладніше: man %1</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: не вдається записати зображення в %2.</translation>
-    </message>
-    <message>
-        <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
-        <translation>%1: %2 описує завдання, тому потребує --task НОМЕР</translation>
     </message>
 </context>
 <context>
@@ -400,6 +408,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <source>Umschalt</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Мова</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -500,6 +512,14 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>%1 = %2 liegt zwischen zwei Stufen des Schiebereglers</source>
         <translation>%1 = %2 лежить між двома кроками повзунка</translation>
+    </message>
+    <message>
+        <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
+        <translation>Урок «%1» не є списком від 1 до %2 номерів завдань через кому</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
+        <translation>Мови «%1» не існує; є %2</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ inline constexpr const char* taskItems[] = {
     QT_TRANSLATE_NOOP("Menu", "Aufgabe: B1 und B3 finden"),
     QT_TRANSLATE_NOOP("Menu", "Aufgabe: schmales Fenster"),
 };
+// Last, the list of the languages, each named in itself.
+inline constexpr const char* languageItem = QT_TRANSLATE_NOOP("Menu", "Sprache");
 // The keys that do the same as an item, shown beside it: "Strg+B",
 // "Strg+Umschalt+C" (window/actions.h).
 inline constexpr const char* controlKey = QT_TRANSLATE_NOOP("Menu", "Strg");

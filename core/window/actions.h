@@ -40,6 +40,9 @@ struct MenuItem {
     bool duringTask = true;
     // A check mark, shown while this control is shown (the bands).
     const char* checkedWhileShown = nullptr;
+    // Opens a list of the languages, each named in itself (language.h),
+    // the one shown marked; choosing one calls the action with its code.
+    bool languageList = false;
 };
 
 // In this order. Looking at the current setting comes first, with keys;
@@ -56,6 +59,7 @@ inline constexpr MenuItem extrasMenu[] = {
     {"OpenTaskOfLevel", texts::taskItems[0], {}, 1, true},
     {"OpenTaskOfLevel", texts::taskItems[1], {}, 2},
     {"OpenTaskOfLevel", texts::taskItems[2], {}, 3},
+    {"SetLanguage", texts::languageItem, {}, 0, true, true, nullptr, true},
 };
 
 // What an action is given besides its name: each action reads what it needs.

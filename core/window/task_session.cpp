@@ -24,6 +24,7 @@ void TaskSession::Begin(tasks::Task task, const SharedSetting& windowBefore, boo
     task_ = std::move(task);
     checks_ = solvedAfter_ = 0;
     solutionShown_ = false;
+    said_ = {};
 }
 
 TaskSession::Before TaskSession::End()
@@ -31,17 +32,13 @@ TaskSession::Before TaskSession::End()
     task_.reset();
     checks_ = solvedAfter_ = 0;
     solutionShown_ = false;
+    said_ = {};
     return before_;
 }
 
 std::string TaskSession::Description(const ValueTexts& texts) const
 {
     return task_ ? tasks::Describe(*task_, texts.Translation(), texts.DecimalSeparator()) : std::string();
-}
-
-std::string TaskSession::Instruction(const ValueTexts& texts) const
-{
-    return texts.Tr("Task", instruction);
 }
 
 // Every check counts until one finds all five; from then on a check at a
@@ -54,21 +51,55 @@ std::string TaskSession::Check(const SharedSetting& setting, const FieldMap& fie
     ++checks_;
     const tasks::Feedback feedback = tasks::Check(*task_, setting, checks_, fieldMap, bitmap, texts.Translation(),
                                                   texts.DecimalSeparator(), options);
-    if (feedback.solved && solutionShown_ && solvedAfter_ == 0)
-        return texts.Tr("Task", solvedByShownSolution);
-    if (feedback.solved) {
+    if (feedback.solved && solutionShown_ && solvedAfter_ == 0) {
+        said_ = {Said::Kind::SolvedByShownSolution, setting, checks_};
+    } else if (feedback.solved) {
         if (solvedAfter_ == 0)
             solvedAfter_ = checks_;
-        return tasks::SolvedWords(solvedAfter_, texts.Translation());
+        said_ = {Said::Kind::Solved, setting, solvedAfter_};
+    } else {
+        said_ = {Said::Kind::Check, setting, checks_};
+        return Arg(texts.Tr("Task", numberedCheck), {std::to_string(checks_), feedback.words});
     }
-    return Arg(texts.Tr("Task", numberedCheck), {std::to_string(checks_), feedback.words});
+    return Feedback(fieldMap, bitmap, texts, options);
 }
 
-std::string TaskSession::ShowSolution(const std::vector<std::string>& values, const ValueTexts& texts)
+std::string TaskSession::ShowSolution(const FieldMap& fieldMap, const FieldBitmap& bitmap, const ValueTexts& texts,
+                                      const HitOptions& options)
 {
     solutionShown_ = true;
-    return values.size() == 1 ? Arg(texts.Tr("Task", solutionShownOne), values)
-                              : Arg(texts.Tr("Task", solutionShownTwo), values);
+    said_ = {Said::Kind::Solution, {}, checks_};
+    return Feedback(fieldMap, bitmap, texts, options);
+}
+
+std::string TaskSession::Feedback(const FieldMap& fieldMap, const FieldBitmap& bitmap, const ValueTexts& texts,
+                                  const HitOptions& options) const
+{
+    if (!task_)
+        return {};
+    switch (said_.kind) {
+    case Said::Kind::Instruction:
+        return texts.Tr("Task", instruction);
+    case Said::Kind::SolvedByShownSolution:
+        return texts.Tr("Task", solvedByShownSolution);
+    case Said::Kind::Solved:
+        return tasks::SolvedWords(said_.check, texts.Translation());
+    case Said::Kind::Check: {
+        const tasks::Feedback feedback = tasks::Check(*task_, said_.checked, said_.check, fieldMap, bitmap,
+                                                      texts.Translation(), texts.DecimalSeparator(), options);
+        return Arg(texts.Tr("Task", numberedCheck), {std::to_string(said_.check), feedback.words});
+    }
+    case Said::Kind::Solution: {
+        // The readouts of the sliders the solution sets, in the sliders' table's order.
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i < sliderCount; ++i)
+            if (!IsLocked(i))
+                values.push_back(texts.Readout(sliders[i].quantity, task_->solution.PositionOf(sliders[i].quantity)));
+        return values.size() == 1 ? Arg(texts.Tr("Task", solutionShownOne), values)
+                                  : Arg(texts.Tr("Task", solutionShownTwo), values);
+    }
+    }
+    return {};
 }
 
 } // namespace bahnwender

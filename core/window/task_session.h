@@ -18,7 +18,8 @@ namespace bahnwender {
 // A task as the window runs it: the task posed, the checks made, whether a
 // check found it solved and whether its solution was shown, and what the
 // window was before the first task, to give back when the task ends. What
-// it says is in the language of the texts it is given.
+// it says comes in the language of the texts it is given, and can be said
+// again in another (Feedback).
 class TaskSession {
 public:
     bool IsOpen() const { return task_.has_value(); }
@@ -44,24 +45,37 @@ public:
     bool Solved() const { return solvedAfter_ > 0; }
     bool SolutionShown() const { return solutionShown_; }
 
-    // The task in words, and what to do first.
+    // The task in words.
     std::string Description(const ValueTexts& texts) const;
-    std::string Instruction(const ValueTexts& texts) const;
     // "Prüfen": counts a check of the setting and says what the electrons
     // did, which way to turn which field, or after how many checks the task
     // was solved.
     std::string Check(const SharedSetting& setting, const FieldMap& fieldMap, const FieldBitmap& bitmap,
                       const ValueTexts& texts, const HitOptions& options);
-    // "Lösung zeigen": the solution is set; `values` are the readouts of
-    // the sliders it set, in the order of the sliders' table.
-    std::string ShowSolution(const std::vector<std::string>& values, const ValueTexts& texts);
+    // "Lösung zeigen": the solution is set; says so, with its values.
+    std::string ShowSolution(const FieldMap& fieldMap, const FieldBitmap& bitmap, const ValueTexts& texts,
+                             const HitOptions& options);
+    // What the task's strip says now, said again: what to do first, what the
+    // last check found, or the solution shown. In another language after a
+    // switch; a check's words come from the same setting and count.
+    std::string Feedback(const FieldMap& fieldMap, const FieldBitmap& bitmap, const ValueTexts& texts,
+                         const HitOptions& options) const;
 
 private:
+    // What the strip said last, kept as what it was about rather than as
+    // words, so that it can be said again in another language.
+    struct Said {
+        enum class Kind { Instruction, Check, SolvedByShownSolution, Solved, Solution } kind = Kind::Instruction;
+        SharedSetting checked; // a check's setting
+        int check = 0;         // which check it was, or after which the task was solved
+    };
+
     std::optional<tasks::Task> task_;
     Before before_;
     int checks_ = 0;
     int solvedAfter_ = 0; // the check that first found all five; 0: none yet
     bool solutionShown_ = false;
+    Said said_;
 };
 
 } // namespace bahnwender

@@ -45,6 +45,10 @@ constexpr NamedAction actions[] = {
     {"SavePicture", [](WindowModel& m, const ActionArguments&) { return m.SavePicture(); }},
     {"ShareSetting", [](WindowModel& m, const ActionArguments& a) { return m.ShareSetting(a.text); }},
     {"Open", [](WindowModel& m, const ActionArguments& a) { return m.OpenText(a.text); }},
+    // text: the language's code
+    {"SetLanguage", [](WindowModel& m, const ActionArguments& a) { return m.SetLanguage(a.text); }},
+    {"LanguageChanged",
+     [](WindowModel& m, const ActionArguments& a) { return m.LanguageChanged(a.first ? LanguageOfTag(a.text) : std::nullopt); }},
     {"OpenTask", [](WindowModel& m, const ActionArguments& a) { return m.OpenTask(a.first); }},
     // first: the level; a number that is no level's makes no task's number
     {"OpenTaskOfLevel",

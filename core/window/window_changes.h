@@ -47,6 +47,9 @@ struct WindowChanges {
     // that a view shows where the input was, and a screen reader hears.
     // Empty: nothing was wrong.
     std::string problem;
+    // The window is to speak another language (its code): a view installs
+    // its translations, then tells the model (WindowModel::LanguageChanged).
+    std::string language;
     // What leaves the window: text for the clipboard (the readings' table,
     // the setting to share), the picture copied or saved. A view carries it
     // out; the model knows no clipboard and no file.

@@ -70,7 +70,9 @@ WindowModel::WindowModel(const FieldMap& fieldMap, const Translator& translator,
         readouts_[i] = valueTexts_.Readout(sliders[i].quantity, positions_[i]);
     }
     target_ = TargetAt(PositionOf(Quantity::TargetTop));
-    statusText_ = valueTexts_.Tr("Window", ControlNamed(layout::statusLabel)->caption);
+    // "monoenergetisch", as the spread starts at 0; the same words the
+    // spread's handler writes, in their catalogue's scope.
+    statusText_ = valueTexts_.DispersionText(PositionOf(Quantity::Dispersion));
 }
 
 int WindowModel::Position(std::string_view slider) const
@@ -193,6 +195,7 @@ SharedSetting WindowModel::CurrentSetting() const
         setting.PositionOf(sliders[i].quantity) = positions_[i];
     if (const tasks::Task* task = task_.Current())
         setting.task = task->number;
+    setting.language = chosenLanguage_;
     return setting;
 }
 
@@ -298,6 +301,8 @@ void WindowModel::RunHandlerOf(Quantity quantity)
 
 WindowChanges WindowModel::Open(const SharedSetting& setting)
 {
+    if (setting.language && setting.language != chosenLanguage_)
+        changes_.language = LanguageCode(*setting.language);
     if (setting.task && PoseTask(*setting.task, &setting))
         return Take();
     if (task_.IsOpen())
@@ -315,7 +320,8 @@ void WindowModel::Start()
     ++runs_;
     ++changes_.runs;
     changes_.traces = United(changes_.traces, layer_.TakeChangedArea());
-    SetText(layout::resultLabel, valueTexts_.ResultText(outcome.OnTarget()));
+    lastOnTarget_ = outcome.OnTarget();
+    SetText(layout::resultLabel, valueTexts_.ResultText(*lastOnTarget_));
 }
 
 void WindowModel::ScrollBar1Change()
@@ -340,6 +346,31 @@ void WindowModel::ScrollBar3Change()
 void WindowModel::ScrollBar5Change()
 {
     Start();
+}
+
+// --- Another language -----------------------------------------------------
+
+WindowChanges WindowModel::SetLanguage(std::string_view code)
+{
+    if (const std::optional<Language> language = LanguageOfTag(code))
+        changes_.language = LanguageCode(*language);
+    return Take();
+}
+
+WindowChanges WindowModel::LanguageChanged(std::optional<Language> chosen)
+{
+    if (chosen)
+        chosenLanguage_ = chosen;
+    for (std::size_t i = 0; i < sliderCount; ++i)
+        readouts_[i] = valueTexts_.Readout(sliders[i].quantity, positions_[i]);
+    statusText_ = valueTexts_.DispersionText(PositionOf(Quantity::Dispersion));
+    resultText_ = lastOnTarget_ ? valueTexts_.ResultText(*lastOnTarget_) : std::string();
+    if (task_.IsOpen()) {
+        taskText_ = task_.Description(valueTexts_);
+        feedbackText_ = task_.Feedback(fieldMap_, HitBitmap(), valueTexts_, hitOptions_);
+    }
+    changes_ = Everything();
+    return Take();
 }
 
 // --- What changed ---------------------------------------------------------

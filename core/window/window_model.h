@@ -97,6 +97,17 @@ public:
     // what was wrong.
     WindowChanges OpenText(std::string_view text);
 
+    // Another language: "Sprache" in the menu, or a setting that names one.
+    // The model only asks the view to switch (WindowChanges::language)...
+    WindowChanges SetLanguage(std::string_view code);
+    // ... which then installs its translations and says so here: every text
+    // the model writes is said again in the new language, and the whole
+    // window is to be shown anew (Everything). A language the user chose
+    // (`chosen`) goes into the setting shared from now on (lang=), so that
+    // a teacher's link speaks the teacher's language; one chosen for the
+    // user by the system does not.
+    WindowChanges LanguageChanged(std::optional<Language> chosen);
+
     // Any action by its name, as the menu's table and the web page call
     // them (actions.h); nullopt for a name that is no action's.
     std::optional<WindowChanges> Act(std::string_view action, const ActionArguments& arguments = {});
@@ -270,6 +281,8 @@ private:
     int runs_ = 0;
     TaskSession task_;
     std::string taskText_, feedbackText_;
+    std::optional<int> lastOnTarget_; // of the last run; none before the first
+    std::optional<Language> chosenLanguage_;
     HitOptions hitOptions_;
     WindowChanges changes_;
 };

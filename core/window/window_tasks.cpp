@@ -87,7 +87,7 @@ bool WindowModel::PoseTask(int number, const SharedSetting* freeSliders)
     Start();
 
     SetText(layout::taskStrip.task, task_.Description(valueTexts_));
-    SetText(layout::taskStrip.feedback, task_.Instruction(valueTexts_));
+    SetText(layout::taskStrip.feedback, task_.Feedback(fieldMap_, HitBitmap(), valueTexts_, hitOptions_));
     Described(layout::taskStrip.task);
     Described(layout::taskStrip.feedback);
     for (const char* control : layout::tabOrder)
@@ -139,15 +139,11 @@ WindowChanges WindowModel::Button11Click()
     const tasks::Task* task = task_.Current();
     if (!task)
         return Take();
-    std::vector<std::string> values; // the readouts of the sliders set, in the sliders' table's order
-    for (std::size_t i = 0; i < sliderCount; ++i) {
-        if (task_.IsLocked(i))
-            continue;
-        SetPosition(sliders[i].quantity, task->solution.PositionOf(sliders[i].quantity));
-        values.push_back(readouts_[i]);
-    }
+    for (std::size_t i = 0; i < sliderCount; ++i)
+        if (!task_.IsLocked(i))
+            SetPosition(sliders[i].quantity, task->solution.PositionOf(sliders[i].quantity));
     Start();
-    return TakeFeedback(task_.ShowSolution(values, valueTexts_));
+    return TakeFeedback(task_.ShowSolution(fieldMap_, HitBitmap(), valueTexts_, hitOptions_));
 }
 
 WindowChanges WindowModel::Button12Click()

@@ -240,12 +240,19 @@ private slots:
         qsizetype separator = 0;
         while (separator < all.size() && !all[separator]->isSeparator())
             ++separator;
+        // Last, apart again, the list of languages.
         QStringList tasks;
         for (QAction* action : all.mid(separator + 1)) {
+            if (action->isSeparator())
+                continue;
             tasks << action->text();
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
         }
-        QCOMPARE(tasks, (QStringList{"Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster"}));
+        QCOMPARE(tasks, (QStringList{"Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster", "Sprache"}));
+        QStringList languages;
+        for (QAction* action : all.last()->menu()->actions())
+            languages << action->text();
+        QCOMPARE(languages, (QStringList{"Deutsch", "English", "Español", "Français", "Italiano", "Polski", "Türkçe", "Українська"}));
         QStringList items, shortcuts;
         for (QAction* action : all.first(separator)) {
             items << action->text();

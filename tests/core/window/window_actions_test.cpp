@@ -26,13 +26,17 @@ protected:
     }
 };
 
-TEST_F(WindowActions, EveryShortcutIsOneItemsAndTasksHaveNone)
+TEST_F(WindowActions, EveryShortcutIsOneItemsAndTasksAndLanguagesHaveNone)
 {
     std::set<std::pair<char, bool>> keys;
     for (const MenuItem& item : extrasMenu) {
         EXPECT_TRUE(IsActionName(item.action)) << item.action;
         if (std::string_view(item.action) == "OpenTaskOfLevel") {
             EXPECT_TRUE(item.keys.IsNone()) << "a key pressed by mistake would pose a task";
+            continue;
+        }
+        if (item.languageList) {
+            EXPECT_TRUE(item.keys.IsNone()) << "a list to choose from";
             continue;
         }
         ASSERT_FALSE(item.keys.IsNone()) << item.action;
