@@ -693,10 +693,6 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <translation>Demetin hedefe çarptığı yer</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1: 0 ila 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -723,6 +719,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Görevi bitir</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Hedefteki elektronlar</translation>
     </message>
 </context>
 <context>

@@ -1045,6 +1045,35 @@ describe("the hit bands and the map", () => {
                          false, "the band of the setting passed by never shown");
         }));
 
+    it("draws the map's plot as the core describes it: its axes, ticks, legend and the setting's values", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.keyboard.press("Control+k");
+            await WorkerDone(page, "map");
+            const plot = NativeReference("map-plot", example.fieldB1, example.fieldB3);
+            const shown = await page.evaluate(({ width, height }) =>
+                Array.from(document.getElementById("Image7").getContext("2d").getImageData(0, 0, width, height).data),
+                { width: plot.width, height: plot.height });
+            const at = ([x, y]) => shown.slice(4 * (y * plot.width + x), 4 * (y * plot.width + x) + 3);
+            for (const line of plot.lines) {
+                assert.deepEqual(at(line.from), line.colour, `a line from ${line.from}`);
+                assert.deepEqual(at(line.to), line.colour, `a line to ${line.to}`);
+            }
+            for (const { box: [left, top, width, height], fill } of plot.boxes)
+                assert.deepEqual(at([left + (width >> 1), top + (height >> 1)]), fill, "a swatch of the legend");
+            // Each text, a tick's value or the setting's, has ink by its anchor.
+            for (const { text, anchor: [x, y], across, up } of plot.texts) {
+                const left = across === "left" ? x : across === "centre" ? x - 4 : x - 8;
+                const top = up === "top" ? y : up === "middle" ? y - 4 : y - 8;
+                let ink = false;
+                for (let dy = 0; dy < 9 && !ink; ++dy)
+                    for (let dx = 0; dx < 9 && !ink; ++dx)
+                        ink = Math.min(...at([left + dx, top + dy])) > 150;
+                assert.ok(ink, `"${text}" drawn at ${x}, ${y}`);
+            }
+            assert.ok(plot.texts.some(text => text.boxed && text.text === "1,363"), "the setting's B1 at its mark");
+        }));
+
     for (const [column, row] of [[0, 0], [137, 268], [359, 399]])
         it(`sets B1 and B3 to the centre of the cell clicked on the map, and closes it (${column}, ${row})`, () =>
             WithProgram("de-DE", async page => {

@@ -4,6 +4,7 @@
 // the page decides nothing the changes say. Before the rest of the window
 // is built, only its first part; the rest shows the model as it stands once
 // it is built.
+import { drawMapPlot } from "./map_plot.mjs";
 import { fillReadings, readingsCaption } from "./readings_page.mjs";
 
 export class ChangesView {
@@ -49,6 +50,10 @@ export class ChangesView {
             controls.moveTarget(changes.target);
         this.showTraces(changes);
         for (const name of built(changes.pictures)) {
+            if (name === this.layout.mapPlot) {
+                drawMapPlot(controls.built[name], this.model.ask("mapPlot"));
+                continue;
+            }
             const [, , width, height] = controls.design[name].box;
             controls.built[name].getContext("2d").putImageData(this.model.pixels(name, width, height), 0, 0);
         }

@@ -249,12 +249,29 @@ export class WindowControls {
     createMapPage() {
         const page = this.makePage("Panel5");
         const heading = this.makeHeading("Label15", page);
+        // The plot and, over it, the map's cells with their cursor, in a
+        // frame of the plot's place: on a phone the frame takes the page's
+        // width and the two keep their places in it.
+        const plot = this.makePicture(this.layout.mapPlot);
+        plot.setAttribute("aria-hidden", "true"); // the map's description and cursor say what it shows
         const map = this.makePicture(this.layout.mapPicture);
+        const frame = make("div", "map-plot-frame");
+        const [plotLeft, plotTop, plotWidth, plotHeight] = this.design[this.layout.mapPlot].box;
+        const [mapLeft, mapTop, mapWidth, mapHeight] = this.design[this.layout.mapPicture].box;
+        setBox(frame, [plotLeft, plotTop, plotWidth, plotHeight]);
+        setBox(plot, [0, 0, plotWidth, plotHeight]);
+        setBox(map, [mapLeft - plotLeft, mapTop - plotTop, mapWidth, mapHeight]);
+        // Where the cells lie in the plot, for the finger layout's style sheet.
+        for (const [property, value] of [["--cells-left", (mapLeft - plotLeft) / plotWidth],
+                                         ["--cells-top", (mapTop - plotTop) / plotHeight],
+                                         ["--cells-width", mapWidth / plotWidth], ["--cells-height", mapHeight / plotHeight],
+                                         ["--plot-aspect", plotWidth / plotHeight], ["--plot-width", plotWidth + "px"]])
+            frame.style.setProperty(property, String(value));
         this.mapCursor = new MapCursor(map, (column, row) => this.ask("mapCellText", { first: column, second: row }),
                                        (column, row) => this.act("MapCellChosen", { first: column, second: row }),
                                        this.signal);
-        page.append(heading, map, this.mapCursor.element, this.mapCursor.text, this.makeLabel("Label16"),
-                    this.makeLabel("Label17"), this.makeLabel("Label18", "label wrapped"), this.makeButton("Button9"));
+        frame.append(plot, map, this.mapCursor.element);
+        page.append(heading, frame, this.mapCursor.text, this.makeLabel("Label18", "label wrapped"), this.makeButton("Button9"));
     }
 
     // The sheet that only a print shows (handout.mjs fills it).
