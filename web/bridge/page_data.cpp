@@ -48,7 +48,7 @@ const char* QuantityName(Quantity quantity)
 // Texts go out in the translator's language.
 class LayoutWriter {
 public:
-    explicit LayoutWriter(const Translator& translator) : tr_(translator) {}
+    LayoutWriter(const Translator& translator, std::string_view language) : tr_(translator), language_(language) {}
 
     std::string Write()
     {
@@ -90,6 +90,7 @@ private:
 
     void Window()
     {
+        Key("language").String(language_);
         Key("window").Open('{');
         Key("title");
         Text("Window", texts::windowTitle);
@@ -174,6 +175,17 @@ private:
             Key("argument").Int(item.argument);
             Key("separatorBefore").Bool(item.separatorBefore);
             Key("checkable").Bool(item.checkedWhileShown != nullptr);
+            if (item.languageList) {
+                // Each language named in itself, whatever the page speaks.
+                Key("languages").Open('[');
+                for (const LanguageInfo& language : languages) {
+                    json_.Next().Open('{');
+                    Key("code").String(language.code);
+                    Key("name").String(language.name);
+                    json_.Close('}');
+                }
+                json_.Close(']');
+            }
             json_.Close('}');
         }
         json_.Close(']');
@@ -266,14 +278,15 @@ private:
     }
 
     const Translator& tr_;
+    std::string_view language_;
     JsonWriter json_;
 };
 
 } // namespace
 
-std::string LayoutJson(const Translator& translator)
+std::string LayoutJson(const Translator& translator, Language language)
 {
-    return LayoutWriter(translator).Write();
+    return LayoutWriter(translator, LanguageCode(language)).Write();
 }
 
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
@@ -346,6 +359,7 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
                           : changes.picture == WindowChanges::Picture::Save ? "save"
                                                                             : "");
     key("problem").String(changes.problem);
+    key("language").String(changes.language);
     json.Close('}');
     return json.Take();
 }
