@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/FileWriting.h"
 #include "desktop/QtTranslator.h"
 #include "core/physics/field_map.h"
 #include "core/window/window_model.h"
@@ -81,8 +82,8 @@ public:
     // The paint area as shown, at its design size whatever the zoom, with
     // the setting in words below it: what "Bild kopieren" copies.
     QImage Picture();
-    // Writes the picture as PNG; false when the file cannot be written.
-    bool SavePictureTo(const QString& fileName);
+    // Writes the picture as PNG, whole or not at all; why not, when not.
+    std::optional<WriteFailure> SavePictureTo(const QString& fileName);
 
     // A fixed zoom, or none: then the window shows the largest zoom step at
     // which its whole content fits, and follows its own size from then on.
@@ -130,7 +131,8 @@ private:
     void ShowTarget();
     // What leaves the window: text for the clipboard, the picture copied or saved.
     void CarryOut(const bahnwender::WindowChanges& changes);
-    // Asks for a file name, then saves the picture there.
+    // Asks for a file name, then saves the picture there; a failure is
+    // said in a message the user dismisses, and the window stays as it was.
     void AskAndSavePicture();
     void MapCursorMoved(QPoint cell);
     void SliderMoved(SliderBar* slider);
@@ -210,6 +212,7 @@ private:
     QFrame* Panel5 = nullptr;
     QLabel* Label15 = nullptr;
     MapPicture* Image5 = nullptr;
+    QLabel* Label21 = nullptr;
     QLabel* Label16 = nullptr;
     QLabel* Label17 = nullptr;
     QLabel* Label18 = nullptr;

@@ -126,6 +126,11 @@ void TForm1::CreateMapPage()
     Panel5 = build.Panel(layout::Named("Panel5"), zoomArea_->ClientArea());
     Label15 = PageText("Label15", Panel5, layout::captionFont);
     Image5 = build.Place(new MapPicture(PixelsOf(layout::mapPicture), Panel5), layout::Named(layout::mapPicture));
+    // Over the cells, which show greyed under it; clicks go through to them.
+    Label21 = PageText(layout::mapStatusLabel, Panel5, layout::captionFont);
+    Label21->setAlignment(Qt::AlignCenter);
+    Label21->setWordWrap(true);
+    Label21->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label16 = PageText("Label16", Panel5, layout::readoutFont);
     Label17 = PageText("Label17", Panel5, layout::readoutFont);
     Label18 = PageText("Label18", Panel5, layout::readoutFont);

@@ -132,6 +132,9 @@ inline constexpr Control controls[] = {
     {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 5},
     {"Label15", "Panel5", Kind::Label, {24, 16, 945, 20}, texts::mapHeading},
     {"Image5", "Panel5", Kind::Picture, {64, 56, 360, 400}},
+    // Over the map's middle while its cells do not show the spread and the
+    // target as they stand: they are being counted, or their count failed.
+    {"Label21", "Panel5", Kind::Label, {84, 236, 320, 40}},
     {"Label16", "Panel5", Kind::Label, {64, 462, 360, 16}, texts::mapAcross},
     {"Label17", "Panel5", Kind::Label, {8, 56, 52, 16}, texts::mapUp},
     {"Label18", "Panel5", Kind::Label, {456, 56, 500, 120}, texts::mapCaption},
@@ -231,6 +234,7 @@ inline constexpr const Page& mapPage = pages[2];
 inline constexpr const char* readingsGrid = Name("Grid1");
 inline constexpr const char* copyReadingsButton = Name("Button7");
 inline constexpr const char* mapPicture = Name("Image5");
+inline constexpr const char* mapStatusLabel = Name("Label21");
 
 // Which band belongs to which slider: under the B1 and the B3 slider.
 struct SliderBand {
@@ -260,9 +264,9 @@ inline constexpr TaskStrip taskStrip{Name("Panel6"),   Name("Label19"),  Name("L
                                      Name("Button10"), Name("Button11"), Name("Button12")};
 
 // Controls that come and go, all hidden at start: the status label, the
-// pages, the bands with their legend, the task's strip.
+// pages, the bands with their legend, the task's strip, the map's status.
 inline constexpr auto comingAndGoing = [] {
-    std::array<const char*, 2 + std::size(pages) + std::size(bandControls)> names{};
+    std::array<const char*, 3 + std::size(pages) + std::size(bandControls)> names{};
     std::size_t i = 0;
     names[i++] = statusLabel;
     for (const Page& page : pages)
@@ -270,6 +274,7 @@ inline constexpr auto comingAndGoing = [] {
     for (const char* band : bandControls)
         names[i++] = band;
     names[i++] = taskStrip.panel;
+    names[i++] = mapStatusLabel;
     return names;
 }();
 

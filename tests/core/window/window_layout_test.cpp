@@ -45,12 +45,18 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
 }
 
 // What was added to the panels lies in their free space: no two controls
-// on a panel overlap.
+// on a panel overlap, but for the map's status, which is laid over the
+// map's cells, and inside them.
 TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
 {
+    const Rect map = Named(mapPicture).box, status = Named(mapStatusLabel).box;
+    EXPECT_TRUE(map.left <= status.left && status.left + status.width <= map.left + map.width && map.top <= status.top
+                && status.top + status.height <= map.top + map.height);
     for (const Control& a : controls)
         for (const Control& b : controls) {
             if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1")
+                continue;
+            if (std::string_view(a.name) == mapPicture && std::string_view(b.name) == mapStatusLabel)
                 continue;
             const bool apart = a.box.left + a.box.width <= b.box.left || b.box.left + b.box.width <= a.box.left
                 || a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;
