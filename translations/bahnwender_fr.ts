@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Imposé par l’exercice, non modifiable</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Calcul en cours pour le réglage actuel…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>N’a pas pu être calculée ; la prochaine modification réessaiera</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender&#xa0;: aucun affichage graphique trouvé (pas de réponse de %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1&#xa0;: impossible d’écrire l’image dans %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -242,7 +246,7 @@ Steht eine Option zweimal da, gilt die letzte.
 
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
-        <translation>Utilisation : %1 [OPTION …]
+        <translation>Utilisation&#xa0;: %1 [OPTION …]
 Montre comment trois aimants à secteur ramènent des électrons de vitesses
 différentes sur une même cible.
 
@@ -252,7 +256,7 @@ différentes sur une même cible.
   --target PIXELS    règle le bord supérieur de la cible, de 200 à 400
   --setting TEXTE    règle les quatre à la fois, avec un texte comme
                      &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; ou avec une
-                     adresse de l’édition web qui le porte après # ; ce
+                     adresse de l’édition web qui le porte après #&#xa0;; ce
                      qu’il ne nomme pas garde sa valeur de départ, et --b1
                      et les autres valeurs isolées l’emportent sur lui
   --picture FICHIER  écrit l’image de la fenêtre avec ce réglage et une
@@ -261,22 +265,22 @@ différentes sur une même cible.
   --readings         affiche les mesures des cinq électrons sous forme de
                      tableau à tabulations, sans ouvrir de fenêtre
   --hits b1|b3       affiche pour chaque position du curseur B1 ou B3
-                     combien d’électrons atteignent la cible : position,
+                     combien d’électrons atteignent la cible&#xa0;: position,
                      tabulation, nombre, sans ouvrir de fenêtre
   --map FICHIER      écrit la carte des réglages de champ pour la dispersion
                      et la cible du réglage dans FICHIER au format PNG, sans
                      ouvrir de fenêtre
   --task NUMÉRO      pose l’exercice NUMÉRO, de 1000 à 3999 (le premier
-                     chiffre est le niveau) : ses données sont réglées et
+                     chiffre est le niveau)&#xa0;: ses données sont réglées et
                      verrouillées, les autres curseurs à leur valeur de
                      départ
   --describe         avec --task, affiche l’exercice en mots et ses données
                      sous forme de réglage, sans ouvrir de fenêtre
   --lesson LISTE     pose une leçon de 1 à 10 exercices, dans cet ordre,
                      par exemple 1142,2388,3640
-  --language CODE    parle cette langue : de, en, es, fr, it, pl, tr ou uk ;
+  --language CODE    parle cette langue&#xa0;: de, en, es, fr, it, pl, tr ou uk&#xa0;;
                      sans l’option, la première langue de l’utilisateur
-  --zoom FACTEUR     affiche toute la fenêtre à cette taille, de 0.5 à 4 ;
+  --zoom FACTEUR     affiche toute la fenêtre à cette taille, de 0.5 à 4&#xa0;;
                      sans cette option, la fenêtre s’adapte à l’écran
   -h, --help         affiche cette aide
   --version          affiche le numéro de version
@@ -285,7 +289,19 @@ Nombres avec point ou virgule décimale (1.5 ou 1,5), dans TEXTE seulement
 avec un point. Si une option est donnée deux fois, la dernière compte.
 
 Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
--reverse. Plus d’informations : man %1</translation>
+-reverse. Plus d’informations&#xa0;: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Impossible d’écrire l’image dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Impossible d’écrire sur la sortie standard : %1.</translation>
     </message>
 </context>
 <context>
@@ -517,11 +533,11 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
     <message>
         <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
-        <translation>La leçon « %1 » n’est pas une liste de 1 à %2 numéros d’exercice séparés par des virgules</translation>
+        <translation>La leçon «&#xa0;%1&#xa0;» n’est pas une liste de 1 à %2 numéros d’exercice séparés par des virgules</translation>
     </message>
     <message>
         <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
-        <translation>La langue « %1 » n’existe pas ; il y a %2</translation>
+        <translation>La langue «&#xa0;%1&#xa0;» n’existe pas&#xa0;; il y a %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +742,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Finir l’exercice</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>La carte n’a pas pu être calculée.</translation>
     </message>
 </context>
 <context>
