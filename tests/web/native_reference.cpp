@@ -10,7 +10,8 @@
 //   web_native_reference field-map
 //       {"width": 990, "height": 420, "rgbChecksum": "xxxxxxxx"}
 //   web_native_reference layout
-//       the page's layout document (web/bridge/page_data.h)
+//       the page's layout document (web/bridge/page_data.h), its texts in
+//       German
 //   web_native_reference setting B1 B3 DISPERSION TARGET_TOP
 //       {"text": "b1=...&b3=...&spread=...&target=...", "fileName": "..."}
 //       the setting as text, as an address carries it, and its picture's
