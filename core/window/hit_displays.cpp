@@ -153,6 +153,8 @@ bool HitDisplays::MapReady(std::uint64_t generation, const HitMap& map)
 {
     if (generation != mapGeneration_)
         return false;
+    if (map.columns != mapBox.width || map.rows != mapBox.height || map.counts.size() != std::size_t(map.columns) * map.rows)
+        return false; // not a map of the box's cells: not shown
     map_ = map;
     mapCountedWith_ = mapWantedWith_;
     mapFailed_ = false;

@@ -61,7 +61,8 @@ public:
     // A job's count failed: the bands it was to count show so until the
     // next change. False for a stale job.
     bool BandsFailed(std::uint64_t generation, const RunSettings& now);
-    // The map's counts, or that they failed; false for a stale job.
+    // The map's counts, or that they failed; false for a stale job, and for
+    // counts that are not one for each of the map's cells.
     bool MapReady(std::uint64_t generation, const HitMap& map);
     bool MapFailed(std::uint64_t generation);
 

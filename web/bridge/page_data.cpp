@@ -204,6 +204,7 @@ private:
         json_.Close('}');
         NameList("bandControls", layout::bandControls);
         Key("mapPicture").String(layout::mapPicture);
+        Key("mapStatusLabel").String(layout::mapStatusLabel);
         Key("readingsGrid").String(layout::readingsGrid);
         const layout::TaskStrip& strip = layout::taskStrip;
         Key("taskStrip").Open('{');

@@ -253,7 +253,14 @@ export class WindowControls {
         this.mapCursor = new MapCursor(map, (column, row) => this.ask("mapCellText", { first: column, second: row }),
                                        (column, row) => this.act("MapCellChosen", { first: column, second: row }),
                                        this.signal);
-        page.append(heading, map, this.mapCursor.element, this.mapCursor.text, this.makeLabel("Label16"),
+        // Over the cells while they do not show the spread and target that
+        // stand: they are counted, or their count failed. Heard as it changes.
+        const status = this.makeLabel(this.layout.mapStatusLabel, "label wrapped map-status");
+        setFont(status, this.layout.fonts.caption);
+        status.style.background = css(this.layout.window.panelColour);
+        status.setAttribute("role", "status");
+        status.setAttribute("aria-live", "polite");
+        page.append(heading, map, status, this.mapCursor.element, this.mapCursor.text, this.makeLabel("Label16"),
                     this.makeLabel("Label17"), this.makeLabel("Label18", "label wrapped"), this.makeButton("Button9"));
     }
 
