@@ -170,8 +170,9 @@ WindowChanges WindowModel::MapFailed(std::uint64_t generation)
 
 // Whatever an action did, the bands and the map that are shown show the
 // state of their counts against the settings as they now stand: greyed
-// while those are counted, struck when their count failed. A band's words
-// for screen readers and the map's status label follow.
+// while those are counted, a band in red stripes and the map under its
+// status when their count failed. A band's words for screen readers and
+// the map's status label follow.
 void WindowModel::FollowHits()
 {
     const RunSettings now = ReadRunSettings();

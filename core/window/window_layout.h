@@ -56,11 +56,14 @@ inline constexpr Font resultFont{13, true};   // white, on the button panel
 
 // A slider's row of the sliders' table; a name that is no slider's does
 // not compile.
+// (By its row, not a pointer tested against null: GCC's
+// -fsanitize=undefined makes that test no constant expression.)
 consteval const SliderSpec& SliderOf(std::string_view name)
 {
-    if (const SliderSpec* slider = SliderNamed(name))
-        return *slider;
-    throw "no slider of that name";
+    const std::size_t row = SliderIndex(name);
+    if (row == sliderCount)
+        throw "no slider of that name";
+    return sliders[row];
 }
 
 // In the order the window creates them; the controls that are not windows
@@ -150,22 +153,32 @@ inline constexpr Control controls[] = {
     {"Button12", "Panel6", Kind::Button, {724, 95, 129, 25}, texts::endTaskButton, {}, 2},
 };
 
+// The row of the control of that name; the table's size for a name that
+// is no control's.
+constexpr std::size_t ControlRow(std::string_view name)
+{
+    for (std::size_t row = 0; row < std::size(controls); ++row)
+        if (name == controls[row].name)
+            return row;
+    return std::size(controls);
+}
+
 // The control of that name; nullptr for a name that is no control's. The
 // one lookup by name, for a name known only at run time.
 constexpr const Control* ControlNamed(std::string_view name)
 {
-    for (const Control& control : controls)
-        if (name == control.name)
-            return &control;
-    return nullptr;
+    const std::size_t row = ControlRow(name);
+    return row < std::size(controls) ? &controls[row] : nullptr;
 }
 
-// The control of that name; a name not in the table does not compile.
+// The control of that name; a name not in the table does not compile. (By
+// its row, as SliderOf.)
 consteval const Control& Named(std::string_view name)
 {
-    if (const Control* control = ControlNamed(name))
-        return *control;
-    throw "no control of that name";
+    const std::size_t row = ControlRow(name);
+    if (row == std::size(controls))
+        throw "no control of that name";
+    return controls[row];
 }
 
 // A name checked against the table: the roles below name controls that are there.
