@@ -44,24 +44,31 @@ void HitJobs::Start(const WindowChanges& changes)
     if (!changes.bandsWanted && !changes.mapWanted)
         return;
     const FieldBitmap& bitmap = model_.HitBitmap(); // made here, on this thread, before any worker reads it
+    // A job that throws (out of memory, say) fails alone: the model is told,
+    // and the band or the map says it could not be counted.
     if (changes.bandsWanted) {
-        bands_.Run([this, job = model_.BandJob(), &bitmap](const std::atomic<bool>& cancel) -> HitWorker::Delivery {
-            std::optional<HitBands> bands = CountBands(job, bitmap, cancel, options);
-            if (!bands)
-                return {};
-            return [this, generation = job.generation, bands = std::move(*bands)] {
-                show_(model_.BandsReady(generation, bands));
-            };
-        });
+        const HitJob job = model_.BandJob();
+        bands_.Run(
+            [this, job, &bitmap](const std::atomic<bool>& cancel) -> HitWorker::Delivery {
+                std::optional<HitBands> bands = CountBands(job, bitmap, cancel, options);
+                if (!bands)
+                    return {};
+                return [this, generation = job.generation, bands = std::move(*bands)] {
+                    show_(model_.BandsReady(generation, bands));
+                };
+            },
+            [this, generation = job.generation] { show_(model_.BandsFailed(generation)); });
     }
     if (changes.mapWanted) {
+        const HitJob job = model_.MapJob();
         const Rect box = layout::Named(layout::mapPicture).box;
-        map_.Run([this, job = model_.MapJob(), &bitmap, size = MapSize{box.width, box.height}](
-                     const std::atomic<bool>& cancel) -> HitWorker::Delivery {
-            std::optional<HitMap> map = ComputeMap(job.settings, bitmap, size, cancel, options);
-            if (!map)
-                return {};
-            return [this, generation = job.generation, map = std::move(*map)] { show_(model_.MapReady(generation, map)); };
-        });
+        map_.Run(
+            [this, job, &bitmap, size = MapSize{box.width, box.height}](const std::atomic<bool>& cancel) -> HitWorker::Delivery {
+                std::optional<HitMap> map = ComputeMap(job.settings, bitmap, size, cancel, options);
+                if (!map)
+                    return {};
+                return [this, generation = job.generation, map = std::move(*map)] { show_(model_.MapReady(generation, map)); };
+            },
+            [this, generation = job.generation] { show_(model_.MapFailed(generation)); });
     }
 }

@@ -13,7 +13,10 @@ class QObject;
 // new job stops the one running (its cancel flag) and replaces any not yet
 // begun, so that a dragged thumb never queues up work for positions already
 // passed. A job hands back what to do with its result, which then runs on
-// the receiver's thread; a stopped job hands back nothing.
+// the receiver's thread; a stopped job hands back nothing. A job that
+// throws (out of memory, say) ends alone: what was given with it for a
+// failure runs on the receiver's thread instead, and the thread waits for
+// the next job.
 class HitWorker final {
 public:
     using Delivery = std::function<void()>;
@@ -27,7 +30,7 @@ public:
     HitWorker& operator=(const HitWorker&) = delete;
 
     // Never waits for the job running.
-    void Run(Job job);
+    void Run(Job job, Delivery failed);
     // Whether a job is waiting or running: for tests that wait for quiet.
     bool Busy() const;
 
@@ -38,6 +41,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     Job pending_;
+    Delivery pendingFailed_;
     bool running_ = false;
     bool stopping_ = false;
     std::atomic<bool> cancel_{false};

@@ -171,7 +171,13 @@ QString StartTexts::NoDisplayAnswers(const QString& display) const
     return Translate(QT_TRANSLATE_NOOP("CommandLine", "Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).")).arg(display);
 }
 
-QString StartTexts::PictureNotWritten(const QString& fileName) const
+// The window's words for the same failure, after the command's name.
+QString StartTexts::PictureNotWritten(const WriteFailure& failure) const
 {
-    return Translate(QT_TRANSLATE_NOOP("CommandLine", "%1: Das Bild lässt sich nicht nach %2 schreiben.")).arg(command, fileName);
+    return command + QLatin1String(": ") + PictureNotWrittenText(failure, [this](const char* source) { return Translate(source); });
+}
+
+QString StartTexts::OutputNotWritten(int error) const
+{
+    return command + QLatin1String(": ") + OutputNotWrittenText(error, [this](const char* source) { return Translate(source); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/CommandLine.h"
+#include "desktop/FileWriting.h"
 #include "desktop/Language.h"
 
 #include <QString>
@@ -25,8 +26,10 @@ public:
     // display named (for example "DISPLAY=:1") gives no answer.
     QString NoDisplaySet() const;
     QString NoDisplayAnswers(const QString& display) const;
-    // One line: the picture could not be written to that file.
-    QString PictureNotWritten(const QString& fileName) const;
+    // One line each: the picture could not be written to its file, and
+    // why; standard output could not be written (errno), and why.
+    QString PictureNotWritten(const WriteFailure& failure) const;
+    QString OutputNotWritten(int error) const;
 
 private:
     // count: which of a counted text's forms; -1 for a text without one.

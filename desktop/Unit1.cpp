@@ -31,6 +31,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -334,11 +335,17 @@ void TForm1::AskAndSavePicture()
     const QString proposed = QDir(folder).filePath(QString::fromStdString(bahnwender::PictureFileName(model_.CurrentSetting())));
     const QString fileName = QFileDialog::getSaveFileName(this, Translated("Menu", bahnwender::texts::savePictureItem), proposed,
                                                           Translated("Window", pngFiles));
-    if (!fileName.isEmpty())
-        SavePictureTo(fileName);
+    if (fileName.isEmpty())
+        return;
+    if (const std::optional<WriteFailure> failure = SavePictureTo(fileName)) {
+        // The command line's words, without the command's name; a warning
+        // a screen reader reads out as it opens.
+        QMessageBox::warning(this, Translated("Menu", bahnwender::texts::savePictureItem),
+                             PictureNotWrittenText(*failure, [](const char* source) { return Translated("CommandLine", source); }));
+    }
 }
 
-bool TForm1::SavePictureTo(const QString& fileName)
+std::optional<WriteFailure> TForm1::SavePictureTo(const QString& fileName)
 {
-    return Picture().save(fileName, "PNG");
+    return WritePng(fileName, Picture());
 }

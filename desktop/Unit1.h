@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/FileWriting.h"
 #include "desktop/QtTranslator.h"
 #include "core/physics/field_map.h"
 #include "core/window/window_model.h"
@@ -82,8 +83,8 @@ public:
     // The paint area as shown, at its design size whatever the zoom, with
     // the setting in words below it: what "Bild kopieren" copies.
     QImage Picture();
-    // Writes the picture as PNG; false when the file cannot be written.
-    bool SavePictureTo(const QString& fileName);
+    // Writes the picture as PNG, whole or not at all; why not, when not.
+    std::optional<WriteFailure> SavePictureTo(const QString& fileName);
 
     // A fixed zoom, or none: then the window shows the largest zoom step at
     // which its whole content fits, and follows its own size from then on.
@@ -131,7 +132,8 @@ private:
     void ShowTarget();
     // What leaves the window: text for the clipboard, the picture copied or saved.
     void CarryOut(const bahnwender::WindowChanges& changes);
-    // Asks for a file name, then saves the picture there.
+    // Asks for a file name, then saves the picture there; a failure is
+    // said in a message the user dismisses, and the window stays as it was.
     void AskAndSavePicture();
     void MapCursorMoved(QPoint cell);
     void SliderMoved(SliderBar* slider);
@@ -212,6 +214,7 @@ private:
     QLabel* Label15 = nullptr;
     MapPlotView* Image7 = nullptr; // the plot around the map's cells
     MapPicture* Image5 = nullptr;
+    QLabel* Label26 = nullptr; // the map's status, over its cells
     QLabel* Label18 = nullptr;
     QPushButton* Button9 = nullptr;
 

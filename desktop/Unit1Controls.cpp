@@ -129,6 +129,11 @@ void TForm1::CreateMapPage()
     // The plot first: the cells lie over it.
     Image7 = build.Place(new MapPlotView(Panel5), layout::Named(layout::mapPlot));
     Image5 = build.Place(new MapPicture(PixelsOf(layout::mapPicture), Panel5), layout::Named(layout::mapPicture));
+    // Over the cells, which show greyed under it; clicks go through to them.
+    Label26 = PageText(layout::mapStatusLabel, Panel5, layout::captionFont);
+    Label26->setAlignment(Qt::AlignCenter);
+    Label26->setWordWrap(true);
+    Label26->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label18 = PageText("Label18", Panel5, layout::readoutFont);
     Label18->setWordWrap(true);
     Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -2,6 +2,7 @@
 // Start-up: the command line, the application, the one window, the event loop.
 #include "desktop/CommandLine.h"
 #include "desktop/ControlBuilder.h"
+#include "desktop/FileWriting.h"
 #include "desktop/HandoutPicture.h"
 #include "desktop/Language.h"
 #include "desktop/MapPlot.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <cstdlib>
@@ -42,6 +44,22 @@ QString Env(const char* name)
 void Print(std::FILE* stream, const QString& text)
 {
     std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+}
+
+void PrintLine(const QString& text)
+{
+    PrintOut((text + QLatin1Char('\n')).toLocal8Bit().toStdString());
+}
+
+// What a command that prints ends with: its status, unless its output did
+// not all arrive, which is said in one line and fails it.
+int Printed(int status, Language language)
+{
+    if (const std::optional<int> error = CloseStandardOutput()) {
+        Print(stderr, StartTexts(language).OutputNotWritten(*error));
+        return EXIT_FAILURE;
+    }
+    return status;
 }
 
 // The display Qt will try to open, as the user named it, for the message
@@ -69,7 +87,7 @@ int PrintReadings(int argc, char** argv, const CommandLine& commandLine, Languag
     bahnwender::WindowModel model(fieldMap, translator, ".");
     if (commandLine.setting)
         model.Open(*commandLine.setting);
-    std::fputs(bahnwender::ReadingsTable(model.Readings(), translator, ".").c_str(), stdout);
+    PrintOut(bahnwender::ReadingsTable(model.Readings(), translator, "."));
     return EXIT_SUCCESS;
 }
 
@@ -103,7 +121,7 @@ int PrintHits(int argc, char** argv, const CommandLine& commandLine)
     std::string lines;
     for (std::size_t position = 0; position < band->size(); ++position)
         lines += std::to_string(position) + '\t' + std::to_string(int((*band)[position])) + '\n';
-    std::fputs(lines.c_str(), stdout);
+    PrintOut(lines);
     return EXIT_SUCCESS;
 }
 
@@ -127,10 +145,11 @@ int WriteMap(int argc, char** argv, const CommandLine& commandLine, Language lan
     const QImage image = WithCaptionStrip(MapPlotPicture(windowless.model.MapPlot(), cells),
                                           QString::fromStdString(bahnwender::MapCaption(windowless.model)),
                                           UiFont(bahnwender::captionStrip::font.pixelHeight, QFont::Normal));
-    if (image.save(commandLine.map, "PNG"))
-        return EXIT_SUCCESS;
-    Print(stderr, StartTexts(language).PictureNotWritten(commandLine.map));
-    return EXIT_FAILURE;
+    if (const std::optional<WriteFailure> failure = WritePng(commandLine.map, image)) {
+        Print(stderr, StartTexts(language).PictureNotWritten(*failure));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 // A task as a teacher previews it before giving its number to a class: in
@@ -146,7 +165,7 @@ int DescribeTask(int argc, char** argv, const CommandLine& commandLine, Language
     const bahnwender::tasks::Task task = *bahnwender::tasks::PoseTask(*commandLine.task, bitmap);
     const QtTranslator translator;
     const std::string words = bahnwender::tasks::Describe(task, translator, QLocale().decimalPoint().toStdString());
-    std::fputs((words + '\n' + bahnwender::tasks::GivensText(task) + '\n').c_str(), stdout);
+    PrintOut(words + '\n' + bahnwender::tasks::GivensText(task) + '\n');
     return EXIT_SUCCESS;
 }
 
@@ -154,6 +173,12 @@ int DescribeTask(int argc, char** argv, const CommandLine& commandLine, Language
 
 int main(int argc, char** argv)
 {
+    // The system's reason for a failed write ("Kein Speicherplatz mehr auf
+    // dem Gerät") in the user's language, also before Qt sets the locale
+    // (it does when the application is made): messages, and the character
+    // set they are written in.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -171,11 +196,11 @@ int main(int argc, char** argv)
         const StartTexts texts(language);
         switch (commandLine.request) {
         case CommandLine::Request::Help:
-            Print(stdout, texts.Usage());
-            return EXIT_SUCCESS;
+            PrintLine(texts.Usage());
+            return Printed(EXIT_SUCCESS, language);
         case CommandLine::Request::Version:
-            Print(stdout, StartTexts::Version());
-            return EXIT_SUCCESS;
+            PrintLine(StartTexts::Version());
+            return Printed(EXIT_SUCCESS, language);
         case CommandLine::Request::Error:
             Print(stderr, texts.Problem(commandLine));
             return EXIT_FAILURE;
@@ -183,11 +208,11 @@ int main(int argc, char** argv)
             break;
         }
         if (commandLine.describe)
-            return DescribeTask(argc, argv, commandLine, language);
+            return Printed(DescribeTask(argc, argv, commandLine, language), language);
         if (commandLine.readings)
-            return PrintReadings(argc, argv, commandLine, language);
+            return Printed(PrintReadings(argc, argv, commandLine, language), language);
         if (!commandLine.hits.isEmpty())
-            return PrintHits(argc, argv, commandLine);
+            return Printed(PrintHits(argc, argv, commandLine), language);
         if (!commandLine.map.isEmpty())
             return WriteMap(argc, argv, commandLine, language);
         // A picture needs no screen: without a platform chosen, none is used.
@@ -221,10 +246,11 @@ int main(int argc, char** argv)
     if (commandLine.setting)
         form.OpenSetting(*commandLine.setting);
     if (!commandLine.picture.isEmpty()) {
-        if (form.SavePictureTo(commandLine.picture))
-            return EXIT_SUCCESS;
-        Print(stderr, StartTexts(language).PictureNotWritten(commandLine.picture));
-        return EXIT_FAILURE;
+        if (const std::optional<WriteFailure> failure = form.SavePictureTo(commandLine.picture)) {
+            Print(stderr, StartTexts(language).PictureNotWritten(*failure));
+            return EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
     }
     form.SetZoom(commandLine.zoom); // none: fit to the window
     form.showMaximized();

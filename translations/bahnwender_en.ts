@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Given by the task, cannot be changed</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Being computed for the current setting…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>Could not be computed; the next change tries again</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender: no graphical display found (no answer from %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: cannot write the picture to %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -284,6 +288,18 @@ Of an option given twice, the last counts.
 
 Also Qt&apos;s own options, for example -platform NAME, -style NAME,
 -reverse. More: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Cannot write the picture to %1: %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Cannot write to standard output: %1.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +744,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Elektronen im Target</source>
         <translation>Electrons on the target</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>The map could not be computed.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Fijado por el ejercicio, no se puede cambiar</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Calculándose para el ajuste actual…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>No se pudo calcular; el próximo cambio lo vuelve a intentar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender: no se encontró ninguna pantalla gráfica (sin respuesta de %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: no se puede escribir la imagen en %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -286,6 +290,18 @@ Si una opción aparece dos veces, vale la última.
 
 Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
 -style NOMBRE, -reverse. Más información: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>No se puede escribir la imagen en %1: %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>No se puede escribir en la salida estándar: %1.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +746,14 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Elektronen im Target</source>
         <translation>Electrones en el blanco</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>No se pudo calcular el mapa.</translation>
     </message>
 </context>
 <context>

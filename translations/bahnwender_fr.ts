@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Imposé par l’exercice, non modifiable</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Calcul en cours pour le réglage actuel…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>N’a pas pu être calculée ; la prochaine modification réessaiera</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender&#xa0;: aucun affichage graphique trouvé (pas de réponse de %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1&#xa0;: impossible d’écrire l’image dans %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -286,6 +290,18 @@ avec un point. Si une option est donnée deux fois, la dernière compte.
 
 Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
 -reverse. Plus d’informations&#xa0;: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Impossible d’écrire l’image dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Impossible d’écrire sur la sortie standard : %1.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +746,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Elektronen im Target</source>
         <translation>Électrons dans la cible</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>La carte n’a pas pu être calculée.</translation>
     </message>
 </context>
 <context>

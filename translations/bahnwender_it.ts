@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Dato dall’esercizio, non modificabile</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Calcolo in corso per l’impostazione attuale…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>Non è stato possibile calcolarla; la prossima modifica ci riprova</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender: nessuno schermo grafico trovato (nessuna risposta da %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: impossibile scrivere l’immagine in %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -284,6 +288,18 @@ punto. Se un’opzione compare due volte, vale l’ultima.
 
 Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
 -reverse. Altre informazioni: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Impossibile scrivere l’immagine in %1: %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Impossibile scrivere sullo standard output: %1.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +744,14 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Elektronen im Target</source>
         <translation>Elettroni sul bersaglio</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Calcolo in corso…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>Non è stato possibile calcolare la mappa.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Narzucone przez zadanie, nie można zmienić</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Trwa obliczanie dla bieżącego ustawienia…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>Nie udało się obliczyć; następna zmiana spróbuje ponownie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender: nie znaleziono ekranu graficznego (brak odpowiedzi od %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: nie można zapisać obrazu do %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -285,6 +289,18 @@ TEKST tylko z kropką. Jeśli opcja występuje dwa razy, obowiązuje ostatnia.
 
 Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
 -reverse. Więcej: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Nie można zapisać obrazu do %1: %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>folder %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Nie można pisać na standardowe wyjście: %1.</translation>
     </message>
 </context>
 <context>
@@ -731,6 +747,14 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Elektronen im Target</source>
         <translation>Elektrony w tarczy</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Trwa obliczanie…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>Nie udało się obliczyć mapy.</translation>
     </message>
 </context>
 <context>

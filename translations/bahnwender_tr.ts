@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Görev tarafından verilmiştir, değiştirilemez</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Geçerli ayar için hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>Hesaplanamadı; bir sonraki değişiklik yeniden dener</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender: grafik ekran bulunamadı (%1 yanıt vermiyor).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: resim şuraya yazılamıyor: %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -285,6 +289,18 @@ noktayla yazılır. Bir seçenek iki kez verilirse sonuncusu geçerlidir.
 
 Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
 -reverse. Daha fazlası: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Resim %1 dosyasına yazılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>%1 klasörü yok</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Standart çıktıya yazılamıyor: %1.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +743,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Elektronen im Target</source>
         <translation>Hedefteki elektronlar</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>Harita hesaplanamadı.</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,14 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Задано завданням, змінити не можна</translation>
     </message>
+    <message>
+        <source>Wird für die jetzige Einstellung berechnet …</source>
+        <translation>Обчислюється для поточного налаштування…</translation>
+    </message>
+    <message>
+        <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
+        <translation>Не вдалося обчислити; наступна зміна спробує знову</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -189,10 +197,6 @@
     <message>
         <source>Bahnwender: keine grafische Anzeige gefunden (keine Antwort von %1).</source>
         <translation>Bahnwender: графічний дисплей не знайдено (немає відповіді від %1).</translation>
-    </message>
-    <message>
-        <source>%1: Das Bild lässt sich nicht nach %2 schreiben.</source>
-        <translation>%1: не вдається записати зображення в %2.</translation>
     </message>
     <message>
         <source>%1: %2 beschreibt eine Aufgabe und braucht dazu --task NUMMER</source>
@@ -283,6 +287,18 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 
 Також власні параметри Qt, наприклад -platform НАЗВА, -style НАЗВА,
 -reverse. Докладніше: man %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
+        <translation>Не вдається записати зображення в %1: %2.</translation>
+    </message>
+    <message>
+        <source>den Ordner %1 gibt es nicht</source>
+        <translation>теки %1 не існує</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
+        <translation>Не вдається записати в стандартний вивід: %1.</translation>
     </message>
 </context>
 <context>
@@ -729,6 +745,14 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Elektronen im Target</source>
         <translation>Електрони в мішені</translation>
+    </message>
+    <message>
+        <source>Wird berechnet …</source>
+        <translation>Обчислюється…</translation>
+    </message>
+    <message>
+        <source>Die Karte ließ sich nicht berechnen.</source>
+        <translation>Не вдалося обчислити карту.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,31 @@ std::vector<std::uint8_t> MapPixels(const std::vector<std::uint8_t>& counts, int
     return rgba;
 }
 
+std::vector<std::uint8_t> Greyed(std::vector<std::uint8_t> rgba)
+{
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if (rgba[i + 3] == 0)
+            continue;
+        // Rec. 601 lightness, 0 to 255, squeezed into 80 to 165: dull
+        // against the scale's dark violet and bright yellow alike.
+        const unsigned lightness = (299u * rgba[i] + 587u * rgba[i + 1] + 114u * rgba[i + 2]) / 1000u;
+        const auto grey = std::uint8_t(80 + lightness / 3);
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = grey;
+    }
+    return rgba;
+}
+
+std::vector<std::uint8_t> FailedBandPixels(int width, int height)
+{
+    std::vector<std::uint8_t> rgba(std::size_t(4) * std::max(width, 0) * std::max(height, 0), 0);
+    constexpr Rgb stripe{200, 30, 30}, gap{60, 60, 60};
+    constexpr int period = 6; // pixels, along a row: three of stripe, three of gap
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            Put(rgba, std::size_t(row) * width + column, (column + row) % period < period / 2 ? stripe : gap);
+    return rgba;
+}
+
 std::string FullHitsInWords(const std::vector<std::uint8_t>& counts, std::string_view quantity,
                             const Translator& translator, std::string_view decimalSeparator)
 {

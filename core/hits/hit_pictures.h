@@ -34,6 +34,16 @@ std::vector<std::uint8_t> BandPixels(const std::vector<std::uint8_t>& counts, in
 // cells around it.
 std::vector<std::uint8_t> MapPixels(const std::vector<std::uint8_t>& counts, int columns, int rows, Pixel current);
 
+// A picture out of date: computed for settings that no longer stand, and
+// shown while the counts for the settings that do are on their way. Every
+// pixel becomes a washed-out grey of its lightness (a picture's colours
+// keep their order, none of them stays a colour of the scale), the
+// transparent ones stay transparent.
+std::vector<std::uint8_t> Greyed(std::vector<std::uint8_t> rgba);
+// A band whose count failed: diagonal stripes of red and the panel's grey,
+// which no band of counts ever shows, in colour or in greyscale.
+std::vector<std::uint8_t> FailedBandPixels(int width, int height);
+
 // The positions of a band where all five electrons reach the target, as
 // values in words: "alle 5 im Target für B3 von 5,120 bis 5,480", or that
 // there is none. counts[p] is the count at slider position p; `quantity`

@@ -4,14 +4,36 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace bahnwender {
 
+namespace {
+
+std::atomic<int> runsToFail{0};
+
+// Whether this run is one a test asked to fail; each such run is taken once.
+bool TakeRunToFail()
+{
+    int left = runsToFail.load(std::memory_order_relaxed);
+    while (left > 0 && !runsToFail.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
+        ;
+    return left > 0;
+}
+
+} // namespace
+
+void FailNextChunkRuns(int runs)
+{
+    runsToFail.store(runs, std::memory_order_relaxed);
+}
+
 bool RunChunks(int count, int threads, const std::atomic<bool>& cancel, const std::function<bool(int chunk)>& work)
 {
+    const bool failing = TakeRunToFail();
     std::atomic<int> nextChunk{0};
     std::atomic<bool> stopped{false};
     std::mutex errorMutex;
@@ -22,6 +44,8 @@ bool RunChunks(int count, int threads, const std::atomic<bool>& cancel, const st
                 const int chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
                 if (chunk >= count)
                     return;
+                if (failing && chunk == 0)
+                    throw std::bad_alloc();
                 if (!work(chunk))
                     stopped = true;
             }

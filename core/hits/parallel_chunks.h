@@ -18,4 +18,11 @@ namespace bahnwender {
 // stops the others too and is rethrown here.
 bool RunChunks(int count, int threads, const std::atomic<bool>& cancel, const std::function<bool(int chunk)>& work);
 
+// For tests: the next `runs` calls of RunChunks fail as a count that runs
+// out of memory fails, with std::bad_alloc from the work of their first
+// chunk (on whichever thread takes it), so that what a failed count does to
+// its caller is tested without filling the memory. Costs a release build one
+// atomic load per count.
+void FailNextChunkRuns(int runs);
+
 } // namespace bahnwender

@@ -66,6 +66,10 @@ inline constexpr const char* mapCaption = QT_TRANSLATE_NOOP("Window",
     "Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im "
     "Target ankommen. Das helle Band der Fünfen zeigt, welches B3 zu welchem B1 gehört, damit Elektronen "
     "verschiedener Geschwindigkeit wieder zusammenfinden: Dort ist das Magnetsystem achromatisch.");
+// Over the map's cells while they belong to another spread or target (they
+// show greyed) or none are there yet, and when their count failed.
+inline constexpr const char* mapCounting = QT_TRANSLATE_NOOP("Window", "Wird berechnet …");
+inline constexpr const char* mapFailed = QT_TRANSLATE_NOOP("Window", "Die Karte ließ sich nicht berechnen.");
 
 // The status label: all five electrons equally fast, or by how much their
 // speeds differ (%1: percent of the base speed, one digit after the separator).
@@ -133,5 +137,10 @@ inline constexpr Description descriptions[] = {
 // A slider a task gives, after what the slider sets (%1): a screen reader
 // says why it does not move.
 inline constexpr const char* givenByTask = QT_TRANSLATE_NOOP("Accessibility", "%1. Von der Aufgabe vorgegeben, nicht verstellbar");
+// A hit band that does not show the settings as they stand: its counts
+// are on their way (it shows greyed), or their count failed (it shows red
+// stripes). Never a count of settings that have moved on.
+inline constexpr const char* bandCounting = QT_TRANSLATE_NOOP("Accessibility", "Wird für die jetzige Einstellung berechnet …");
+inline constexpr const char* bandFailed = QT_TRANSLATE_NOOP("Accessibility", "Ließ sich nicht berechnen; die nächste Änderung versucht es wieder");
 
 } // namespace bahnwender::texts

@@ -73,13 +73,43 @@ bool BandHolds(const std::optional<RunSettings>& counted, const RunSettings& now
     return ownSliderAside && counted->dispersionPosition == now.dispersionPosition && counted->target == now.target;
 }
 
+// The map does not depend on the fields, which it is drawn over.
+bool MapHoldsFor(const std::optional<RunSettings>& counted, const RunSettings& now)
+{
+    return counted && counted->dispersionPosition == now.dispersionPosition && counted->target == now.target;
+}
+
+HitState StateOf(bool holds, bool failed)
+{
+    return holds ? HitState::Current : failed ? HitState::Failed : HitState::Counting;
+}
+
 } // namespace
 
 HitDisplays::HitDisplays()
-    : bands_{{layout::sliderBands[0].band, Slider::B1, {}, Transparent(layout::sliderBands[0].band), std::nullopt},
-             {layout::sliderBands[1].band, Slider::B3, {}, Transparent(layout::sliderBands[1].band), std::nullopt}}
+    : bands_{{layout::sliderBands[0].band, Slider::B1, {}, std::nullopt, false, 0, Transparent(layout::sliderBands[0].band), {}},
+             {layout::sliderBands[1].band, Slider::B3, {}, std::nullopt, false, 0, Transparent(layout::sliderBands[1].band), {}}}
     , legendPixels_(LegendPixels())
 {
+}
+
+void HitDisplays::SettingsMoved()
+{
+    ++bandGeneration_;
+    for (Band& band : bands_)
+        band.failed = false;
+}
+
+void HitDisplays::MapOutdated(const RunSettings& now)
+{
+    ++mapGeneration_;
+    mapWantedWith_ = now;
+    mapFailed_ = false;
+}
+
+bool HitDisplays::MapHolds(const RunSettings& now) const
+{
+    return MapHoldsFor(mapCountedWith_, now);
 }
 
 HitJob HitDisplays::BandJob(const RunSettings& now) const
@@ -90,39 +120,111 @@ HitJob HitDisplays::BandJob(const RunSettings& now) const
     return job;
 }
 
-std::vector<std::string_view> HitDisplays::BandsReady(std::uint64_t generation, const HitBands& counted,
-                                                      const RunSettings& now)
+bool HitDisplays::BandsReady(std::uint64_t generation, const HitBands& counted, const RunSettings& now)
 {
-    std::vector<std::string_view> changed;
     if (generation != bandGeneration_)
-        return changed; // stale: the settings moved on
+        return false; // stale: the settings moved on
     for (Band& band : bands_) {
         const std::vector<std::uint8_t>& counts = band.slider == Slider::B1 ? counted.b1 : counted.b3;
         if (counts.size() != std::size_t(band.slider == Slider::B1 ? b1Positions : b3Positions))
             continue;
-        const Rect box = BoxOf(band.picture);
-        band.pixels = hits::BandPixels(counts, box.width, box.height);
-        band.counts = counts;
+        if (counts != band.counts) {
+            band.counts = counts;
+            ++band.countsMade; // drawn anew
+        }
         band.countedWith = now;
+        band.failed = false;
+    }
+    return true;
+}
+
+// The job counted every band that did not hold.
+bool HitDisplays::BandsFailed(std::uint64_t generation, const RunSettings& now)
+{
+    if (generation != bandGeneration_)
+        return false;
+    for (Band& band : bands_)
+        if (!BandHolds(band.countedWith, now, band.slider))
+            band.failed = true;
+    return true;
+}
+
+bool HitDisplays::MapReady(std::uint64_t generation, const HitMap& map)
+{
+    if (generation != mapGeneration_)
+        return false;
+    if (map.columns != mapBox.width || map.rows != mapBox.height || map.counts.size() != std::size_t(map.columns) * map.rows)
+        return false; // not a map of the box's cells: not shown
+    map_ = map;
+    mapCountedWith_ = mapWantedWith_;
+    mapFailed_ = false;
+    ++mapCountsMade_;
+    return true;
+}
+
+bool HitDisplays::MapFailed(std::uint64_t generation)
+{
+    if (generation != mapGeneration_)
+        return false;
+    mapFailed_ = true;
+    return true;
+}
+
+HitState HitDisplays::BandState(std::string_view picture, const RunSettings& now) const
+{
+    const Band& band = BandNamed(picture);
+    return StateOf(BandHolds(band.countedWith, now, band.slider), band.failed);
+}
+
+HitState HitDisplays::MapState(const RunSettings& now) const
+{
+    return StateOf(MapHolds(now), mapFailed_);
+}
+
+std::vector<std::string_view> HitDisplays::FollowBands(const RunSettings& now)
+{
+    std::vector<std::string_view> changed;
+    for (Band& band : bands_) {
+        const Drawn wanted{BandState(band.picture, now), band.countsMade, {-1, -1}};
+        if (wanted == band.drawn)
+            continue;
+        const Rect box = BoxOf(band.picture);
+        switch (wanted.state) {
+        case HitState::Current: band.pixels = hits::BandPixels(band.counts, box.width, box.height); break;
+        case HitState::Counting:
+            band.pixels = band.counts.empty() ? Transparent(band.picture)
+                                              : hits::Greyed(hits::BandPixels(band.counts, box.width, box.height));
+            break;
+        case HitState::Failed: band.pixels = hits::FailedBandPixels(box.width, box.height); break;
+        }
+        band.drawn = wanted;
         changed.push_back(band.picture);
     }
     return changed;
 }
 
-bool HitDisplays::MapReady(std::uint64_t generation, const HitMap& map, Pixel mark)
+bool HitDisplays::FollowMap(const RunSettings& now, Pixel mark)
 {
-    if (generation != mapGeneration_)
+    const bool counted = !map_.counts.empty();
+    const Drawn wanted{MapState(now), mapCountsMade_, counted ? mark : Pixel{-1, -1}};
+    if (wanted == mapDrawn_)
         return false;
-    map_ = map;
-    return MarkMap(mark);
+    mapDrawn_ = wanted;
+    if (!counted)
+        return false; // transparent, as before
+
+    mapPixels_ = hits::MapPixels(map_.counts, map_.columns, map_.rows, mark);
+    if (wanted.state != HitState::Current)
+        mapPixels_ = hits::Greyed(std::move(mapPixels_));
+    return true;
 }
 
-bool HitDisplays::MarkMap(Pixel mark)
+const HitDisplays::Band& HitDisplays::BandNamed(std::string_view picture) const
 {
-    if (map_.counts.empty())
-        return false;
-    mapPixels_ = hits::MapPixels(map_.counts, map_.columns, map_.rows, mark);
-    return true;
+    for (const Band& band : bands_)
+        if (band.picture == picture)
+            return band;
+    throw std::invalid_argument("not a band: " + std::string(picture));
 }
 
 const std::vector<std::uint8_t>& HitDisplays::Pixels(std::string_view picture) const
@@ -139,10 +241,7 @@ const std::vector<std::uint8_t>& HitDisplays::Pixels(std::string_view picture) c
 
 const std::vector<std::uint8_t>& HitDisplays::BandCounts(std::string_view picture) const
 {
-    for (const Band& band : bands_)
-        if (band.picture == picture)
-            return band.counts;
-    throw std::invalid_argument("not a band: " + std::string(picture));
+    return BandNamed(picture).counts;
 }
 
 Pixel HitDisplays::MapCellOf(int b1Position, int b3Position)

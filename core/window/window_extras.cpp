@@ -5,6 +5,7 @@
 
 #include "core/lessons/readings.h"
 #include "core/texts/translatable.h"
+#include "core/texts/ui_texts.h"
 #include "core/window/handout.h"
 
 namespace bahnwender {
@@ -57,13 +58,19 @@ WindowChanges WindowModel::ToggleBands()
     return Take();
 }
 
+// Counts that still hold are shown as they are; any others greyed, under
+// "Wird berechnet …", from the first frame the page shows.
 WindowChanges WindowModel::ShowMap()
 {
     if (task_.IsOpen())
         return Take();
     ShowPage(layout::mapPage.panel, layout::mapPicture);
-    hits_.MapOutdated();
-    changes_.mapWanted = true;
+    const RunSettings now = ReadRunSettings();
+    if (!hits_.MapHolds(now)) {
+        hits_.MapOutdated(now);
+        changes_.mapWanted = true;
+    }
+    mapPlotFor_ = {PositionOf(Quantity::FieldB1), PositionOf(Quantity::FieldB3)};
     WindowChanges::Add(changes_.pictures, layout::mapPlot);
     return Take();
 }
@@ -130,37 +137,67 @@ void WindowModel::SettingsChanged(std::string_view slider)
         return;
     const Quantity quantity = SliderNamed(slider)->quantity;
     if (quantity == Quantity::Dispersion || quantity == Quantity::TargetTop) {
-        hits_.MapOutdated();
+        hits_.MapOutdated(ReadRunSettings());
         changes_.mapWanted = true;
-    } else {
-        MarkMap();
     }
 }
 
 WindowChanges WindowModel::BandsReady(std::uint64_t generation, const HitBands& bands)
 {
-    if (!BandsShown())
-        return Take();
-    for (const std::string_view picture : hits_.BandsReady(generation, bands, ReadRunSettings())) {
-        WindowChanges::Add(changes_.pictures, picture);
-        Described(picture);
-    }
+    if (BandsShown())
+        hits_.BandsReady(generation, bands, ReadRunSettings());
+    return Take();
+}
+
+WindowChanges WindowModel::BandsFailed(std::uint64_t generation)
+{
+    if (BandsShown())
+        hits_.BandsFailed(generation, ReadRunSettings());
     return Take();
 }
 
 WindowChanges WindowModel::MapReady(std::uint64_t generation, const HitMap& map)
 {
-    if (IsShown(layout::mapPage.panel) && hits_.MapReady(generation, map, MapCell()))
-        WindowChanges::Add(changes_.pictures, layout::mapPicture);
+    if (IsShown(layout::mapPage.panel))
+        hits_.MapReady(generation, map);
     return Take();
 }
 
-// The cells' cross and the plot's values follow the fields.
-void WindowModel::MarkMap()
+WindowChanges WindowModel::MapFailed(std::uint64_t generation)
 {
-    if (hits_.MarkMap(MapCell()))
+    if (IsShown(layout::mapPage.panel))
+        hits_.MapFailed(generation);
+    return Take();
+}
+
+// Whatever an action did, the bands and the map that are shown show the
+// state of their counts against the settings as they now stand: greyed
+// while those are counted, a band in red stripes and the map under its
+// status when their count failed. A band's words for screen readers and
+// the map's status label follow, and the plot's values follow the fields.
+void WindowModel::FollowHits()
+{
+    const RunSettings now = ReadRunSettings();
+    if (BandsShown())
+        for (const std::string_view picture : hits_.FollowBands(now)) {
+            WindowChanges::Add(changes_.pictures, picture);
+            Described(picture);
+        }
+    if (!IsShown(layout::mapPage.panel))
+        return;
+    if (hits_.FollowMap(now, MapCell()))
         WindowChanges::Add(changes_.pictures, layout::mapPicture);
-    WindowChanges::Add(changes_.pictures, layout::mapPlot);
+    const std::pair<int, int> fields{PositionOf(Quantity::FieldB1), PositionOf(Quantity::FieldB3)};
+    if (std::exchange(mapPlotFor_, fields) != fields)
+        WindowChanges::Add(changes_.pictures, layout::mapPlot);
+    const HitState state = hits_.MapState(now);
+    const std::string before = mapStatusText_;
+    SetText(layout::mapStatusLabel, state == HitState::Current ? std::string()
+                                    : valueTexts_.Tr("Window", state == HitState::Failed ? texts::mapFailed
+                                                                                         : texts::mapCounting));
+    Show(layout::mapStatusLabel, state != HitState::Current);
+    if (mapStatusText_ != before)
+        Described(layout::mapPicture);
 }
 
 mapPlot::Plot WindowModel::MapPlot() const

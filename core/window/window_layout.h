@@ -56,11 +56,14 @@ inline constexpr Font resultFont{13, true};   // white, on the button panel
 
 // A slider's row of the sliders' table; a name that is no slider's does
 // not compile.
+// (By its row, not a pointer tested against null: GCC's
+// -fsanitize=undefined makes that test no constant expression.)
 consteval const SliderSpec& SliderOf(std::string_view name)
 {
-    if (const SliderSpec* slider = SliderNamed(name))
-        return *slider;
-    throw "no slider of that name";
+    const std::size_t row = SliderIndex(name);
+    if (row == sliderCount)
+        throw "no slider of that name";
+    return sliders[row];
 }
 
 // In the order the window creates them; the controls that are not windows
@@ -135,6 +138,9 @@ inline constexpr Control controls[] = {
     {"Label15", "Panel5", Kind::Label, {24, 16, 945, 20}, texts::mapHeading},
     {"Image7", "Panel5", Kind::Picture, {8, 40, 548, 540}},
     {"Image5", "Panel5", Kind::Picture, {64, 64, 360, 400}},
+    // Over the map's middle while its cells do not show the spread and the
+    // target as they stand: they are being counted, or their count failed.
+    {"Label26", "Panel5", Kind::Label, {84, 244, 320, 40}},
     {"Label18", "Panel5", Kind::Label, {576, 64, 390, 160}, texts::mapCaption},
     {"Button9", "Panel5", Kind::Button, {448, 624, 105, 25}, texts::backButton, {}, 0},
 
@@ -148,22 +154,32 @@ inline constexpr Control controls[] = {
     {"Button12", "Panel6", Kind::Button, {724, 95, 129, 25}, texts::endTaskButton, {}, 2},
 };
 
+// The row of the control of that name; the table's size for a name that
+// is no control's.
+constexpr std::size_t ControlRow(std::string_view name)
+{
+    for (std::size_t row = 0; row < std::size(controls); ++row)
+        if (name == controls[row].name)
+            return row;
+    return std::size(controls);
+}
+
 // The control of that name; nullptr for a name that is no control's. The
 // one lookup by name, for a name known only at run time.
 constexpr const Control* ControlNamed(std::string_view name)
 {
-    for (const Control& control : controls)
-        if (name == control.name)
-            return &control;
-    return nullptr;
+    const std::size_t row = ControlRow(name);
+    return row < std::size(controls) ? &controls[row] : nullptr;
 }
 
-// The control of that name; a name not in the table does not compile.
+// The control of that name; a name not in the table does not compile. (By
+// its row, as SliderOf.)
 consteval const Control& Named(std::string_view name)
 {
-    if (const Control* control = ControlNamed(name))
-        return *control;
-    throw "no control of that name";
+    const std::size_t row = ControlRow(name);
+    if (row == std::size(controls))
+        throw "no control of that name";
+    return controls[row];
 }
 
 // A name checked against the table: the roles below name controls that are there.
@@ -233,6 +249,7 @@ inline constexpr const char* readingsGrid = Name("Grid1");
 inline constexpr const char* copyReadingsButton = Name("Button7");
 inline constexpr const char* mapPicture = Name("Image5");
 inline constexpr const char* mapPlot = Name("Image7");
+inline constexpr const char* mapStatusLabel = Name("Label26");
 
 // Which band belongs to which slider: under the B1 and the B3 slider.
 struct SliderBand {
@@ -262,9 +279,9 @@ inline constexpr TaskStrip taskStrip{Name("Panel6"),   Name("Label19"),  Name("L
                                      Name("Button10"), Name("Button11"), Name("Button12")};
 
 // Controls that come and go, all hidden at start: the status label, the
-// pages, the bands with their legend, the task's strip.
+// pages, the bands with their legend, the task's strip, the map's status.
 inline constexpr auto comingAndGoing = [] {
-    std::array<const char*, 2 + std::size(pages) + std::size(bandControls)> names{};
+    std::array<const char*, 3 + std::size(pages) + std::size(bandControls)> names{};
     std::size_t i = 0;
     names[i++] = statusLabel;
     for (const Page& page : pages)
@@ -272,6 +289,7 @@ inline constexpr auto comingAndGoing = [] {
     for (const char* band : bandControls)
         names[i++] = band;
     names[i++] = taskStrip.panel;
+    names[i++] = mapStatusLabel;
     return names;
 }();
 

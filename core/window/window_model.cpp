@@ -95,6 +95,8 @@ const std::string& WindowModel::Text(std::string_view label) const
         return taskText_;
     if (label == feedbackLabel)
         return feedbackText_;
+    if (label == layout::mapStatusLabel)
+        return mapStatusText_;
     for (std::size_t i = 0; i < sliderCount; ++i)
         if (label == layout::sliderRoles[i].readout)
             return readouts_[i];
@@ -130,15 +132,27 @@ std::string WindowModel::AccessibleDescription(std::string_view control) const
         return taskText_;
     if (control == feedbackLabel && !feedbackText_.empty())
         return feedbackText_;
-    // A band, once computed, says where all five reach the target.
+    // A band says where all five reach the target, but only with the
+    // settings it was counted for: never counts of settings moved on.
     for (const layout::SliderBand& band : layout::sliderBands)
         if (control == band.band) {
             const std::vector<std::uint8_t>& counts = hits_.BandCounts(band.band);
             const bool b1 = SliderNamed(band.slider)->quantity == Quantity::FieldB1;
-            if (!counts.empty())
+            switch (BandState(band.band)) {
+            case HitState::Current:
                 return hits::FullHitsInWords(counts, b1 ? "B1" : "B3", valueTexts_.Translation(),
                                              valueTexts_.DecimalSeparator());
+            case HitState::Counting:
+                if (counts.empty())
+                    break; // nothing shown yet: what the band is for
+                return valueTexts_.Tr("Accessibility", texts::bandCounting);
+            case HitState::Failed: return valueTexts_.Tr("Accessibility", texts::bandFailed);
+            }
         }
+    // The map, while it does not show the spread and target that stand,
+    // says first what its status label says.
+    if (control == layout::mapPicture && !mapStatusText_.empty())
+        return mapStatusText_ + " " + valueTexts_.Tr("Accessibility", DescriptionOf(control)->description);
     for (const layout::SliderRole& r : layout::sliderRoles)
         if (control == r.caption)
             control = r.slider;
@@ -166,6 +180,7 @@ WindowChanges WindowModel::Everything() const
     all.texts.push_back(layout::resultLabel);
     all.texts.push_back(taskLabel);
     all.texts.push_back(feedbackLabel);
+    all.texts.push_back(layout::mapStatusLabel);
     for (const std::string_view control : comingAndGoing)
         (IsShown(control) ? all.shown : all.hidden).push_back(control);
     for (const layout::Control& control : layout::controls)
@@ -383,7 +398,7 @@ void WindowModel::SetText(std::string_view label, std::string text)
         std::string_view label;
         std::string* text;
     } written[] = {{layout::statusLabel, &statusText_}, {layout::resultLabel, &resultText_}, {taskLabel, &taskText_},
-                   {feedbackLabel, &feedbackText_}};
+                   {feedbackLabel, &feedbackText_}, {layout::mapStatusLabel, &mapStatusText_}};
     for (const auto& w : written) {
         if (w.label != label)
             continue;
@@ -436,6 +451,7 @@ WindowChanges WindowModel::TakeAnnouncingResult()
 
 WindowChanges WindowModel::Take()
 {
+    FollowHits();
     WindowChanges taken = std::move(changes_);
     changes_ = {};
     return taken;

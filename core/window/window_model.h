@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -176,12 +177,19 @@ public:
     // A band of the wrong length is not shown.
     WindowChanges BandsReady(std::uint64_t generation, const HitBands& bands);
     WindowChanges MapReady(std::uint64_t generation, const HitMap& map);
+    // A job's count failed (out of memory, say): the bands or the map it
+    // was to count say so, in pixels and in words, and the next change
+    // tries again. A stale job's failure changes nothing.
+    WindowChanges BandsFailed(std::uint64_t generation);
+    WindowChanges MapFailed(std::uint64_t generation);
     // The field map as the hit counts read it, made on first use; it never
     // changes after, so worker threads may read it.
     const FieldBitmap& HitBitmap() const;
     // The RGBA pixels of a picture the model draws: the bands (Image3,
     // Image4), the map (Image5) and the legend's colour scale (Image6), in
-    // the size of its box in the layout table.
+    // the size of its box in the layout table. A band or the map whose
+    // counts belong to other settings shows greyed (or, failed, says so):
+    // an out-of-date picture never looks current.
     const std::vector<std::uint8_t>& Pixels(std::string_view picture) const;
     bool BandsShown() const { return IsShown(layout::sliderBands[0].band); }
     // The map's cell the current setting lies in.
@@ -204,6 +212,11 @@ public:
     bool IsShown(std::string_view control) const;
     Rect TargetBox() const { return target_; }
     bool InfoShown() const { return IsShown(layout::infoPage.panel); }
+
+    // Whether a band's or the map's counts are those of the settings as
+    // they stand, on their way, or failed.
+    HitState BandState(std::string_view band) const { return hits_.BandState(band, ReadRunSettings()); }
+    HitState MapState() const { return hits_.MapState(ReadRunSettings()); }
 
     // What a screen reader names a control, and what it says the control is
     // for (a slider and its caption: what the slider sets).
@@ -263,7 +276,7 @@ private:
     void ShowPage(std::string_view panel, std::string_view focus);
     void HidePage(std::string_view focus);
     void SettingsChanged(std::string_view slider);
-    void MarkMap();
+    void FollowHits();
     // The task mode: posing (the free sliders from `freeSliders`, or at
     // their start for none) and ending, which restores what was before.
     bool PoseTask(int number, const SharedSetting* freeSliders);
@@ -285,7 +298,8 @@ private:
     PixelLayer layer_;
     int runs_ = 0;
     TaskSession task_;
-    std::string taskText_, feedbackText_;
+    std::string taskText_, feedbackText_, mapStatusText_;
+    std::pair<int, int> mapPlotFor_{-1, -1}; // the B1 and B3 positions whose values the plot shows
     std::optional<int> lastOnTarget_; // of the last run; none before the first
     std::optional<Language> chosenLanguage_;
     HitOptions hitOptions_;

@@ -181,7 +181,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QString::fromStdString(bahnwender::PictureFileName(form->Model().CurrentSetting())));
         QVERIFY(file.endsWith(QLatin1String("bahnwender_b1-1.363_b3-5.355_spread-4.0_target-300.png")));
-        QVERIFY(form->SavePictureTo(file));
+        QVERIFY(!form->SavePictureTo(file));
         const QImage picture = form->Picture().convertToFormat(QImage::Format_RGB888);
 
         QProcess convert;

@@ -10,6 +10,7 @@
 #include "core/physics/beam_tracer.h"
 #include "core/hits/hit_counts.h"
 #include "core/hits/hit_pictures.h"
+#include "core/hits/parallel_chunks.h"
 #include "core/lessons/setting_text.h"
 #include "core/window/map_plot.h"
 #include "core/window/window_layout.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
@@ -75,6 +77,8 @@ private slots:
     void mapChosenByClickAndByKeyboard();
     void windowClosedMidComputation();
     void commandLineHitsAndMap();
+    void reopenedMapNeverShowsOldCellsAsCurrent();
+    void aFailedCountFailsAloneAndTheNextChangeCountsAgain();
 };
 
 void HitBandsTest::bandsFollowOnlyTheLastOfQuickMoves()
@@ -302,6 +306,105 @@ void HitBandsTest::commandLineHitsAndMap()
     const QRect plotBox(BoxOf("Image7").left, BoxOf("Image7").top, plot.width, plot.height);
     QTRY_COMPARE_WITH_TIMEOUT(form->Control("Panel5")->grab(plotBox).toImage().convertToFormat(QImage::Format_RGB32),
                               shownPlot, 30000);
+}
+
+// The map counted, closed, the spread moved, the map opened again: from the
+// first frame the page shows until the new cells arrive, no frame shows
+// the old cells as they were, only greyed under "Wird berechnet …"; then
+// the new cells, current.
+void HitBandsTest::reopenedMapNeverShowsOldCellsAsCurrent()
+{
+    auto form = ShownForm();
+    QVERIFY(form);
+    form->Control<QPushButton>("Button4")->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    auto* map = form->Control<MapPicture>("Image5");
+    auto* status = form->Control<QLabel>("Label26");
+    QVERIFY(map && status);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Wird berechnet …"));
+    QTRY_VERIFY_WITH_TIMEOUT(form->Model().MapState() == bahnwender::HitState::Current && !form->HitJobsBusy(), 30000);
+    QVERIFY(status->isHidden());
+    form->Control("Button9")->setFocus(); // the cursor's frame shows only on the focused map
+    const QImage old = Shown(map);
+
+    QTest::keyClick(form->Control("Button9"), Qt::Key_Escape);
+    QVERIFY(form->Control("Panel5")->isHidden());
+    form->Control<QScrollBar>("ScrollBar2")->setValue(0); // the example's 4 % to none
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    form->Control("Button9")->setFocus();
+
+    // As many of the old cells as would still show through: none, but for
+    // what lies around the map's cells (nothing: the picture is all cells).
+    const auto sameAsOld = [&old](const QImage& frame) {
+        int same = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                same += frame.pixel(x, y) == old.pixel(x, y);
+        return same;
+    };
+    QImage frame = Shown(map);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Wird berechnet …"));
+    QVERIFY(form->Control("Image5")->accessibleDescription().startsWith(QStringLiteral("Wird berechnet …")));
+    int frames = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (form->Model().MapState() != bahnwender::HitState::Current && waited.elapsed() < 60000) {
+        QVERIFY2(sameAsOld(frame) == 0, qPrintable(QStringLiteral("frame %1 shows %2 old cells").arg(frames).arg(sameAsOld(frame))));
+        ++frames;
+        QTest::qWait(2);
+        frame = Shown(map);
+    }
+    QCOMPARE(form->Model().MapState(), bahnwender::HitState::Current);
+    QVERIFY(frames > 0);
+    frame = Shown(map);
+    QVERIFY(status->isHidden());
+    const bahnwender::Rect box = BoxOf("Image5");
+    QCOMPARE(frame, PictureOf(form->Model().Pixels("Image5"), box.width, box.height));
+    QVERIFY2(sameAsOld(frame) < box.width * box.height, "the spread's new cells differ from the old ones somewhere");
+}
+
+// A count made to throw, as one out of memory would: only that count fails.
+// The window goes on answering, the band shows and says that it could not
+// be computed, the map says so over its cells, and the next change counts
+// them again.
+void HitBandsTest::aFailedCountFailsAloneAndTheNextChangeCountsAgain()
+{
+    auto form = ShownForm();
+    QVERIFY(form);
+    form->Control<QPushButton>("Button4")->click();
+    bahnwender::FailNextChunkRuns(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Model().BandState("Image4") == bahnwender::HitState::Failed && !form->HitJobsBusy(), 30000);
+    const bahnwender::Rect box = BoxOf("Image4");
+    QCOMPARE(Shown(form->Control("Image4")), PictureOf(bahnwender::hits::FailedBandPixels(box.width, box.height), box.width, box.height));
+    QVERIFY2(form->Control("Image4")->accessibleDescription().startsWith(QStringLiteral("Ließ sich nicht berechnen")),
+             qPrintable(form->Control("Image4")->accessibleDescription()));
+
+    // The window answers: a key moves B3, the beam runs, the bands are counted again.
+    auto* b3 = form->Control<QScrollBar>("ScrollBar5");
+    const int before = b3->value(), runs = form->Model().Runs();
+    b3->setFocus();
+    QTest::keyClick(b3, Qt::Key_Right);
+    QCOMPARE(b3->value(), before + b3->singleStep());
+    QCOMPARE(form->Model().Runs(), runs + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Model().BandState("Image4") == bahnwender::HitState::Current && !form->HitJobsBusy(), 30000);
+    QCOMPARE(Shown(form->Control("Image4")), PictureOf(form->Model().Pixels("Image4"), box.width, box.height));
+    QVERIFY(form->Control("Image4")->accessibleDescription().startsWith(QStringLiteral("alle 5 im Target für B3")));
+
+    bahnwender::FailNextChunkRuns(1);
+    QTest::keyClick(b3, Qt::Key_K, Qt::ControlModifier);
+    auto* status = form->Control<QLabel>("Label26");
+    QTRY_VERIFY_WITH_TIMEOUT(form->Model().MapState() == bahnwender::HitState::Failed && !form->HitJobsBusy(), 30000);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Die Karte ließ sich nicht berechnen."));
+    QVERIFY(form->Control("Image5")->accessibleDescription().startsWith(status->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    form->Control<QScrollBar>("ScrollBar2")->setValue(60);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Model().MapState() == bahnwender::HitState::Current && !form->HitJobsBusy(), 30000);
+    QVERIFY(status->isHidden());
 }
 
 QTEST_MAIN(HitBandsTest)

@@ -22,7 +22,7 @@ import time
 import unittest
 import zlib
 
-from desktop_session import DesktopSession, PROGRAM, run_tests, wait_for
+from desktop_session import DesktopSession, EventLog, PROGRAM, run_tests, wait_for
 
 EXAMPLE = "b1=1.363&b3=5.355&spread=4.0&target=300"
 EDGES = {"über den linken Rand", "über den rechten Rand", "über den oberen Rand", "über den unteren Rand"}
@@ -177,6 +177,56 @@ class ClipboardTest(unittest.TestCase):
             # German spreadsheets read a decimal comma.
             self.assertEqual([cell.replace(",", ".") for cell in copied_row], printed_row)
         self.assertIn(",", pasted[1][1])
+
+
+class SaveFailureTest(unittest.TestCase):
+    """"Bild speichern" into a folder that is not there: the user is told
+    in a message that must be dismissed, which a screen reader reads as it
+    opens, and the window stays as it was."""
+
+    def setUp(self):
+        self.session = DesktopSession(1366, 768, arguments=("--setting", EXAMPLE)).__enter__()
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.session.__exit__(None, None, None)
+        self.folder.cleanup()
+
+    def alerts(self):
+        return [control for control in self.session.all_controls() if control.role == "alert" and control.showing()]
+
+    def test_a_failed_save_is_said_and_changes_nothing(self):
+        session = self.session
+        missing = os.path.join(self.folder.name, "none")
+        target = os.path.join(missing, "bild.png")
+        result = session.find("notification").name
+        with EventLog("window:activate", "object:state-changed:showing") as events:
+            session.key("ctrl+s")
+            wait_for(lambda: session.focused() is not None and session.focused().role == "text", 15, "the file name's field")
+            session.key("ctrl+a")
+            subprocess.run(["xdotool", "type", "--delay", "20", target], env=session._environment(), check=True)
+            session.key("Return")
+            alert = wait_for(lambda: (self.alerts() or [None])[0], 15, "the message")
+            said = "Das Bild lässt sich nicht nach %s schreiben: den Ordner %s gibt es nicht." % (target, missing)
+            texts = [control.name for control in [alert] + alert.children()]
+            self.assertIn(said, texts)
+            # What a screen reader hears as the message opens: it becomes the
+            # active window, with the words in it.
+            self.assertTrue(events.wait_for(lambda seen: any(kind == "window:activate" and role == "alert" for kind, role, *_ in seen)),
+                            events.events)
+        # It waits to be dismissed: the keyboard is in it, not in the window.
+        focused = session.focused()
+        self.assertIn("alert", [control.role for control in focused.ancestors()], (focused.role, focused.name))
+        time.sleep(1)
+        self.assertTrue(self.alerts(), "still there until dismissed")
+        session.key("Return")
+        wait_for(lambda: not self.alerts(), 10, "the message gone")
+        self.assertFalse(os.path.exists(missing))
+        self.assertEqual(session.find("notification").name, result)
+        self.assertTrue(session.window().showing())
+        session.key("ctrl+shift+c")  # and it answers as before
+        line = wait_for(lambda: xclip(session).decode() or None, 10, "the share line on the clipboard")
+        self.assertTrue(line.endswith("Einstellung: " + EXAMPLE), line)
 
 
 if __name__ == "__main__":

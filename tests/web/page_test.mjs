@@ -1129,6 +1129,92 @@ describe("the hit bands and the map", () => {
                               NativeReference("cell-centre", row, 400, 8001).position]);
         }));
 
+    // Every frame from the key that opens the map again until the new
+    // cells arrive: no cell as the old spread's map showed it, the status
+    // over the cells; then the new cells, current.
+    it("never shows the map of another spread as current when it opens again", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.keyboard.press("Control+k");
+            await WorkerDone(page, "map");
+            assert.equal(await IsShown(page, "Label26"), false, "counted: no status over the cells");
+            await page.keyboard.press("Escape");
+            await page.evaluate(() => {
+                bahnwender.form.hitWorkers.map.delay = 600;
+                window.oldMap = document.getElementById("Image5").getContext("2d").getImageData(0, 0, 360, 400).data;
+            });
+            await page.focus("#ScrollBar2");
+            await page.keyboard.press("Home"); // the example's 4 % to none
+            await page.evaluate(() => {
+                window.mapFrames = [];
+                const canvas = document.getElementById("Image5");
+                const watch = () => {
+                    if (!document.getElementById("Panel5").hidden) {
+                        const data = canvas.getContext("2d").getImageData(0, 0, 360, 400).data;
+                        let same = 0;
+                        for (let i = 0; i < data.length; i += 4)
+                            same += data[i] === oldMap[i] && data[i + 1] === oldMap[i + 1] && data[i + 2] === oldMap[i + 2]
+                                && data[i + 3] === oldMap[i + 3];
+                        const status = document.getElementById("Label26");
+                        mapFrames.push({ same, status: status.hidden ? "" : status.textContent,
+                                         counting: bahnwender.form.hitWorkers.map.busy });
+                    }
+                    window.watchingMap = requestAnimationFrame(watch);
+                };
+                watch();
+            });
+            await page.keyboard.press("Control+k");
+            assert.match(await Text(page, "Image5Description"), /^Wird berechnet …/, "a screen reader hears it first");
+            await WorkerDone(page, "map");
+            await page.waitForTimeout(100);
+            const frames = await page.evaluate(() => { cancelAnimationFrame(watchingMap); return mapFrames; });
+            const counting = frames.filter(frame => frame.counting);
+            assert.ok(counting.length > 5, `frames while the new map was counted: ${counting.length}`);
+            for (const [i, frame] of counting.entries()) {
+                assert.equal(frame.same, 0, `frame ${i}: cells as the old spread's map showed them`);
+                assert.equal(frame.status, "Wird berechnet …", `frame ${i}: the status over the cells`);
+            }
+            const last = frames[frames.length - 1];
+            assert.equal(last.status, "", "the new cells are current");
+            assert.ok(last.same < 360 * 400, "and the spread's own");
+            assert.doesNotMatch(await Text(page, "Image5Description"), /Wird berechnet/);
+        }));
+
+    // A count made to fail in its worker, as one out of memory would: the
+    // band and the map say so, the page goes on, the next change counts again.
+    it("says that a band or the map could not be computed, and counts again at the next change", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.evaluate(() => { bahnwender.form.hitWorkers.bands.failNext = 1; });
+            await page.keyboard.press("Control+b");
+            await page.waitForFunction(() => document.getElementById("Image4Description").textContent.startsWith("Ließ sich nicht"),
+                                       null, { timeout: 30000 });
+            const red = await page.evaluate(() => {
+                const data = document.getElementById("Image4").getContext("2d").getImageData(0, 0, 183, 6).data;
+                let stripes = 0;
+                for (let i = 0; i < data.length; i += 4)
+                    stripes += data[i] === 200 && data[i + 1] === 30 && data[i + 2] === 30;
+                return stripes;
+            });
+            assert.ok(red > 183 * 6 / 3, `the band in red stripes (${red} pixels)`);
+            await page.focus("#ScrollBar5");
+            await page.keyboard.press("ArrowRight");
+            await ExpectBandsOfNativeCore(page, SettingsWith(example, "ScrollBar5", example.fieldB3 + 1), "counted again");
+
+            await page.evaluate(() => { bahnwender.form.hitWorkers.map.failNext = 1; });
+            await page.keyboard.press("Control+k");
+            await page.waitForFunction(() => document.getElementById("Label26").textContent === "Die Karte ließ sich nicht berechnen.",
+                                       null, { timeout: 30000 });
+            assert.equal(await IsShown(page, "Label26"), true);
+            assert.match(await Text(page, "Image5Description"), /^Die Karte ließ sich nicht berechnen\./);
+            await page.keyboard.press("Escape");
+            await page.focus("#ScrollBar3");
+            await page.keyboard.press("ArrowDown");
+            await page.keyboard.press("Control+k");
+            await WorkerDone(page, "map");
+            await page.waitForFunction(() => document.getElementById("Label26").hidden, null, { timeout: 30000 });
+        }));
+
     it("closes the map by Zurück and by Escape, leaving the setting as it was", () =>
         WithProgram("de-DE", async page => {
             await page.click("#Button4");

@@ -209,6 +209,12 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
             map = {};
         return web::ChangesJson(model, model.MapReady(std::uint64_t(NumberOf(arguments, "generation")), map));
     }
+    // {generation}: a worker's count failed (the core ran out of memory, the
+    // worker died); the band or the map says so until the next change.
+    if (name == "BandsFailed")
+        return web::ChangesJson(model, model.BandsFailed(std::uint64_t(NumberOf(arguments, "generation"))));
+    if (name == "MapFailed")
+        return web::ChangesJson(model, model.MapFailed(std::uint64_t(NumberOf(arguments, "generation"))));
     return std::nullopt;
 }
 

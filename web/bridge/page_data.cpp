@@ -217,6 +217,7 @@ private:
         NameList("bandControls", layout::bandControls);
         Key("mapPicture").String(layout::mapPicture);
         Key("mapPlot").String(layout::mapPlot);
+        Key("mapStatusLabel").String(layout::mapStatusLabel);
         Key("readingsGrid").String(layout::readingsGrid);
         const layout::TaskStrip& strip = layout::taskStrip;
         Key("taskStrip").Open('{');

@@ -41,7 +41,8 @@ export class ChangesView {
         for (const [name, text] of Object.entries(changes.values))
             controls.named(name).setAttribute("aria-valuetext", text);
         for (const [name, text] of Object.entries(changes.texts))
-            controls.built[name].textContent = text;
+            if (controls.isBuilt(name))
+                controls.built[name].textContent = text;
         for (const name of built(changes.disabled))
             controls.setEnabled(name, false);
         for (const name of built(changes.enabled))

@@ -15,11 +15,18 @@ import { pageCore, workerElementId } from "./core_wasm.mjs";
 
 let workerUrl = null;
 
+// onMessage(result): what the worker posted; a worker that fails where it
+// cannot say so itself (its code did not load) posts a failure of the job
+// at hand, { failed }.
 function StartWorker(onMessage) {
     workerUrl ??= URL.createObjectURL(new Blob([document.getElementById(workerElementId).textContent],
                                                { type: "text/javascript" }));
     const worker = new Worker(workerUrl);
     worker.addEventListener("message", ({ data: result }) => onMessage(result));
+    worker.addEventListener("error", event => {
+        event.preventDefault();
+        onMessage({ failed: event.message || "the worker failed" });
+    });
     // The core the page compiled, for the worker's own instance: a worker
     // started afresh compiles nothing. Jobs posted meanwhile wait for it.
     pageCore().then(core => worker.postMessage({ kind: "core", core }));
@@ -59,8 +66,9 @@ function Pieces(job, positionsOf) {
 
 export class BandCounter {
     // onResult({ kind: "bands", job, b1, b3 }): the counts of the bands the
-    // job asked for, an empty array for the other; positionsOf: { b1, b3 },
-    // how many positions each band counts.
+    // job asked for, an empty array for the other; or { kind: "bandsFailed",
+    // job } when a piece of them failed. positionsOf: { b1, b3 }, how many
+    // positions each band counts.
     constructor(onResult, positionsOf, workers = 2) {
         this.onResult = onResult;
         this.positionsOf = positionsOf;
@@ -72,6 +80,8 @@ export class BandCounter {
         this.busy = false;   // a job is under way
         // Milliseconds each piece waits before it starts: a slow machine, for the tests.
         this.delay = 0;
+        // Jobs whose first piece is to fail, as a count out of memory would: for the tests.
+        this.failNext = 0;
     }
 
     post(job) {
@@ -87,6 +97,9 @@ export class BandCounter {
         this.waiting = Pieces(job, this.positionsOf);
         this.missing = this.waiting.length;
         this.busy = true;
+        this.failing = this.failNext > 0 && this.waiting.length > 0;
+        if (this.failing)
+            --this.failNext;
         if (this.missing === 0) {
             queueMicrotask(() => this.finish(job));
             return;
@@ -100,11 +113,22 @@ export class BandCounter {
         const piece = this.waiting.shift();
         worker.idle = !piece;
         if (piece)
-            worker.postMessage({ kind: "band", job: this.job, ...piece, delay: this.delay });
+            worker.postMessage({ kind: "band", job: this.job, ...piece, delay: this.delay, fail: this.failing });
+        this.failing = false;
     }
 
-    returned(worker, { job, band, first, counts }) {
-        if (job.generation === this.job?.generation && this.busy) {
+    // A piece that failed fails its job. The workers are ended, with the
+    // others' pieces, and the next job starts fresh ones: a core that failed
+    // (out of memory, or stopped by it) is not asked again.
+    returned(worker, { job, band, first, counts, failed }) {
+        const current = this.busy && (job === undefined || job.generation === this.job?.generation);
+        if (failed !== undefined && current) {
+            const failedJob = this.job;
+            this.stop();
+            this.onResult({ kind: "bandsFailed", job: failedJob });
+            return;
+        }
+        if (current && failed === undefined) {
             this.counts[band].set(counts, first);
             if (--this.missing === 0)
                 this.finish(this.job);
@@ -129,13 +153,17 @@ export class BandCounter {
 }
 
 export class HitWorker {
-    // onResult({ kind, job, counts, columns, rows }).
+    // onResult({ kind, job, counts, columns, rows }), or { kind:
+    // "mapFailed", job } when the count failed.
     constructor(onResult) {
         this.onResult = onResult;
         this.worker = null;
         this.busy = false;
+        this.job = null;
         // Milliseconds each job waits before it starts: a slow machine, for the tests.
         this.delay = 0;
+        // Jobs that are to fail, as a count out of memory would: for the tests.
+        this.failNext = 0;
     }
 
     // kind: "map"; job: the model's, with its generation.
@@ -145,11 +173,24 @@ export class HitWorker {
             this.worker = null;
         }
         this.worker ??= StartWorker(result => {
+            if (!this.busy)
+                return;
             this.busy = false;
-            this.onResult(result);
+            if (result.failed === undefined) {
+                this.onResult(result);
+                return;
+            }
+            // A core that failed is not asked again: the next job starts a fresh worker.
+            this.worker.terminate();
+            this.worker = null;
+            this.onResult({ kind: `${kind}Failed`, job: this.job });
         });
         this.busy = true;
-        this.worker.postMessage({ kind, job, ...size, delay: this.delay });
+        this.job = job;
+        const fail = this.failNext > 0;
+        if (fail)
+            --this.failNext;
+        this.worker.postMessage({ kind, job, ...size, delay: this.delay, fail });
     }
 
     stop() {
@@ -185,6 +226,10 @@ export class HitJobs {
     // A worker's counts handed to the model, which drops those of a
     // setting that has moved on: its changes.
     static handOver(model, { kind, job, counts, columns, rows, b1, b3 }) {
+        if (kind === "bandsFailed")
+            return model.ask("BandsFailed", { generation: job.generation });
+        if (kind === "mapFailed")
+            return model.ask("MapFailed", { generation: job.generation });
         if (kind === "bands")
             return model.handOver("BandsReady", { generation: job.generation, b1: b1.length, b3: b3.length }, b1, b3);
         return model.handOver("MapReady", { generation: job.generation, columns, rows }, counts);

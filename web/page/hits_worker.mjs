@@ -20,14 +20,22 @@ self.addEventListener("message", async ({ data }) => {
         receiveCore(data.core);
         return;
     }
-    const hits = await counter;
-    waitFor(data.delay ?? 0);
     const { kind, job } = data;
-    if (kind === "band") {
-        const counts = hits.computeBandPart(job, data.band, data.first, data.end);
-        self.postMessage({ job, band: data.band, first: data.first, counts }, [counts.buffer]);
-        return;
+    // A count that fails (the core out of memory, say) fails alone: the page
+    // is told, and this worker takes the next job.
+    try {
+        const hits = await counter;
+        waitFor(data.delay ?? 0);
+        if (data.fail)
+            throw new Error("a count made to fail, for the tests");
+        if (kind === "band") {
+            const counts = hits.computeBandPart(job, data.band, data.first, data.end);
+            self.postMessage({ job, band: data.band, first: data.first, counts }, [counts.buffer]);
+            return;
+        }
+        const counts = hits.computeMap(job, data.columns, data.rows);
+        self.postMessage({ kind, job, columns: data.columns, rows: data.rows, counts }, [counts.buffer]);
+    } catch (error) {
+        self.postMessage({ kind, job, failed: String(error) });
     }
-    const counts = hits.computeMap(job, data.columns, data.rows);
-    self.postMessage({ kind, job, columns: data.columns, rows: data.rows, counts }, [counts.buffer]);
 });

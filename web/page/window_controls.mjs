@@ -270,7 +270,21 @@ export class WindowControls {
         this.mapCursor = new MapCursor(map, (column, row) => this.ask("mapCellText", { first: column, second: row }),
                                        (column, row) => this.act("MapCellChosen", { first: column, second: row }),
                                        this.signal);
-        frame.append(plot, map, this.mapCursor.element);
+        // Over the cells while they do not show the spread and target that
+        // stand: they are counted, or their count failed. Heard as it changes.
+        const status = this.makeLabel(this.layout.mapStatusLabel, "label wrapped map-status");
+        const [statusLeft, statusTop, statusWidth, statusHeight] = this.design[this.layout.mapStatusLabel].box;
+        setBox(status, [statusLeft - plotLeft, statusTop - plotTop, statusWidth, statusHeight]);
+        for (const [property, value] of [["--status-left", (statusLeft - plotLeft) / plotWidth],
+                                         ["--status-top", (statusTop - plotTop) / plotHeight],
+                                         ["--status-width", statusWidth / plotWidth],
+                                         ["--status-height", statusHeight / plotHeight]])
+            frame.style.setProperty(property, String(value));
+        setFont(status, this.layout.fonts.caption);
+        status.style.background = css(this.layout.window.panelColour);
+        status.setAttribute("role", "status");
+        status.setAttribute("aria-live", "polite");
+        frame.append(plot, map, status, this.mapCursor.element);
         page.append(heading, frame, this.mapCursor.text, this.makeLabel("Label18", "label wrapped"), this.makeButton("Button9"));
     }
 

@@ -598,5 +598,20 @@ TEST(RunChunks, PassesOnAnException)
                  std::runtime_error);
 }
 
+// The seam the window's tests fail a count through: each count asked to
+// fail throws as one out of memory does, on one thread or two, and the
+// count after them is whole again.
+TEST_F(HitCounts, CountsAskedToFailThrowAndTheNextIsWhole)
+{
+    const RunSettings settings = exampleSettings;
+    FailNextChunkRuns(3);
+    for (int threads : {1, 2})
+        EXPECT_THROW(ComputeBand(settings, bitmap, Slider::B3, notCancelled, {.threads = threads}), std::bad_alloc) << threads;
+    EXPECT_THROW(ComputeMap(settings, bitmap, {12, 10}, notCancelled), std::bad_alloc);
+    const auto band = ComputeBand(settings, bitmap, Slider::B3, notCancelled);
+    ASSERT_TRUE(band);
+    ExpectBandIsExact(*band, Slider::B3, settings, {0, settings.fieldB3Position, b3Positions - 1});
+}
+
 } // namespace
 } // namespace bahnwender

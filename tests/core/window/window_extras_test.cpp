@@ -31,7 +31,7 @@ TEST_F(WindowExtras, PagesOpenOneAtATimeAndEscapeClosesTheOneShown)
     EXPECT_EQ(readings.shown, Names{"Panel4"});
     EXPECT_EQ(readings.focus, "Button8");
     const WindowChanges map = model.ShowMap();
-    EXPECT_EQ(map.shown, Names{"Panel5"});
+    EXPECT_EQ(map.shown, (Names{"Panel5", "Label26"})) << "the map's page, and over its cells that they are counted";
     EXPECT_EQ(map.hidden, Names{"Panel4"}) << "one page at a time";
     EXPECT_TRUE(map.mapWanted);
     const WindowChanges closed = model.Escape();
@@ -168,6 +168,149 @@ TEST_F(WindowExtras, MapCellTextNamesTheSettingTheCellSets)
         EXPECT_EQ(said, "Rahmen bei " + model.Text("Label8") + " und " + model.Text("Label10")) << column << ", " << row;
     }
     EXPECT_EQ(model.MapCellText(0, 0), "Rahmen bei B1 = 0,004, B2 = \u22120,004 und B3 = 0,009") << "the first cell's words in full";
+}
+
+// After each move, the bands whose counts belong to other settings show
+// greyed and say no count of those settings; a band that holds (one does
+// not depend on its own slider) stays as it is.
+TEST_F(WindowExtras, BandsOfOtherSettingsShowGreyedAndSayNoOldCount)
+{
+    model.Button4Click();
+    model.ToggleBands();
+    const auto count = [&] {
+        const WindowModel::HitJob job = model.BandJob();
+        return model.BandsReady(job.generation, Bands(job));
+    };
+    EXPECT_EQ(count().pictures, (Names{"Image3", "Image4"}));
+    struct Move {
+        const char* slider;
+        int position;
+        Names outdated;
+    };
+    const Move moves[] = {
+        {"ScrollBar1", 1400, {"Image4"}},
+        {"ScrollBar5", 5000, {"Image3"}},
+        {"ScrollBar2", 150, {"Image3", "Image4"}},
+        {"ScrollBar3", 320, {"Image3", "Image4"}},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(std::string(move.slider) + " to " + std::to_string(move.position));
+        const std::vector<std::uint8_t> before[] = {model.Pixels("Image3"), model.Pixels("Image4")};
+        const std::string saidBefore[] = {model.AccessibleDescription("Image3"), model.AccessibleDescription("Image4")};
+        const WindowChanges moved = model.SliderMoved(move.slider, move.position);
+        EXPECT_EQ(moved.pictures, move.outdated);
+        for (int i = 0; i < 2; ++i) {
+            const char* band = i == 0 ? "Image3" : "Image4";
+            if (WindowChanges::Has(move.outdated, band)) {
+                EXPECT_EQ(model.BandState(band), HitState::Counting) << band;
+                EXPECT_EQ(model.Pixels(band), hits::Greyed(before[i])) << band;
+                EXPECT_NE(model.Pixels(band), before[i]) << band;
+                EXPECT_TRUE(WindowChanges::Has(moved.described, band)) << band;
+                EXPECT_EQ(model.AccessibleDescription(band), "Wird für die jetzige Einstellung berechnet …") << band;
+            } else {
+                EXPECT_EQ(model.BandState(band), HitState::Current) << band;
+                EXPECT_EQ(model.Pixels(band), before[i]) << band;
+                EXPECT_EQ(model.AccessibleDescription(band), saidBefore[i]) << band;
+            }
+        }
+        EXPECT_EQ(count().pictures, move.outdated) << "the new counts show as current";
+        for (const char* band : {"Image3", "Image4"}) {
+            EXPECT_EQ(model.BandState(band), HitState::Current) << band;
+            EXPECT_NE(model.AccessibleDescription(band).find("alle 5 im Target"), std::string::npos) << band << ": its counts in words";
+        }
+    }
+}
+
+// A job that throws ends as failed: the bands it was to count say so in
+// their pixels and their words until the next change, which counts again;
+// a stale job's failure changes nothing.
+TEST_F(WindowExtras, AFailedBandCountSaysSoUntilTheNextChangeCountsAgain)
+{
+    model.ToggleBands();
+    const WindowModel::HitJob failing = model.BandJob();
+    const WindowChanges failed = model.BandsFailed(failing.generation);
+    EXPECT_EQ(failed.pictures, (Names{"Image3", "Image4"}));
+    EXPECT_EQ(failed.described, (Names{"Image3", "Image4"}));
+    for (const char* band : {"Image3", "Image4"}) {
+        EXPECT_EQ(model.BandState(band), HitState::Failed) << band;
+        EXPECT_EQ(model.Pixels(band), hits::FailedBandPixels(183, 6)) << band;
+        EXPECT_EQ(model.AccessibleDescription(band), "Ließ sich nicht berechnen; die nächste Änderung versucht es wieder")
+            << band;
+    }
+
+    const WindowChanges next = model.SliderMoved("ScrollBar5", 5355);
+    EXPECT_TRUE(next.bandsWanted);
+    EXPECT_EQ(model.BandState("Image4"), HitState::Counting) << "tried again, though B3 is its own slider";
+    const WindowModel::HitJob again = model.BandJob();
+    EXPECT_TRUE(again.b1Band && again.b3Band) << "neither was counted";
+    EXPECT_TRUE(model.BandsFailed(failing.generation).pictures.empty()) << "stale";
+    EXPECT_EQ(model.BandState("Image4"), HitState::Counting);
+    const HitBands bands = Bands(again);
+    EXPECT_EQ(model.BandsReady(again.generation, bands).pictures, (Names{"Image3", "Image4"}));
+    EXPECT_EQ(model.BandState("Image3"), HitState::Current);
+    EXPECT_EQ(model.Pixels("Image3"), hits::BandPixels(bands.b1, 183, 6));
+}
+
+// Closed, the map is not counted; opened again after the spread moved, it
+// shows its old cells greyed under "Wird berechnet …" from the very change
+// that opens it, and a screen reader hears that first. A failed count says
+// so over the cells; the next change counts again.
+TEST_F(WindowExtras, MapOfAnotherSpreadNeverShowsAsCurrent)
+{
+    const auto aMap = [](std::uint8_t count) {
+        return HitMap{360, 400, std::vector<std::uint8_t>(std::size_t(360) * 400, count)};
+    };
+    const auto expectStatus = [&](const char* text, const char* when) {
+        EXPECT_EQ(model.Text("Label26"), text) << when;
+        EXPECT_EQ(model.IsShown("Label26"), *text != 0) << when;
+        const std::string said = model.AccessibleDescription("Image5");
+        EXPECT_EQ(said.rfind(text, 0), 0u) << when << ": " << said;
+    };
+    const WindowChanges opened = model.ShowMap();
+    EXPECT_TRUE(opened.mapWanted);
+    EXPECT_TRUE(WindowChanges::Has(opened.shown, "Label26"));
+    EXPECT_TRUE(WindowChanges::Has(opened.texts, "Label26"));
+    expectStatus("Wird berechnet …", "before the first counts");
+    EXPECT_EQ(model.Pixels("Image5"), std::vector<std::uint8_t>(4u * 360 * 400, 0)) << "nothing yet";
+
+    const WindowChanges counted = model.MapReady(model.MapJob().generation, aMap(1));
+    EXPECT_EQ(counted.pictures, Names{"Image5"});
+    EXPECT_EQ(counted.hidden, Names{"Label26"});
+    EXPECT_TRUE(WindowChanges::Has(counted.described, "Image5"));
+    expectStatus("", "counted");
+    const std::vector<std::uint8_t> current = model.Pixels("Image5");
+    EXPECT_EQ(current, hits::MapPixels(aMap(1).counts, 360, 400, model.MapCell()));
+    const std::uint64_t oldJob = model.MapJob().generation;
+
+    model.Button9Click();
+    EXPECT_FALSE(model.SliderMoved("ScrollBar2", 60).mapWanted) << "a closed map is not counted";
+    const WindowChanges reopened = model.ShowMap();
+    EXPECT_TRUE(reopened.mapWanted);
+    EXPECT_TRUE(WindowChanges::Has(reopened.pictures, "Image5")) << "greyed before the page shows";
+    EXPECT_TRUE(WindowChanges::Has(reopened.shown, "Label26"));
+    EXPECT_EQ(model.Pixels("Image5"), hits::Greyed(current));
+    expectStatus("Wird berechnet …", "reopened");
+    EXPECT_TRUE(model.MapReady(oldJob, aMap(1)).pictures.empty()) << "the old spread's counts are stale";
+    EXPECT_EQ(model.MapState(), HitState::Counting);
+
+    const WindowChanges failed = model.MapFailed(model.MapJob().generation);
+    EXPECT_TRUE(WindowChanges::Has(failed.texts, "Label26"));
+    EXPECT_TRUE(WindowChanges::Has(failed.described, "Image5"));
+    expectStatus("Die Karte ließ sich nicht berechnen.", "failed");
+    EXPECT_EQ(model.Pixels("Image5"), hits::Greyed(current)) << "the old cells stay greyed";
+
+    EXPECT_TRUE(model.SliderMoved("ScrollBar3", 320).mapWanted) << "the next change counts again";
+    expectStatus("Wird berechnet …", "counted again");
+    model.MapReady(model.MapJob().generation, aMap(2));
+    expectStatus("", "counted for the spread and target that stand");
+    EXPECT_EQ(model.Pixels("Image5"), hits::MapPixels(aMap(2).counts, 360, 400, model.MapCell()));
+
+    model.Button9Click();
+    model.SliderMoved("ScrollBar1", 1363);
+    const WindowChanges unchanged = model.ShowMap();
+    EXPECT_FALSE(unchanged.mapWanted) << "the fields do not change the map's cells";
+    EXPECT_FALSE(WindowChanges::Has(unchanged.shown, "Label26"));
+    EXPECT_EQ(model.Pixels("Image5"), hits::MapPixels(aMap(2).counts, 360, 400, model.MapCell())) << "marked anew";
 }
 
 TEST_F(WindowExtras, LegendShowsEveryCountInOrder)

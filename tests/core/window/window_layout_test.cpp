@@ -45,15 +45,24 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
 }
 
 // What was added to the panels lies in their free space: no two controls
-// on a panel overlap, but for the map's cells, which lie in their plot.
+// on a panel overlap, but for the map's cells, which lie in their plot,
+// and the map's status, which is laid over the cells, inside them.
 TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
 {
-    const auto inItsPlot = [](const Control& a, const Control& b) {
-        return (a.name == mapPicture && b.name == mapPlot) || (a.name == mapPlot && b.name == mapPicture);
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return outer.left <= inner.left && inner.left + inner.width <= outer.left + outer.width && outer.top <= inner.top
+               && inner.top + inner.height <= outer.top + outer.height;
+    };
+    const Rect plot = Named(mapPlot).box, map = Named(mapPicture).box, status = Named(mapStatusLabel).box;
+    EXPECT_TRUE(inside(map, plot));
+    EXPECT_TRUE(inside(status, map));
+    const auto onTheMap = [](const Control& a, const Control& b) {
+        const auto layered = [](std::string_view name) { return name == mapPicture || name == mapPlot || name == mapStatusLabel; };
+        return layered(a.name) && layered(b.name);
     };
     for (const Control& a : controls)
         for (const Control& b : controls) {
-            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1" || inItsPlot(a, b))
+            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1" || onTheMap(a, b))
                 continue;
             const bool apart = a.box.left + a.box.width <= b.box.left || b.box.left + b.box.width <= a.box.left
                 || a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;

@@ -281,7 +281,8 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
     const auto expectWhole = [this](const char* when, Names shown, Names hidden) {
         const WindowChanges all = model.Everything();
         EXPECT_EQ(all.moved, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar5", "ScrollBar3"})) << when;
-        EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7", "Label19", "Label20"})) << when;
+        EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7", "Label19", "Label20", "Label26"}))
+            << when;
         EXPECT_EQ(all.shown, shown) << when;
         EXPECT_EQ(all.hidden, hidden) << when;
         EXPECT_EQ(all.described.size(), std::size(layout::controls)) << when;
@@ -291,7 +292,7 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
         EXPECT_FALSE(all.close) << when;
         EXPECT_EQ(all.runs, 0) << when << ": nothing is done";
     };
-    const Names extras{"Panel4", "Panel5", "Image3", "Image4", "Label12", "Image6", "Label13", "Panel6"};
+    const Names extras{"Panel4", "Panel5", "Image3", "Image4", "Label12", "Image6", "Label13", "Panel6", "Label26"};
     const auto with = [&extras](Names names) {
         names.insert(names.end(), extras.begin(), extras.end());
         return names;

@@ -1,0 +1,227 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the real program writes, with the faults a classroom's computers
+have: a full disk, a file-size limit, a folder that is not there, a folder
+it may not write to. Each writer (--picture, --map, and standard output for
+--readings, --hits, --describe, --help, --version) either writes whole or
+says in one line, with the system's reason, that it could not, and fails;
+no file is left half written, and a file that was there stays as it was.
+
+The full disk is a device node made in the test's own folder (as root;
+`mknod DIR/full c 1 7` is what /dev/full is), never the system's /dev/full
+for a file the program opens itself: a fault there could replace the
+machine's own node. The size limit is RLIMIT_FSIZE with SIGXFSZ ignored, as
+`ulimit -f` in a shell whose trap ignores XFSZ. A folder the program may
+not write to is a folder of root's, the program run as nobody (as root, the
+permission checks would let it write anywhere).
+
+Run with BAHNWENDER_PROGRAM naming the program.
+"""
+
+import errno
+import locale
+import os
+import pwd
+import resource
+import signal
+import stat
+import subprocess
+import tempfile
+import threading
+import unittest
+
+PROGRAM = os.environ.get("BAHNWENDER_PROGRAM", "")
+EXAMPLE = "b1=1.363&b3=5.355&spread=4.0&target=300"
+ROOT = os.geteuid() == 0
+
+# The system's own words for an error, in German, as the program is to say
+# them under a German locale.
+locale.setlocale(locale.LC_MESSAGES, "de_DE.UTF-8")
+REASON = {number: os.strerror(number) for number in (errno.ENOSPC, errno.EFBIG, errno.EACCES)}
+locale.setlocale(locale.LC_MESSAGES, "C")
+ENGLISH = {number: os.strerror(number) for number in REASON}
+
+WRITERS = {
+    "picture": lambda file: ["--setting", EXAMPLE, "--picture", file],
+    "map": lambda file: ["--setting", EXAMPLE, "--map", file],
+}
+PRINTERS = {
+    "readings": ["--setting", EXAMPLE, "--readings"],
+    "hits": ["--setting", EXAMPLE, "--hits", "b3"],
+    "describe": ["--task", "2388", "--describe"],
+    "help": ["--help"],
+    "version": ["--version"],
+}
+
+
+def limited_to(size):
+    """For preexec_fn: files may grow to `size` bytes, and a write beyond
+    fails with EFBIG instead of killing the program."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+    return limit
+
+
+class Run:
+    def __init__(self, completed):
+        self.code = completed.returncode
+        self.out = completed.stdout
+        self.lines = completed.stderr.decode(errors="replace").splitlines()
+
+
+class WrittenOutputTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="bahnwender-output-")
+        self.addCleanup(self.folder.cleanup)
+        self.dir = self.folder.name
+        os.chmod(self.dir, 0o755)
+        # Qt's own note on a missing runtime folder would be a line more.
+        self.runtime = os.path.join(self.dir, "runtime")
+        os.mkdir(self.runtime, 0o700)
+
+    def run_program(self, arguments, stdout=subprocess.PIPE, preexec=None, user=None):
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE")}
+        environment.update(LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", XDG_RUNTIME_DIR=self.runtime)
+        command = [PROGRAM] + arguments
+        if user:
+            entry = pwd.getpwnam(user)
+            os.chown(self.runtime, entry.pw_uid, entry.pw_gid)
+            environment["HOME"] = self.runtime
+            command = ["setpriv", "--reuid", str(entry.pw_uid), "--regid", str(entry.pw_gid), "--clear-groups"] + command
+        return Run(subprocess.run(command, env=environment, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=preexec,
+                                  timeout=120))
+
+    def path(self, *names):
+        return os.path.join(self.dir, *names)
+
+    def listing(self, folder):
+        return sorted(name for name in os.listdir(folder) if name != "runtime")
+
+    def full_device(self):
+        if not ROOT:
+            self.skipTest("making a device node needs root")
+        node = self.path("full")
+        os.mknod(node, 0o666 | stat.S_IFCHR, os.makedev(1, 7))
+        return node
+
+    def expect_one_line(self, run, *words):
+        self.assertEqual(run.code, 1, run.lines)
+        self.assertEqual(len(run.lines), 1, run.lines)
+        line = run.lines[0]
+        self.assertTrue(line.startswith("bahnwender: "), line)
+        for word in words:
+            self.assertIn(word, line)
+        return line
+
+    # -- files -------------------------------------------------------------
+
+    def test_a_full_device_is_said_and_stays_a_device(self):
+        node = self.full_device()
+        for writer, arguments in WRITERS.items():
+            with self.subTest(writer):
+                run = self.run_program(arguments(node))
+                line = self.expect_one_line(run, node, REASON[errno.ENOSPC])
+                self.assertNotIn(ENGLISH[errno.ENOSPC], line)
+                self.assertTrue(stat.S_ISCHR(os.stat(node).st_mode), "never replaced by a file")
+                self.assertEqual(self.listing(self.dir), ["full"], "no temporary file beside it")
+
+    # Writes failing part-way: nothing half written is left, a new file is
+    # not there, an existing one keeps every byte it had.
+    def test_a_size_limit_leaves_no_part_and_the_old_file_whole(self):
+        old = b"the teacher's sheet of last week\n"
+        for writer, arguments in WRITERS.items():
+            for existing in (False, True):
+                with self.subTest(writer, existing=existing):
+                    target = self.path("sheet.png")
+                    if existing:
+                        with open(target, "wb") as file:
+                            file.write(old)
+                    elif os.path.exists(target):
+                        os.remove(target)
+                    run = self.run_program(arguments(target), preexec=limited_to(1024))
+                    self.expect_one_line(run, target, REASON[errno.EFBIG])
+                    self.assertEqual(self.listing(self.dir), ["sheet.png"] if existing else [])
+                    if existing:
+                        with open(target, "rb") as file:
+                            self.assertEqual(file.read(), old)
+
+    def test_a_missing_folder_is_named(self):
+        missing = self.path("no such folder")
+        for writer, arguments in WRITERS.items():
+            with self.subTest(writer):
+                target = os.path.join(missing, "sheet.png")
+                run = self.run_program(arguments(target))
+                self.expect_one_line(run, target, "den Ordner %s gibt es nicht" % missing)
+                self.assertFalse(os.path.exists(missing))
+
+    def test_a_folder_that_may_not_be_written_to(self):
+        closed = self.path("closed")
+        os.mkdir(closed, 0o755)
+        user = None
+        if ROOT:
+            user = "nobody"
+        else:
+            os.chmod(closed, 0o555)
+        for writer, arguments in WRITERS.items():
+            with self.subTest(writer):
+                target = os.path.join(closed, "sheet.png")
+                run = self.run_program(arguments(target), user=user)
+                self.expect_one_line(run, target, REASON[errno.EACCES])
+                self.assertEqual(os.listdir(closed), [])
+
+    # Written whole where nothing fails: through a named pipe as it is read,
+    # and onto a device node, which stays what it was.
+    def test_pipes_and_devices_are_written_through(self):
+        pipe = self.path("pipe")
+        os.mkfifo(pipe)
+        received = []
+
+        def read():
+            with open(pipe, "rb") as end:
+                received.append(end.read())
+        reader = threading.Thread(target=read)
+        reader.start()
+        run = self.run_program(WRITERS["map"](pipe))
+        reader.join(60)
+        self.assertEqual((run.code, run.lines), (0, []))
+        self.assertTrue(received and received[0].startswith(b"\x89PNG\r\n\x1a\n") and received[0].endswith(b"IEND\xaeB`\x82"))
+        self.assertTrue(stat.S_ISFIFO(os.stat(pipe).st_mode))
+
+        run = self.run_program(WRITERS["map"]("/dev/stdout"))
+        self.assertEqual((run.code, run.lines), (0, []))
+        self.assertEqual(run.out, received[0], "the same picture on standard output")
+
+    # -- standard output ------------------------------------------------------
+
+    def test_standard_output_on_a_full_device(self):
+        node = self.full_device()
+        for printer, arguments in PRINTERS.items():
+            with self.subTest(printer):
+                with open(node, "wb") as full:
+                    run = self.run_program(arguments, stdout=full)
+                line = self.expect_one_line(run, "Standardausgabe", REASON[errno.ENOSPC])
+                self.assertNotIn(ENGLISH[errno.ENOSPC], line)
+
+    def test_standard_output_into_a_file_past_the_size_limit(self):
+        # The band is 8,001 lines, some 60 KB: cut at 4 KiB.
+        with open(self.path("band.txt"), "wb") as band:
+            run = self.run_program(PRINTERS["hits"], stdout=band, preexec=limited_to(4096))
+        self.expect_one_line(run, "Standardausgabe", REASON[errno.EFBIG])
+
+    # A reader that has read enough (head) closes the pipe: no complaint,
+    # with SIGPIPE ignored as some shells and services start programs.
+    def test_a_reader_that_stops_early_is_no_error(self):
+        def ignore_pipe():
+            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+        read, write = os.pipe()
+        os.close(read)
+        with os.fdopen(write, "wb") as closed:
+            run = self.run_program(PRINTERS["hits"], stdout=closed, preexec=ignore_pipe)
+        self.assertEqual((run.code, run.lines), (0, []))
+
+
+if __name__ == "__main__":
+    if not os.path.exists(PROGRAM):
+        raise SystemExit("BAHNWENDER_PROGRAM names no program: %r" % PROGRAM)
+    unittest.main(verbosity=2)
