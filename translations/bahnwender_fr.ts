@@ -163,6 +163,62 @@
         <source>%1. Von der Aufgabe vorgegeben, nicht verstellbar</source>
         <translation>%1. Imposé par l’exercice, non modifiable</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Quel exercice de la leçon est posé</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Pose l’exercice suivant de la leçon ; après le dernier, le bilan</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Une ligne par exercice de la leçon</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Copie le bilan sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Termine la leçon et remet les curseurs comme avant la leçon</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Chiffres seulement. La touche Entrée pose l’exercice</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Ce qui ne va pas dans le numéro</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Pose l’exercice de ce numéro</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Ferme la saisie sans poser d’exercice</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Page précédente et Page suivante le déplacent à grands pas ; avec Maj, d’un dixième de sa plage</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Termine la leçon et montre comment chaque exercice s’est passé</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -242,7 +298,7 @@ Steht eine Option zweimal da, gilt die letzte.
 
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
-        <translation>Utilisation : %1 [OPTION …]
+        <translation>Utilisation&#xa0;: %1 [OPTION …]
 Montre comment trois aimants à secteur ramènent des électrons de vitesses
 différentes sur une même cible.
 
@@ -252,7 +308,7 @@ différentes sur une même cible.
   --target PIXELS    règle le bord supérieur de la cible, de 200 à 400
   --setting TEXTE    règle les quatre à la fois, avec un texte comme
                      &apos;b1=1.363&amp;b3=5.355&amp;spread=4.0&amp;target=300&apos; ou avec une
-                     adresse de l’édition web qui le porte après # ; ce
+                     adresse de l’édition web qui le porte après #&#xa0;; ce
                      qu’il ne nomme pas garde sa valeur de départ, et --b1
                      et les autres valeurs isolées l’emportent sur lui
   --picture FICHIER  écrit l’image de la fenêtre avec ce réglage et une
@@ -261,22 +317,22 @@ différentes sur une même cible.
   --readings         affiche les mesures des cinq électrons sous forme de
                      tableau à tabulations, sans ouvrir de fenêtre
   --hits b1|b3       affiche pour chaque position du curseur B1 ou B3
-                     combien d’électrons atteignent la cible : position,
+                     combien d’électrons atteignent la cible&#xa0;: position,
                      tabulation, nombre, sans ouvrir de fenêtre
   --map FICHIER      écrit la carte des réglages de champ pour la dispersion
                      et la cible du réglage dans FICHIER au format PNG, sans
                      ouvrir de fenêtre
   --task NUMÉRO      pose l’exercice NUMÉRO, de 1000 à 3999 (le premier
-                     chiffre est le niveau) : ses données sont réglées et
+                     chiffre est le niveau)&#xa0;: ses données sont réglées et
                      verrouillées, les autres curseurs à leur valeur de
                      départ
   --describe         avec --task, affiche l’exercice en mots et ses données
                      sous forme de réglage, sans ouvrir de fenêtre
   --lesson LISTE     pose une leçon de 1 à 10 exercices, dans cet ordre,
                      par exemple 1142,2388,3640
-  --language CODE    parle cette langue : de, en, es, fr, it, pl, tr ou uk ;
+  --language CODE    parle cette langue&#xa0;: de, en, es, fr, it, pl, tr ou uk&#xa0;;
                      sans l’option, la première langue de l’utilisateur
-  --zoom FACTEUR     affiche toute la fenêtre à cette taille, de 0.5 à 4 ;
+  --zoom FACTEUR     affiche toute la fenêtre à cette taille, de 0.5 à 4&#xa0;;
                      sans cette option, la fenêtre s’adapte à l’écran
   -h, --help         affiche cette aide
   --version          affiche le numéro de version
@@ -285,7 +341,7 @@ Nombres avec point ou virgule décimale (1.5 ou 1,5), dans TEXTE seulement
 avec un point. Si une option est donnée deux fois, la dernière compte.
 
 Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
--reverse. Plus d’informations : man %1</translation>
+-reverse. Plus d’informations&#xa0;: man %1</translation>
     </message>
 </context>
 <context>
@@ -361,6 +417,95 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Vérifications</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Solution affichée</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%1 sur %n exercice résolu.</numerusform>
+            <numerusform>%1 sur %n exercices résolus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Exercice %1 : %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Exercice %1 : pas commencé.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>non résolu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n vérification</numerusform>
+            <numerusform>%n vérifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>avec indice</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>sans indice</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>L’état enregistré de la leçon est illisible.</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>solution consultée</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>solution non consultée</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -413,6 +558,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Sprache</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Exercice numéro…</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>Le réglage est dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -517,11 +670,11 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
     <message>
         <source>Die Lektion „%1“ ist keine Liste von 1 bis %2 Aufgabennummern mit Kommas dazwischen</source>
-        <translation>La leçon « %1 » n’est pas une liste de 1 à %2 numéros d’exercice séparés par des virgules</translation>
+        <translation>La leçon «&#xa0;%1&#xa0;» n’est pas une liste de 1 à %2 numéros d’exercice séparés par des virgules</translation>
     </message>
     <message>
         <source>Die Sprache „%1“ gibt es nicht; es gibt %2</source>
-        <translation>La langue « %1 » n’existe pas ; il y a %2</translation>
+        <translation>La langue «&#xa0;%1&#xa0;» n’existe pas&#xa0;; il y a %2</translation>
     </message>
 </context>
 <context>
@@ -623,6 +776,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
             <numerusform>Résolu, les cinq électrons sont tous dans la cible, après %n vérification.</numerusform>
             <numerusform>Résolu, les cinq électrons sont tous dans la cible, après %n vérifications.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Saisissez un numéro de %1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +883,26 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Finir l’exercice</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Bilan de la leçon</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Numéro de l’exercice (1000 à 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
