@@ -164,7 +164,7 @@ inline constexpr Control controls[] = {
     // area as the readings are: a row for each of up to ten tasks.
     {"Panel8", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 7},
     {"Label22", "Panel8", Kind::Label, {24, 16, 945, 20}, texts::lessonHeading},
-    {"Grid2", "Panel8", Kind::Table, {24, 48, 945, 290}},
+    {"Grid2", "Panel8", Kind::Table, {24, 48, 945, 360}},
     {"Button14", "Panel8", Kind::Button, {392, 624, 105, 25}, texts::copyButton, {}, 1},
     {"Button15", "Panel8", Kind::Button, {504, 624, 105, 25}, texts::backButton, {}, 0},
 

@@ -141,8 +141,8 @@ std::string WindowModel::AccessibleDescription(std::string_view control) const
         return LessonInWords(*lesson_, valueTexts_.Translation());
     if (control == layout::taskStrip.end && lesson_)
         return valueTexts_.Tr("Accessibility", texts::endsLesson);
-    // The entry says what is wrong with what was typed, while it is.
-    if (control == layout::taskEntry.edit && !entryProblemText_.empty())
+    // The entry and its line say what is wrong with what was typed, while it is.
+    if ((control == layout::taskEntry.edit || control == layout::taskEntry.problem) && !entryProblemText_.empty())
         return entryProblemText_;
     // A band, once computed, says where all five reach the target.
     for (const layout::SliderBand& band : layout::sliderBands)

@@ -372,6 +372,7 @@ TEST_F(WindowLesson, ATaskByItsNumberFromTheEntry)
         EXPECT_TRUE(WindowChanges::Has(refused.described, "Edit1")) << c.typed;
         EXPECT_EQ(refused.announcement, c.line) << c.typed;
         EXPECT_EQ(model.AccessibleDescription("Edit1"), c.line) << c.typed;
+        EXPECT_EQ(model.AccessibleDescription("Label24"), c.line) << c.typed;
         EXPECT_EQ(refused.runs, 0) << c.typed;
         EXPECT_TRUE(refused.hidden.empty()) << c.typed;
         EXPECT_TRUE(model.IsShown("Panel9")) << c.typed;
