@@ -491,16 +491,16 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>without a hint</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>The saved state of the lesson cannot be read.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>solution viewed</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>solution not viewed</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>The saved state of the lesson cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -851,10 +851,6 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>Where the beam hits the target</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 from 0 to 3.6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -881,6 +877,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Aufgabe beenden</source>
         <translation>End task</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Electrons on the target</translation>
     </message>
     <message>
         <source>Weiter</source>

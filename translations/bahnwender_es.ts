@@ -493,16 +493,16 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <translation>sin pista</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>El estado guardado de la lección no se puede leer.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>solución consultada</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>solución no consultada</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>El estado guardado de la lección no se puede leer.</translation>
     </message>
 </context>
 <context>
@@ -853,10 +853,6 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <translation>Dónde incide el haz en el blanco</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 de 0 a 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -883,6 +879,14 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Terminar ejercicio</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Electrones en el blanco</translation>
     </message>
     <message>
         <source>Weiter</source>

@@ -493,16 +493,16 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <translation>sans indice</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>L’état enregistré de la leçon est illisible.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>solution consultée</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>solution non consultée</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>L’état enregistré de la leçon est illisible.</translation>
     </message>
 </context>
 <context>
@@ -853,10 +853,6 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <translation>Où le faisceau atteint la cible</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 de 0 à 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -883,6 +879,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Finir l’exercice</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Électrons dans la cible</translation>
     </message>
     <message>
         <source>Weiter</source>

@@ -491,16 +491,16 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <translation>senza suggerimento</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>Lo stato salvato della lezione non è leggibile.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>soluzione vista</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>soluzione non vista</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Lo stato salvato della lezione non è leggibile.</translation>
     </message>
 </context>
 <context>
@@ -851,10 +851,6 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <translation>Dove il fascio colpisce il bersaglio</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 da 0 a 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -881,6 +877,14 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Termina esercizio</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Elettroni sul bersaglio</translation>
     </message>
     <message>
         <source>Weiter</source>

@@ -495,16 +495,16 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <translation>bez wskazówki</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>Zapisanego stanu lekcji nie da się odczytać.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>rozwiązanie obejrzane</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>rozwiązanie nieobejrzane</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Zapisanego stanu lekcji nie da się odczytać.</translation>
     </message>
 </context>
 <context>
@@ -856,10 +856,6 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <translation>Gdzie wiązka trafia w tarczę</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 od 0 do 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -886,6 +882,14 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Zakończ zadanie</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Elektrony w tarczy</translation>
     </message>
     <message>
         <source>Weiter</source>

@@ -489,16 +489,16 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <translation>ipucusuz</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>Dersin kaydedilmiş durumu okunamıyor.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>çözüme bakıldı</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>çözüme bakılmadı</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Dersin kaydedilmiş durumu okunamıyor.</translation>
     </message>
 </context>
 <context>
@@ -848,10 +848,6 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <translation>Demetin hedefe çarptığı yer</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1: 0 ila 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -878,6 +874,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Görevi bitir</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Hedefteki elektronlar</translation>
     </message>
     <message>
         <source>Weiter</source>

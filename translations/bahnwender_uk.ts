@@ -493,16 +493,16 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <translation>без підказки</translation>
     </message>
     <message>
-        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
-        <translation>Збережений стан уроку не вдається прочитати.</translation>
-    </message>
-    <message>
         <source>Lösung angesehen</source>
         <translation>розв’язок переглянуто</translation>
     </message>
     <message>
         <source>Lösung nicht angesehen</source>
         <translation>розв’язок не переглянуто</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Збережений стан уроку не вдається прочитати.</translation>
     </message>
 </context>
 <context>
@@ -854,10 +854,6 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <translation>Де пучок влучає в мішень</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 від 0 до 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -884,6 +880,14 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Aufgabe beenden</source>
         <translation>Завершити</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Електрони в мішені</translation>
     </message>
     <message>
         <source>Weiter</source>

@@ -45,12 +45,15 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
 }
 
 // What was added to the panels lies in their free space: no two controls
-// on a panel overlap.
+// on a panel overlap, but for the map's cells, which lie in their plot.
 TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
 {
+    const auto inItsPlot = [](const Control& a, const Control& b) {
+        return (a.name == mapPicture && b.name == mapPlot) || (a.name == mapPlot && b.name == mapPicture);
+    };
     for (const Control& a : controls)
         for (const Control& b : controls) {
-            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1")
+            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1" || inItsPlot(a, b))
                 continue;
             const bool apart = a.box.left + a.box.width <= b.box.left || b.box.left + b.box.width <= a.box.left
                 || a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;
@@ -105,8 +108,9 @@ TEST(WindowLayout, EveryDescribedControlExistsAndHasAName)
             continue; // named by their text
         const char* name = d.name ? d.name : CaptionNaming(d.control);
         ASSERT_NE(name, nullptr) << d.control;
-        if (std::string_view(name) != "OK") // the one short name every language knows
+        if (std::string_view(name) != "OK") { // the one short name every language knows
             EXPECT_GT(std::string_view(name).size(), 2u) << d.control;
+        }
     }
     EXPECT_STREQ(CaptionNaming("ScrollBar5"), texts::fieldB3Caption) << "a slider is named by its label";
     EXPECT_STREQ(CaptionNaming("Button4"), texts::exampleButton);
