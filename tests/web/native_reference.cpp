@@ -263,7 +263,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "layout") == 0) {
-        std::printf("%s\n", web::LayoutJson(SourceTexts()).c_str());
+        std::printf("%s\n", web::LayoutJson(SourceTexts(), Language::German).c_str());
         return 0;
     }
     return Usage();

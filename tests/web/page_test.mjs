@@ -380,7 +380,8 @@ describe("info page", () => {
         }));
 });
 
-// The same page in a German, an English and a French browser.
+// The same page in a German, an English, a French and a Japanese browser
+// (a language the program does not speak: German).
 const languageCases = [
     { locale: "de-DE", status: "Geschwindigkeitsdispersion: 4,0 %", b1: "B1 = 1,363, B2 = \u22121,363", b3: "B3 = 5,355",
       target: "Oberkante des Targets: 300 px", result: "Im Target: 5 von 5 Elektronen", start: "Start", b3Caption: "Magnetfeld B3",
@@ -388,7 +389,10 @@ const languageCases = [
     { locale: "en-US", status: "Speed dispersion: 4.0 %", b1: "B1 = 1.363, B2 = \u22121.363", b3: "B3 = 5.355",
       target: "Top edge of the target: 300 px", result: "On target: 5 of 5 electrons", start: "Start", b3Caption: "Field B3",
       firstWords: "In a medical linear accelerator" },
-    { locale: "fr-FR", status: "Geschwindigkeitsdispersion: 4,0 %", b1: "B1 = 1,363, B2 = \u22121,363", b3: "B3 = 5,355",
+    { locale: "fr-FR", status: "Dispersion des vitesses\u00a0: 4,0\u00a0%", b1: "B1 = 1,363, B2 = \u22121,363", b3: "B3 = 5,355",
+      target: "Haut de la cible\u00a0: 300 px", result: "Dans la cible\u00a0: 5 sur 5 \u00e9lectrons", start: "Lancer",
+      b3Caption: "Champ B3", firstWords: "Dans les acc\u00e9l\u00e9rateurs lin\u00e9aires m\u00e9dicaux" },
+    { locale: "ja-JP", status: "Geschwindigkeitsdispersion: 4.0 %", b1: "B1 = 1.363, B2 = \u22121.363", b3: "B3 = 5.355",
       target: "Oberkante des Targets: 300 px", result: "Im Target: 5 von 5 Elektronen", start: "Start", b3Caption: "Magnetfeld B3",
       firstWords: "Bei medizinischen" },
 ];
@@ -770,7 +774,7 @@ describe("the Extras menu", () => {
             await page.focus("#Button6");
             await page.keyboard.press("Enter");
             assert.equal(await page.getAttribute("#Button6", "aria-expanded"), "true");
-            const items = await page.locator("#ExtrasMenu > *").allTextContents();
+            const items = await page.locator("#ExtrasMenu > :not(.language-list)").allTextContents();
             assert.deepEqual(items, ["MesswerteStrg+M", "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K",
                                      "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilenStrg+Umschalt+C", "",
                                      "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster",
@@ -889,7 +893,7 @@ describe("the Extras menu", () => {
 
     it("shows the core's table: its items in its order, with their texts, keys and separator", () =>
         WithProgram("de-DE", async page => {
-            const shown = await page.evaluate(() => [...document.getElementById("ExtrasMenu").children].map(entry => ({
+            const shown = await page.evaluate(() => [...document.querySelectorAll("#ExtrasMenu > :not(.language-list)")].map(entry => ({
                 role: entry.getAttribute("role"),
                 text: entry.firstChild?.textContent ?? "",
                 keysText: entry.querySelector(".keys")?.textContent ?? "",

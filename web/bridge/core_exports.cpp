@@ -117,7 +117,14 @@ std::string Error(std::string_view what)
 std::optional<std::string> AskCore(std::string_view name, const JsonValue& arguments)
 {
     if (name == "layout")
-        return web::LayoutJson(TheCatalogue());
+        return web::LayoutJson(TheCatalogue(), TheCatalogue().Of());
+    // {text}: the language a setting's text (or an address) names, "" for
+    // none or a text that is no setting: the page opens in a link's language.
+    if (name == "languageOfSetting") {
+        const SettingReading reading = ParseSetting(TextOf(arguments, "text"));
+        const SharedSetting* setting = std::get_if<SharedSetting>(&reading);
+        return web::JsonString(setting && setting->language ? LanguageCode(*setting->language) : "");
+    }
     if (name == "exampleTraces")
         return web::TracesJson(DiagramTraces(TheFieldMap()));
     // {languages: [...]}: the browser's, most preferred first.

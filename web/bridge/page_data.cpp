@@ -49,7 +49,7 @@ const char* QuantityName(Quantity quantity)
 // Texts go out in the translator's language.
 class LayoutWriter {
 public:
-    explicit LayoutWriter(const Translator& translator) : tr_(translator) {}
+    LayoutWriter(const Translator& translator, std::string_view language) : tr_(translator), language_(language) {}
 
     std::string Write()
     {
@@ -91,6 +91,7 @@ private:
 
     void Window()
     {
+        Key("language").String(language_);
         Key("window").Open('{');
         Key("title");
         Text("Window", texts::windowTitle);
@@ -176,6 +177,17 @@ private:
             Key("argument").Int(item.argument);
             Key("separatorBefore").Bool(item.separatorBefore);
             Key("checkable").Bool(item.checkedWhileShown != nullptr);
+            if (item.languageList) {
+                // Each language named in itself, whatever the page speaks.
+                Key("languages").Open('[');
+                for (const LanguageInfo& language : languages) {
+                    json_.Next().Open('{');
+                    Key("code").String(language.code);
+                    Key("name").String(language.name);
+                    json_.Close('}');
+                }
+                json_.Close(']');
+            }
             json_.Close('}');
         }
         json_.Close(']');
@@ -290,14 +302,15 @@ private:
     }
 
     const Translator& tr_;
+    std::string_view language_;
     JsonWriter json_;
 };
 
 } // namespace
 
-std::string LayoutJson(const Translator& translator)
+std::string LayoutJson(const Translator& translator, Language language)
 {
-    return LayoutWriter(translator).Write();
+    return LayoutWriter(translator, LanguageCode(language)).Write();
 }
 
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
@@ -372,6 +385,7 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     key("problem").String(changes.problem);
     key("notice").String(changes.notice);
     key("lesson").Bool(changes.lesson);
+    key("language").String(changes.language);
     json.Close('}');
     return json.Take();
 }

@@ -17,7 +17,8 @@ namespace bahnwender::web {
 
 // Everything the page builds its window from, with every text in the
 // translator's language:
-//   {"window": {title, clientWidth, clientHeight, colour, panelColour, targetColour},
+//   {"language": the texts' language's code,
+//    "window": {title, clientWidth, clientHeight, colour, panelColour, targetColour},
 //    "fonts": {window, caption, status, button, credit, readout, result: {pixelHeight, bold}},
 //    "paintArea": box,
 //    "controls": [{name, parent, kind, box, caption (text or null), tabOrder,
@@ -25,7 +26,8 @@ namespace bahnwender::web {
 //    "tabOrder": [control], "announcedLabels": [label], "spokenLabel": label,
 //    "sliderCaptions", "sliderReadouts", "sliderSettings": {slider: caption, readout, quantity},
 //    "descriptions": [{control, name (text or null), description}],
-//    "menu": [{action, text, keys: {letter, shift} or null, keysText, argument, separatorBefore, checkable}],
+//    "menu": [{action, text, keys: {letter, shift} or null, keysText, argument, separatorBefore, checkable,
+//              languages (the languages' list only): [{code, name in itself}]}],
 //    "menuButton", "pages": [panel], "pageBacks": {panel: button}, "bandControls": [control],
 //    "sliderBands": {slider: band}, "mapPicture", "readingsGrid", "taskStrip": {panel, task, feedback, check, solution, end},
 //    "lessonBar": {panel, progress, next, page, table, copy}, "taskEntry": {page, caption, edit, problem, ok, longest},
@@ -35,7 +37,7 @@ namespace bahnwender::web {
 //    "captionStrip": {margin, background, text, font}: under a picture that leaves the page (handout.h),
 //    "exampleSettings": {fieldB1Position, fieldB3Position, dispersionPosition, target}}
 // Boxes are [left, top, width, height]; colours [red, green, blue].
-std::string LayoutJson(const Translator& translator);
+std::string LayoutJson(const Translator& translator, Language language);
 
 // What an action of the window model changed, with what the page is to
 // show now, by the controls' names:
@@ -47,7 +49,8 @@ std::string LayoutJson(const Translator& translator);
 //    "announcement": text for screen readers or "", "bandsWanted": bool, "mapWanted": bool,
 //    "described": {control: description}, "menu": [{enabled, checked}] or null,
 //    "copyText": text or "", "picture": "copy", "save" or "", "problem": text or "",
-//    "notice": a line that goes by itself, or "", "lesson": bool (the lesson's record changed)}
+//    "notice": a line that goes by itself, or "", "lesson": bool (the lesson's record changed),
+//    "language": the code of a language to switch to, or ""}
 // Texts are in the model's language. Made after every action, so it holds
 // only what changed.
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes);

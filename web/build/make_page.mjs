@@ -17,9 +17,10 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { deflateRawSync } from "node:zlib";
 
 import { coreElementId, workerElementId } from "../page/core_wasm.mjs";
-import { catalogueAttribute } from "../page/texts.mjs";
+import { catalogueAttribute, deflatedAttribute } from "../page/texts.mjs";
 import { parseOptions } from "./build_options.mjs";
 
 // Beyond this the page gets slow to open from a school's learning platform.
@@ -91,11 +92,20 @@ function asciiOnly(json) {
     return json.replace(/[\u0080-\uffff]/g, ch => "\\u" + ch.charCodeAt(0).toString(16).padStart(4, "0"));
 }
 
-// A language's catalogue, in an element the page finds by its language's code.
+// A language's catalogue, in an element the page finds by its language's
+// code. German's holds only the forms of its counted texts and is written
+// as it is; every other is deflated, as base64: a page carries eight
+// languages and its user reads one, and the browser's own inflating (which
+// the page does only for the language chosen) takes a millisecond where
+// reading the catalogues whole would cost every start some tens.
 function catalogueScript(code, catalogue) {
-    // "<" escaped keeps "</script" and "<!--" out of the element.
-    const json = asciiOnly(JSON.stringify(catalogue).replace(/</g, "\\u003c"));
-    return `<script type="application/json" ${catalogueAttribute}="${code}">${json}</script>`;
+    const json = JSON.stringify(catalogue);
+    if (code === "de") {
+        // "<" escaped keeps "</script" and "<!--" out of the element.
+        return `<script type="application/json" ${catalogueAttribute}="${code}">${asciiOnly(json.replace(/</g, "\\u003c"))}</script>`;
+    }
+    const deflated = deflateRawSync(Buffer.from(json, "utf8"), { level: 9 }).toString("base64");
+    return `<script type="text/plain" ${catalogueAttribute}="${code}" ${deflatedAttribute}>${deflated}</script>`;
 }
 
 // The modules from an entry on, with the core, as one ES module: a module

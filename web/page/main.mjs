@@ -9,11 +9,11 @@
 // (bench/web/startup_bench.mjs): "bahnwender-core" once the core runs,
 // "bahnwender-ready" once the window is shown and its controls work,
 // "bahnwender-complete" once the rest is built too (body[data-ready]).
-import { clearAddress } from "./address.mjs";
+import { clearAddress, settingInAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
 import { keepForOffline } from "./offline.mjs";
-import { setUpTexts } from "./texts.mjs";
+import { setUpTexts, useLanguage } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
 import { TForm1 } from "./window_view.mjs";
 
@@ -38,34 +38,67 @@ Object.defineProperty(window, "bahnwender", {
 async function main() {
     const core = await loadCore();
     performance.mark("bahnwender-core");
-    const { language, decimalSeparator, layout } = setUpTexts(core);
-    document.documentElement.lang = language;
+    let { language, decimalSeparator, layout } = await setUpTexts(core, settingInAddress());
     const [, , paintWidth, paintHeight] = layout.paintArea;
     const fieldMap = core.pixels("Image1", paintWidth, paintHeight);
     // The info page's diagram, drawn when the info page is first shown.
     let exampleTraces = null;
     const exampleTracesOnce = () => (exampleTraces ??= core.call("exampleTraces"));
-    document.title = layout.window.title;
+    const speak = () => {
+        document.documentElement.lang = language;
+        document.title = layout.window.title;
+    };
+    speak();
 
-    // Builds the window at the setting in the address, or from the start
-    // values; "start again" after "Ende" starts from the start values.
-    // Resolves once the whole window is built.
-    const startProgram = (again = false) => {
-        if (again)
-            clearAddress();
+    // A window of the model, at the setting in the address unless it is
+    // shown anew; "start again" after "Ende" starts from the start values.
+    const showWindow = (model, openAddress) => {
         const form = new TForm1({
-            layout, model: core.createModel(decimalSeparator), fieldMap, exampleTraces: exampleTracesOnce,
+            layout, model, fieldMap, exampleTraces: exampleTracesOnce, openAddress,
             onClose: () => {
                 form.teardown();
                 shownWindow = null;
                 endProgram(form.element, layout, () => startProgram(true));
             },
+            // After the action that asked for it: a window being built may ask.
+            onLanguage: code => queueMicrotask(() => switchLanguage(form, code)),
         });
+        shownWindow = form;
+        return form;
+    };
+    const startProgram = (again = false) => {
+        if (again)
+            clearAddress();
+        const form = showWindow(core.createModel(decimalSeparator), true);
         document.body.append(form.element);
         fitToViewport(form.element, layout.window, form.signal);
-        shownWindow = form;
         form.focusFirst();
         return afterNextFrame().then(() => form.buildRest());
+    };
+    // Another language, at once: its catalogue to the core, the model's
+    // texts said again in it, and the window shown anew on the same model,
+    // with the setting, a task or lesson, the bands and the page open as
+    // they were.
+    const switchLanguage = async (form, code) => {
+        if (code === language) {
+            // A link's language, already spoken: it is chosen, and shared.
+            form.model.act("LanguageChanged", { text: code, first: 1 });
+            form.followSetting();
+            return;
+        }
+        await useLanguage(core, code);
+        if (shownWindow !== form)
+            return;
+        form.model.act("LanguageChanged", { text: code, first: 1 });
+        language = code;
+        layout = core.call("layout");
+        speak();
+        form.detach();
+        const shown = showWindow(form.model, false);
+        form.element.replaceWith(shown.element);
+        fitToViewport(shown.element, layout.window, shown.signal);
+        shown.buildRest();
+        shown.focusMenu();
     };
     const built = startProgram();
     performance.mark("bahnwender-ready");

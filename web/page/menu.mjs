@@ -15,12 +15,15 @@ function ariaKeys(keys) {
 }
 
 export class Menu {
-    // button: what opens it; items: the core's table; choose(item): what
-    // choosing an item of it does.
-    constructor(button, items, choose, signal) {
+    // button: what opens it; items: the core's table; language: the code of
+    // the language shown, marked in the languages' list; choose(item, code):
+    // what choosing an item of it does (code: a language chosen from the
+    // languages' list).
+    constructor(button, items, language, choose, signal) {
         this.button = button;
         this.table = items;
         this.onChoose = choose;
+        this.languageEntries = [];
         this.element = make("div", "menu");
         this.element.id = "ExtrasMenu";
         this.element.setAttribute("role", "menu");
@@ -42,6 +45,10 @@ export class Menu {
                 entry.append(keys);
                 entry.setAttribute("aria-keyshortcuts", ariaKeys(item.keys));
             }
+            if (item.languages) {
+                entry.setAttribute("aria-haspopup", "menu");
+                this.languageList = this.makeLanguageList(item, language, signal);
+            }
             entry.addEventListener("click", () => this.choose(index), { signal });
             if (item.separatorBefore) {
                 const separator = make("div", "menu-separator");
@@ -51,6 +58,8 @@ export class Menu {
             this.element.append(entry);
             return entry;
         });
+        if (this.languageList)
+            this.element.append(this.languageList);
         button.setAttribute("aria-haspopup", "menu");
         button.setAttribute("aria-expanded", "false");
         button.setAttribute("aria-controls", this.element.id);
@@ -66,6 +75,49 @@ export class Menu {
             if (!this.element.contains(event.relatedTarget) && event.relatedTarget !== button)
                 this.close(false);
         }, { signal });
+    }
+
+    // The languages, each named in itself and in its own language for
+    // screen readers, the one shown marked: in the menu's place while open.
+    makeLanguageList(item, shown, signal) {
+        const list = make("div", "language-list");
+        list.id = "LanguageMenu";
+        list.setAttribute("role", "menu");
+        list.setAttribute("aria-label", item.text);
+        list.hidden = true;
+        for (const { code, name } of item.languages) {
+            const entry = make("div", "menu-item");
+            entry.setAttribute("role", "menuitemradio");
+            entry.setAttribute("aria-checked", String(code === shown));
+            entry.lang = code;
+            entry.tabIndex = -1;
+            entry.textContent = name;
+            entry.addEventListener("click", () => {
+                this.close(true);
+                if (code !== shown)
+                    this.onChoose(item, code);
+            }, { signal });
+            list.append(entry);
+            this.languageEntries.push(entry);
+        }
+        return list;
+    }
+
+    showingLanguages() {
+        return this.languageList !== undefined && !this.languageList.hidden;
+    }
+
+    // The languages' list in the menu's place, or the menu again with the
+    // focus on the item that opened the list.
+    showLanguages(shown) {
+        this.languageList.hidden = !shown;
+        this.element.classList.toggle("showing-languages", shown);
+        if (shown) {
+            const current = this.languageEntries.findIndex(entry => entry.getAttribute("aria-checked") === "true");
+            this.languageEntries[Math.max(0, current)].focus();
+        } else {
+            this.items[this.table.findIndex(item => item.languages)].focus();
+        }
     }
 
     // Each item's state as the model gives it, in the table's order:
@@ -87,6 +139,8 @@ export class Menu {
     }
 
     open(index) {
+        if (this.languageList)
+            this.showLanguages(false);
         this.element.hidden = false;
         this.button.setAttribute("aria-expanded", "true");
         this.items[index].focus();
@@ -105,22 +159,31 @@ export class Menu {
     choose(index) {
         if (this.items[index].getAttribute("aria-disabled") === "true")
             return;
+        if (this.table[index].languages) {
+            this.showLanguages(true);
+            return;
+        }
         this.close(true);
         this.onChoose(this.table[index]);
     }
 
     onKey(event) {
-        const here = this.items.indexOf(document.activeElement);
-        const go = index => this.items[(index + this.items.length) % this.items.length].focus();
+        const languages = this.showingLanguages();
+        const entries = languages ? this.languageEntries : this.items;
+        const here = entries.indexOf(document.activeElement);
+        const go = index => entries[(index + entries.length) % entries.length].focus();
+        const back = () => (languages ? this.showLanguages(false) : this.close(true));
         const keys = {
             ArrowDown: () => go(here + 1),
             ArrowUp: () => go(here - 1),
             Home: () => go(0),
-            End: () => go(this.items.length - 1),
-            Escape: () => this.close(true),
+            End: () => go(entries.length - 1),
+            Escape: back,
+            ArrowLeft: () => languages && this.showLanguages(false),
+            ArrowRight: () => !languages && this.table[here]?.languages && this.choose(here),
             Tab: () => this.close(true),
-            Enter: () => this.items[here]?.click(),
-            " ": () => this.items[here]?.click(),
+            Enter: () => entries[here]?.click(),
+            " ": () => entries[here]?.click(),
         };
         const action = keys[event.key];
         if (!action)

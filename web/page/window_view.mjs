@@ -21,23 +21,25 @@ import { setFont } from "./dom.mjs";
 import { Handout } from "./handout.mjs";
 import { HitJobs } from "./hits.mjs";
 import { Menu } from "./menu.mjs";
+import { longestSettingText } from "./texts.mjs";
 import { keepKeysOnPages } from "./pages.mjs";
 import { WindowControls } from "./window_controls.mjs";
 import { WindowKeys } from "./window_keys.mjs";
 
-// Longer than any setting's text by far: what is longer is cut before it
-// is handed to the core, which then says that it is too long.
-const longestSettingText = 4096;
 
 export class TForm1 {
     // layout: the core's layout table, its texts in the page's language;
     // model: the window's model (core.mjs), which the window then owns;
     // fieldMap: the field map picture's image data; exampleTraces(): the
-    // info page's diagram; onClose: what "Ende" leads to.
-    constructor({ layout, model, fieldMap, exampleTraces, onClose }) {
+    // info page's diagram; onClose: what "Ende" leads to; onLanguage(code):
+    // what a switch to another language leads to; openAddress: whether the
+    // address's setting is opened (not for a window shown anew in another
+    // language, whose model has it already).
+    constructor({ layout, model, fieldMap, exampleTraces, onClose, onLanguage, openAddress = true }) {
         this.layout = layout;
         this.model = model;
         this.onClose = onClose;
+        this.onLanguage = onLanguage;
         // Every listener of the window ends with it.
         this.listening = new AbortController();
         this.signal = this.listening.signal;
@@ -49,7 +51,8 @@ export class TForm1 {
         });
         this.element = this.controls.element;
         // The menu behind "Extras" and the screen readers' voice.
-        this.menu = new Menu(this.controls.named(layout.menuButton), layout.menu, item => this.chooseMenuItem(item), signal);
+        this.menu = new Menu(this.controls.named(layout.menuButton), layout.menu, layout.language,
+                             (item, code) => this.chooseMenuItem(item, code), signal);
         setFont(this.menu.element, layout.fonts.button);
         this.announcer = new Announcer();
         this.element.append(this.menu.element, ...this.announcer.elements);
@@ -65,14 +68,20 @@ export class TForm1 {
             hits: this.hits, keys: this.keys,
         });
 
-        // The first part shows the model as it stands; the rest will when it is built.
-        this.restDeferred = true;
+        // The first part shows the model as it stands; the rest will when it
+        // is built. A window shown anew may show the rest at once: a page,
+        // the bands.
+        this.restDeferred = openAddress;
         this.applyChanges(model.ask("everything"));
         this.restDeferred = false;
         onAddressChange(text => this.openSetting(text), signal);
-        this.addressText = model.ask("settingText");
-        if (settingInAddress())
-            this.openSetting(settingInAddress());
+        if (openAddress) {
+            this.addressText = model.ask("settingText");
+            if (settingInAddress())
+                this.openSetting(settingInAddress());
+        } else {
+            this.followSetting(); // now with the language chosen
+        }
     }
 
     // The rest of the window: the pages laid over it, the bands and the
@@ -91,12 +100,33 @@ export class TForm1 {
         this.keys.focusFirst();
     }
 
+    // The menu's button, where a switch of language came from.
+    focusMenu() {
+        this.controls.named(this.layout.menuButton).focus();
+    }
+
     // The listeners go, and the model with them; the element stays for
     // whatever takes its place.
     teardown() {
+        this.detach();
+        this.model.destroy();
+    }
+
+    // The listeners go, the model stays: for a window shown anew in
+    // another language on the same model.
+    detach() {
         this.listening.abort();
         this.hits.stop();
-        this.model.destroy();
+        this.menu.close(false);
+    }
+
+    // The address follows the setting the model has now.
+    followSetting() {
+        const setting = this.model.ask("settingText");
+        if (setting !== this.addressText) {
+            followInAddress(setting);
+            this.addressText = setting;
+        }
     }
 
     // One of the model's actions, by name, with what it reads of
@@ -111,9 +141,9 @@ export class TForm1 {
     // for one that names it (the setting to share): the core puts the
     // current setting after its '#', whatever the address still shows, and
     // names a page opened from a file by its file name.
-    chooseMenuItem({ action, argument }) {
+    chooseMenuItem({ action, argument }, code) {
         const [pick] = crypto.getRandomValues(new Uint32Array(1));
-        this.act(action, { first: argument, pick, text: location.href });
+        this.act(action, { first: argument, pick, text: code ?? location.href });
     }
 
     // Opens the setting an address names; a setting that cannot be opened
@@ -139,13 +169,10 @@ export class TForm1 {
         if (!this.controls.complete && !this.restDeferred && this.changesView.needsRest(changes))
             this.buildRest();
         this.changesView.show(changes);
-        if (followAddress && this.addressText !== undefined) {
-            const setting = this.model.ask("settingText");
-            if (setting !== this.addressText) {
-                followInAddress(setting);
-                this.addressText = setting;
-            }
-        }
+        if (followAddress && this.addressText !== undefined)
+            this.followSetting();
+        if (changes.language)
+            this.onLanguage(changes.language);
         if (changes.close)
             this.onClose();
     }
