@@ -56,11 +56,15 @@ inline constexpr Font resultFont{13, true};   // white, on the button panel
 
 // A slider's row of the sliders' table; a name that is no slider's does
 // not compile.
+// By its row, not through a pointer: GCC's null-pointer sanitizer checks
+// every pointer it dereferences, and a check against null of an element's
+// address is no constant expression to it.
 consteval const SliderSpec& SliderOf(std::string_view name)
 {
-    if (const SliderSpec* slider = SliderNamed(name))
-        return *slider;
-    throw "no slider of that name";
+    const std::size_t row = SliderIndex(name);
+    if (row == sliderCount)
+        throw "no slider of that name";
+    return sliders[row];
 }
 
 // In the order the window creates them; the controls that are not windows
@@ -190,11 +194,13 @@ constexpr const Control* ControlNamed(std::string_view name)
     return nullptr;
 }
 
-// The control of that name; a name not in the table does not compile.
+// The control of that name; a name not in the table does not compile. By
+// its row, as SliderOf finds a slider.
 consteval const Control& Named(std::string_view name)
 {
-    if (const Control* control = ControlNamed(name))
-        return *control;
+    for (const Control& control : controls)
+        if (name == control.name)
+            return control;
     throw "no control of that name";
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* typeANumber = QT_TRANSLATE_NOOP("Task", "Gib eine Nummer von %1 bis %2 ein.");
 
-// What was typed, as a line quotes it: a number read off a board, or
-// whatever else came, cut short.
+// Spaces around a number typed off a board are no mistake.
 std::string_view Trimmed(std::string_view typed)
 {
     while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))

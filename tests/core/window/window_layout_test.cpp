@@ -48,8 +48,11 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
 // on a panel overlap, but for the map's cells, which lie in their plot.
 TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
 {
+    // By their names' text: under AddressSanitizer equal string literals
+    // are not one object.
     const auto inItsPlot = [](const Control& a, const Control& b) {
-        return (a.name == mapPicture && b.name == mapPlot) || (a.name == mapPlot && b.name == mapPicture);
+        const std::string_view first = a.name, second = b.name;
+        return (first == mapPicture && second == mapPlot) || (first == mapPlot && second == mapPicture);
     };
     for (const Control& a : controls)
         for (const Control& b : controls) {
