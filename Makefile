@@ -41,11 +41,13 @@ TEST_LOCALES := de_DE.UTF-8
 # Debian's emscripten builds the page (make web), the npm package esbuild
 # bundles its modules, rsvg-convert renders the app folder's icons; Debian's
 # chromium, driven by node and the npm package playwright-core, tests and
-# times it; poppler's pdftoppm renders what the page prints.
+# times it; poppler's pdftoppm renders what the page prints; WebKitGTK's
+# WebKitWebDriver drives WebKit, the engine of Safari and of every browser
+# on iPads and iPhones, from node over the W3C WebDriver protocol.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs librsvg2-bin
-WEB_TEST_PACKAGES  := chromium poppler-utils
+WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver
 
 .PHONY: all deps test-deps build build-tests run check test bench package screenshots sanitize-test clean web web-test-setup
 
@@ -108,7 +110,7 @@ package: build
 screenshots: web-test-setup build-tests
 	@mkdir -p docs
 	@cd $(BUILD_DIR) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 BAHNWENDER_SCREENSHOT_DIR=$(CURDIR)/docs \
-		ctest -R '^(end_to_end_test|task_end_to_end_test|web_page_test|web_touch_test|web_task_test)$$' --output-on-failure
+		ctest -R '^(end_to_end_test|task_end_to_end_test|lesson_end_to_end_test|web_page_test|web_touch_test|web_task_test|web_lesson_test)$$' --output-on-failure
 
 # One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html, built by the
 # preset "web" (emscripten's toolchain), and beside it the folder for a web

@@ -64,6 +64,7 @@ SliderBar* ControlBuilder::Slider(const Design& design, QWidget* parent)
     slider->setRange(range.minimum, range.maximum);
     slider->setSingleStep(range.smallChange);
     slider->setPageStep(range.largeChange);
+    slider->SetJump(range.jumpChange);
     slider->setValue(range.start);
     slider->setFocusPolicy(Qt::StrongFocus); // sliders answer the keyboard when focused
     // A slider a task gives takes no input, and must look it: the style's

@@ -9,7 +9,8 @@
 // A scroll bar used as a slider. Keys move it the way a classic scroll bar
 // moves in either orientation: Left and Up towards the minimum, Right and Down
 // towards the maximum, by the small change; Page Up and Page Down by the large
-// change; Home and End to the ends. (Qt's scroll bars invert the horizontal
+// change, with Shift by the jump (a tenth of the range, the sliders' table
+// has it); Home and End to the ends. (Qt's scroll bars invert the horizontal
 // arrow keys, which makes Right move the thumb left.) One notch of the mouse
 // wheel moves it by the large change: by small changes a wheel would need
 // more than a thousand notches to cross the field sliders.
@@ -21,6 +22,8 @@ public:
     // screen reader says instead of the bare position.
     const QString& ValueText() const { return valueText_; }
     void SetValueText(const QString& text) { valueText_ = text; }
+    void SetJump(int positions) { jump_ = positions; }
+    int Jump() const { return jump_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -30,8 +33,18 @@ protected:
         case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
         case Qt::Key_Right:
         case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
-        case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
-        case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+        case Qt::Key_PageUp:
+            if (event->modifiers() & Qt::ShiftModifier)
+                setValue(value() - jump_); // clamped to the range
+            else
+                triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            if (event->modifiers() & Qt::ShiftModifier)
+                setValue(value() + jump_);
+            else
+                triggerAction(SliderPageStepAdd);
+            break;
         case Qt::Key_Home: triggerAction(SliderToMinimum); break;
         case Qt::Key_End: triggerAction(SliderToMaximum); break;
         default: QScrollBar::keyPressEvent(event); return;
@@ -60,5 +73,6 @@ protected:
 private:
     static constexpr int notch = 120;
     int wheelTurned_ = 0;
+    int jump_ = 1;
     QString valueText_;
 };

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -74,10 +75,13 @@ TForm1::TForm1(QWidget* parent)
     CreateSliderPanel();
     CreateButtonPanel();
     CreateTaskStrip(); // before the pages, which cover it
+    CreateLessonBar();
     CreateInfoOverlay();
     CreateBands();
     CreateReadingsPage();
     CreateMapPage();
+    CreateLessonPage();
+    CreateTaskEntry();
     CreateMenu();
     SetTabOrder();
     ShowModel();
@@ -237,6 +241,31 @@ void TForm1::Button11Click()
 void TForm1::Button12Click()
 {
     Show(model_.Button12Click());
+}
+
+void TForm1::Button13Click()
+{
+    Show(model_.Button13Click());
+}
+
+void TForm1::Button14Click()
+{
+    Show(model_.Button14Click());
+}
+
+void TForm1::Button15Click()
+{
+    Show(model_.Button15Click());
+}
+
+void TForm1::Button16Click()
+{
+    Show(model_.Button16Click(Edit1->text().toStdString()));
+}
+
+void TForm1::Button17Click()
+{
+    Show(model_.Button17Click());
 }
 
 void TForm1::OpenSetting(const bahnwender::SharedSetting& setting)

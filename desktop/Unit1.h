@@ -18,7 +18,9 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTimer;
 class ExtrasMenu;
 class HitJobs;
 class MapPicture;
@@ -77,6 +79,13 @@ public:
     void Button10Click();
     void Button11Click();
     void Button12Click();
+    // A lesson: "Weiter" on its bar, "Kopieren" and "Zurück" on its summary.
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    // A task by its number: "OK" (or Return in the entry) and "Abbrechen".
+    void Button16Click();
+    void Button17Click();
 
     // Opens the window at a setting, as a teacher's command line asks.
     void OpenSetting(const bahnwender::SharedSetting& setting);
@@ -113,6 +122,9 @@ private:
     void CreateSliderPanel();
     void CreateButtonPanel();
     void CreateTaskStrip();
+    void CreateLessonBar();
+    void CreateLessonPage();
+    void CreateTaskEntry();
     void CreateInfoOverlay();
     void CreateBands();
     void CreateReadingsPage();
@@ -130,6 +142,8 @@ private:
     void Show(const bahnwender::WindowChanges& changes);
     QLabel* ShowText(std::string_view label);
     void ShowTarget();
+    // A line under the result that goes by itself.
+    void ShowNotice(const QString& text);
     // What leaves the window: text for the clipboard, the picture copied or saved.
     void CarryOut(const bahnwender::WindowChanges& changes);
     // Asks for a file name, then saves the picture there; a failure is
@@ -179,6 +193,8 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button6 = nullptr;
     ExtrasMenu* menu_ = nullptr;
+    QLabel* Label25 = nullptr; // what was just copied, for a few seconds
+    QTimer* noticeTimer_ = nullptr;
 
     // A task's strip, over the bottom of the paint area: the task, what the
     // last check said, and the task's buttons
@@ -188,6 +204,11 @@ private:
     QPushButton* Button10 = nullptr;
     QPushButton* Button11 = nullptr;
     QPushButton* Button12 = nullptr;
+
+    // A lesson's bar, above the strip: where the lesson stands, and "Weiter"
+    QFrame* Panel7 = nullptr;
+    QLabel* Label21 = nullptr;
+    QPushButton* Button13 = nullptr;
 
     // Info overlay, over the paint area and both panels
     QFrame* Panel3 = nullptr;
@@ -217,6 +238,21 @@ private:
     QLabel* Label26 = nullptr; // the map's status, over its cells
     QLabel* Label18 = nullptr;
     QPushButton* Button9 = nullptr;
+
+    // A lesson's summary page
+    QFrame* Panel8 = nullptr;
+    QLabel* Label22 = nullptr;
+    ReadingsGrid* Grid2 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button15 = nullptr;
+
+    // The entry of a task's number, with the line under it
+    QFrame* Panel9 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QLabel* Label24 = nullptr;
 
     // Gone before the model, whose field bitmap they read.
     std::unique_ptr<HitJobs> hitJobs_;

@@ -21,7 +21,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 
 namespace layout = bahnwender::layout;
@@ -35,9 +37,13 @@ void TForm1::ShowModel()
     }
     for (const char* label : layout::announcedLabels)
         ShowText(label);
-    for (const layout::Control& control : layout::controls)
+    for (const layout::Control& control : layout::controls) {
         if (!model_.IsShown(control.name))
             Control(control.name)->hide();
+        // A lesson's "Weiter" waits for a task solved or shown.
+        if (control.kind == layout::Kind::Slider || control.kind == layout::Kind::Button)
+            Control(control.name)->setEnabled(model_.IsEnabled(control.name));
+    }
     ShowTarget();
     NameForScreenReaders(*this, model_);
     Image2->setAccessibleDescription(InfoPageText()); // what the page says, not what the picture is
@@ -63,6 +69,11 @@ void TForm1::Show(const WindowChanges& changes)
     // screen reader finds it complete as the focus moves onto the page.
     if (WindowChanges::Has(changes.shown, layout::readingsPage.panel))
         Grid1->ShowTable(model_.ReadingsText());
+    if (WindowChanges::Has(changes.shown, layout::lessonPage.panel))
+        Grid2->ShowTable(model_.LessonText());
+    // The entry opens empty, for a new number.
+    if (WindowChanges::Has(changes.shown, layout::taskEntryPage.panel))
+        Edit1->clear();
     // The map's cursor starts on the cell of the current setting.
     if (WindowChanges::Has(changes.shown, layout::mapPage.panel)) {
         const bahnwender::Pixel cell = model_.MapCell();
@@ -85,6 +96,8 @@ void TForm1::Show(const WindowChanges& changes)
         if (ShowText(name) == Label5)
             zoomArea_->Layout().SizeToText(Label5); // once it changed, the status label takes the room its text needs
     TellScreenReaders(*this, model_, changes.described);
+    if (!changes.notice.empty())
+        ShowNotice(QString::fromStdString(changes.notice));
     if (!changes.announcement.empty())
         Control<SpokenLabel>(layout::spokenLabel)->Announce(QString::fromStdString(changes.announcement));
     if (changes.menu)
@@ -131,6 +144,13 @@ void TForm1::ShowTarget()
 {
     const bahnwender::Rect target = model_.TargetBox();
     zoomArea_->Layout().MoveTo(Shape1, target.left, target.top);
+}
+
+void TForm1::ShowNotice(const QString& text)
+{
+    Label25->setText(text);
+    Label25->show();
+    noticeTimer_->start(); // a second notice stays its full time
 }
 
 void TForm1::SliderMoved(SliderBar* slider)

@@ -21,7 +21,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace layout = bahnwender::layout;
 
@@ -69,6 +72,12 @@ void TForm1::CreateButtonPanel()
     Button2 = build.Button(layout::Named("Button2"), Panel2);
     Button3 = build.Button(layout::Named("Button3"), Panel2);
     Button6 = build.Button(layout::Named("Button6"), Panel2);
+    Label25 = build.PanelText(layout::Named(layout::noticeLabel), Panel2, layout::readoutFont);
+    Label25->hide();
+    noticeTimer_ = new QTimer(this);
+    noticeTimer_->setSingleShot(true);
+    noticeTimer_->setInterval(layout::noticeSeconds * 1000);
+    connect(noticeTimer_, &QTimer::timeout, Label25, &QLabel::hide);
 }
 
 // Hidden until a task is posed. Its texts wrap inside their boxes, from the
@@ -86,6 +95,15 @@ void TForm1::CreateTaskStrip()
     Button10 = build.Button(layout::Named("Button10"), Panel6);
     Button11 = build.Button(layout::Named("Button11"), Panel6);
     Button12 = build.Button(layout::Named("Button12"), Panel6);
+}
+
+// Above the strip while a lesson runs.
+void TForm1::CreateLessonBar()
+{
+    ControlBuilder build(zoomArea_->Layout());
+    Panel7 = build.Panel(layout::Named("Panel7"), zoomArea_->ClientArea(), layout::buttonFont); // its button's font
+    Label21 = build.PanelText(layout::Named("Label21"), Panel7, layout::readoutFont);
+    Button13 = build.Button(layout::Named("Button13"), Panel7);
 }
 
 // The explanatory page, laid over the whole working area while it is shown.
@@ -140,6 +158,36 @@ void TForm1::CreateMapPage()
     Button9 = build.Button(layout::Named("Button9"), Panel5, layout::buttonFont);
 }
 
+// Laid over the working area as the readings are.
+void TForm1::CreateLessonPage()
+{
+    ControlBuilder build(zoomArea_->Layout());
+    Panel8 = build.Panel(layout::Named("Panel8"), zoomArea_->ClientArea());
+    Label22 = PageText("Label22", Panel8, layout::captionFont);
+    Grid2 = build.Place(new ReadingsGrid(Panel8), layout::Named("Grid2"), layout::windowFont);
+    Button14 = build.Button(layout::Named("Button14"), Panel8, layout::buttonFont);
+    Button15 = build.Button(layout::Named("Button15"), Panel8, layout::buttonFont);
+}
+
+// Digits only, and on a touch screen the keyboard for them. The caption is
+// the entry's label, which names it for screen readers.
+void TForm1::CreateTaskEntry()
+{
+    ControlBuilder build(zoomArea_->Layout());
+    Panel9 = build.Panel(layout::Named("Panel9"), zoomArea_->ClientArea(), layout::buttonFont); // its buttons' font
+    Label23 = build.Caption(layout::Named("Label23"), Panel9);
+    Edit1 = build.Place(new QLineEdit(Panel9), layout::Named("Edit1"), layout::readoutFont);
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit1));
+    Edit1->setMaxLength(layout::taskEntry.longest);
+    Edit1->setInputMethodHints(Qt::ImhDigitsOnly);
+    Label23->setBuddy(Edit1);
+    Button16 = build.Button(layout::Named("Button16"), Panel9);
+    Button17 = build.Button(layout::Named("Button17"), Panel9);
+    Label24 = build.PanelText(layout::Named("Label24"), Panel9, layout::readoutFont);
+    Label24->setWordWrap(true);
+    Label24->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void TForm1::CreateMenu()
 {
     menu_ = new ExtrasMenu(this, [this](const bahnwender::MenuItem& item, std::string_view code) { MenuItemChosen(item, code); });
@@ -185,6 +233,12 @@ void TForm1::ConnectHandlers()
     connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+    connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
+    connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &TForm1::Button17Click);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::Button16Click);
     Image5->OnChosen([this](QPoint cell) { Show(model_.MapCellChosen(cell.x(), cell.y())); });
     Image5->OnCursorMoved([this](QPoint cell) { MapCursorMoved(cell); });
     // valueChanged comes only when the position really changes, and it

@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%1 von %n Aufgabe gelöst.</numerusform>
+            <numerusform>%1 von %n Aufgaben gelöst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n Prüfung</numerusform>
+            <numerusform>%n Prüfungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Task</name>
     <message numerus="yes">
         <source>Gelöst, alle fünf Elektronen sind im Target, nach %n Prüfungen.</source>

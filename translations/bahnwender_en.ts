@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>Could not be computed; the next change tries again</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Which task of the lesson is posed</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Poses the next task of the lesson, after the last one the summary</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>One row for each task of the lesson</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Copies the summary as a table</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Ends the lesson and sets the sliders back to where they were before it</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Digits only. Enter poses the task</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>What is wrong with the number</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Poses the task with this number</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Closes the entry without posing a task</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Page Up and Page Down move it in large steps, with Shift by a tenth of its range</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Ends the lesson and shows how each task went</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -375,6 +431,95 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Task %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Solution shown</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%1 of %n task solved.</numerusform>
+            <numerusform>%1 of %n tasks solved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Task %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Task %1: not begun.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>not solved</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n check</numerusform>
+            <numerusform>%n checks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>with a hint</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>without a hint</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>solution viewed</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>solution not viewed</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>The saved state of the lesson cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -427,6 +572,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Task number …</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>The setting is on the clipboard.</translation>
     </message>
 </context>
 <context>
@@ -638,6 +791,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
             <numerusform>Solved, all five electrons are on the target, after %n checks.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Type a number from %1 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -752,6 +909,26 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>The map could not be computed.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Lesson summary</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Task number (1000 to 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>No se pudo calcular; el próximo cambio lo vuelve a intentar</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Qué ejercicio de la lección está planteado</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Plantea el siguiente ejercicio de la lección; tras el último, el resumen</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Una fila por cada ejercicio de la lección</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Copia el resumen como tabla</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Termina la lección y deja los controles como estaban antes de la lección</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Solo cifras. La tecla Intro plantea el ejercicio</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Qué está mal en el número</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Plantea el ejercicio con este número</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Cierra la entrada sin plantear ningún ejercicio</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Re Pág y Av Pág lo mueven a pasos grandes; con Mayús, una décima parte de su recorrido</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Termina la lección y muestra cómo fue cada ejercicio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -377,6 +433,95 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Ejercicio %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Solución vista</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%1 de %n ejercicio resuelto.</numerusform>
+            <numerusform>%1 de %n ejercicios resueltos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Ejercicio %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Ejercicio %1: no empezado.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>resuelto</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>sin resolver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n comprobación</numerusform>
+            <numerusform>%n comprobaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>con pista</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>sin pista</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>solución consultada</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>solución no consultada</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>El estado guardado de la lección no se puede leer.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -429,6 +574,14 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Sprache</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Ejercicio número …</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>El ajuste está en el portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +793,10 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
             <numerusform>Resuelto, los cinco electrones están en el blanco, tras %n comprobaciones.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Escribe un número del %1 al %2.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -754,6 +911,26 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>No se pudo calcular el mapa.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Resumen de la lección</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Número del ejercicio (1000 a 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>N’a pas pu être calculée ; la prochaine modification réessaiera</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Quel exercice de la leçon est posé</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Pose l’exercice suivant de la leçon ; après le dernier, le bilan</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Une ligne par exercice de la leçon</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Copie le bilan sous forme de tableau</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Termine la leçon et remet les curseurs comme avant la leçon</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Chiffres seulement. La touche Entrée pose l’exercice</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Ce qui ne va pas dans le numéro</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Pose l’exercice de ce numéro</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Ferme la saisie sans poser d’exercice</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Page précédente et Page suivante le déplacent à grands pas ; avec Maj, d’un dixième de sa plage</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Termine la leçon et montre comment chaque exercice s’est passé</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -377,6 +433,95 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Vérifications</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Solution affichée</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%1 sur %n exercice résolu.</numerusform>
+            <numerusform>%1 sur %n exercices résolus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Exercice %1 : %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Exercice %1 : pas commencé.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>non résolu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n vérification</numerusform>
+            <numerusform>%n vérifications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>avec indice</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>sans indice</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>solution consultée</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>solution non consultée</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>L’état enregistré de la leçon est illisible.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -429,6 +574,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Sprache</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Exercice numéro…</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>Le réglage est dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +793,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
             <numerusform>Résolu, les cinq électrons sont tous dans la cible, après %n vérifications.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Saisissez un numéro de %1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -754,6 +911,26 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>La carte n’a pas pu être calculée.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Bilan de la leçon</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Numéro de l’exercice (1000 à 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>Non è stato possibile calcolarla; la prossima modifica ci riprova</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Lezione</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Quale esercizio della lezione è posto</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Pone l’esercizio successivo della lezione; dopo l’ultimo, il riepilogo</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Una riga per ogni esercizio della lezione</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Copia il riepilogo come tabella</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Termina la lezione e riporta i cursori com’erano prima della lezione</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Solo cifre. Il tasto Invio pone l’esercizio</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Che cosa non va nel numero</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Pone l’esercizio con questo numero</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Chiude l’inserimento senza porre un esercizio</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Pag su e Pag giù lo spostano a grandi passi, con Maiusc di un decimo del suo intervallo</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Termina la lezione e mostra com’è andato ogni esercizio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -375,6 +431,95 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Esercizio %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Risolto</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Verifiche</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Soluzione mostrata</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%1 di %n esercizio risolto.</numerusform>
+            <numerusform>%1 di %n esercizi risolti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Esercizio %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Esercizio %1: non iniziato.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>risolto</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>non risolto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n verifica</numerusform>
+            <numerusform>%n verifiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>con suggerimento</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>senza suggerimento</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>soluzione vista</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>soluzione non vista</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Lo stato salvato della lezione non è leggibile.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -427,6 +572,14 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Sprache</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Esercizio numero …</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>L’impostazione è negli appunti.</translation>
     </message>
 </context>
 <context>
@@ -638,6 +791,10 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
             <numerusform>Risolto, tutti e cinque gli elettroni sono sul bersaglio, dopo %n verifiche.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Scrivi un numero da %1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -752,6 +909,26 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>Non è stato possibile calcolare la mappa.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Riepilogo della lezione</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Numero dell’esercizio (da 1000 a 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>Nie udało się obliczyć; następna zmiana spróbuje ponownie</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Które zadanie lekcji jest zadane</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Zadaje następne zadanie lekcji, po ostatnim pokazuje podsumowanie</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Jeden wiersz na każde zadanie lekcji</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Kopiuje podsumowanie jako tabelę</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Kończy lekcję i przywraca suwaki do położenia sprzed lekcji</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Tylko cyfry. Klawisz Enter zadaje zadanie</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Co jest nie tak z numerem</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Zadaje zadanie o tym numerze</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Zamyka pole bez zadawania zadania</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Page Up i Page Down przesuwają go dużymi krokami, z Shift o jedną dziesiątą zakresu</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Kończy lekcję i pokazuje, jak poszło każde zadanie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -377,6 +433,97 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Zadanie %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Rozwiązane</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Sprawdzenia</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Pokazane rozwiązanie</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>Rozwiązano %1 z %n zadania.</numerusform>
+            <numerusform>Rozwiązano %1 z %n zadań.</numerusform>
+            <numerusform>Rozwiązano %1 z %n zadań.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Zadanie %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Zadanie %1: nierozpoczęte.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>rozwiązane</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>nierozwiązane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n sprawdzenie</numerusform>
+            <numerusform>%n sprawdzenia</numerusform>
+            <numerusform>%n sprawdzeń</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>ze wskazówką</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>bez wskazówki</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>rozwiązanie obejrzane</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>rozwiązanie nieobejrzane</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Zapisanego stanu lekcji nie da się odczytać.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -429,6 +576,14 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Sprache</source>
         <translation>Język</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Zadanie numer …</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>Ustawienie jest w schowku.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +796,10 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
             <numerusform>Rozwiązane, wszystkich pięć elektronów jest w tarczy, po %n sprawdzeniach.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Wpisz numer od %1 do %2.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -755,6 +914,26 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>Nie udało się obliczyć mapy.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Podsumowanie lekcji</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Numer zadania (od 1000 do 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

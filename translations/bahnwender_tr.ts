@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>Hesaplanamadı; bir sonraki değişiklik yeniden dener</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Ders</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Dersin hangi görevinin verildiği</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Dersin sonraki görevini verir, sonuncusundan sonra özeti gösterir</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Özet</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Dersin her görevi için bir satır</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Özeti tablo olarak kopyalar</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Dersi bitirir ve kaydırıcıları dersten önceki konumlarına geri getirir</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Yalnızca rakamlar. Enter tuşu görevi verir</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Numarada neyin yanlış olduğu</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Bu numaralı görevi verir</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Görev vermeden girişi kapatır</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Page Up ve Page Down büyük adımlarla, Shift ile aralığının onda biri kadar kaydırır</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Dersi bitirir ve her görevin nasıl geçtiğini gösterir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -375,6 +431,93 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Görev %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Görev</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Çözüldü</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Kontroller</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Çözüm gösterildi</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>hayır</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>%n görevden %1 tanesi çözüldü.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Görev %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Görev %1: başlanmadı.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>çözüldü</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>çözülmedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n kontrol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>ipucuyla</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>ipucusuz</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>çözüme bakıldı</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>çözüme bakılmadı</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Dersin kaydedilmiş durumu okunamıyor.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -427,6 +570,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Sprache</source>
         <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Görev numarası …</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>Ayar panoya kopyalandı.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +788,10 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
             <numerusform>Çözüldü, beş elektronun hepsi hedefte, %n kontrolden sonra.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>%1 ile %2 arasında bir numara girin.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -751,6 +906,26 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>Harita hesaplanamadı.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Ders özeti</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Görev numarası (1000 ile 3999 arası)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,62 @@
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
         <translation>Не вдалося обчислити; наступна зміна спробує знову</translation>
     </message>
+    <message>
+        <source>Lektion</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Welche Aufgabe der Lektion gestellt ist</source>
+        <translation>Яке завдання уроку поставлено</translation>
+    </message>
+    <message>
+        <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
+        <translation>Ставить наступне завдання уроку, після останнього — підсумок</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Eine Zeile je Aufgabe der Lektion</source>
+        <translation>Один рядок на кожне завдання уроку</translation>
+    </message>
+    <message>
+        <source>Kopiert die Übersicht als Tabelle</source>
+        <translation>Копіює підсумок як таблицю</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion</source>
+        <translation>Завершує урок і повертає повзунки в положення, що були до уроку</translation>
+    </message>
+    <message>
+        <source>Nur Ziffern. Die Eingabetaste stellt die Aufgabe</source>
+        <translation>Лише цифри. Клавіша Enter ставить завдання</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примітка</translation>
+    </message>
+    <message>
+        <source>Was an der Nummer nicht stimmt</source>
+        <translation>Що не так із номером</translation>
+    </message>
+    <message>
+        <source>Stellt die Aufgabe mit dieser Nummer</source>
+        <translation>Ставить завдання з цим номером</translation>
+    </message>
+    <message>
+        <source>Schließt die Eingabe, ohne eine Aufgabe zu stellen</source>
+        <translation>Закриває поле, не ставлячи завдання</translation>
+    </message>
+    <message>
+        <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
+        <translation>%1. Page Up і Page Down пересувають його великими кроками, із Shift — на десяту частину діапазону</translation>
+    </message>
+    <message>
+        <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
+        <translation>Завершує урок і показує, як минуло кожне завдання</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -375,6 +431,97 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation>Завдання %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Gelöst</source>
+        <translation>Розв’язано</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Перевірки</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>Розв’язок показано</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>ні</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst.</source>
+        <translation>
+            <numerusform>Розв’язано %1 з %n завдання.</numerusform>
+            <numerusform>Розв’язано %1 з %n завдань.</numerusform>
+            <numerusform>Розв’язано %1 з %n завдань.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2, %3, %4, %5.</source>
+        <translation>Завдання %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: nicht begonnen.</source>
+        <translation>Завдання %1: не розпочато.</translation>
+    </message>
+    <message>
+        <source>gelöst</source>
+        <translation>розв’язано</translation>
+    </message>
+    <message>
+        <source>nicht gelöst</source>
+        <translation>не розв’язано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Prüfungen</source>
+        <translation>
+            <numerusform>%n перевірка</numerusform>
+            <numerusform>%n перевірки</numerusform>
+            <numerusform>%n перевірок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>mit Tipp</source>
+        <translation>з підказкою</translation>
+    </message>
+    <message>
+        <source>ohne Tipp</source>
+        <translation>без підказки</translation>
+    </message>
+    <message>
+        <source>Lösung angesehen</source>
+        <translation>розв’язок переглянуто</translation>
+    </message>
+    <message>
+        <source>Lösung nicht angesehen</source>
+        <translation>розв’язок не переглянуто</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
+        <translation>Збережений стан уроку не вдається прочитати.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Messwerte</source>
@@ -427,6 +574,14 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Sprache</source>
         <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Aufgabe Nummer …</source>
+        <translation>Завдання за номером …</translation>
+    </message>
+    <message>
+        <source>Die Einstellung ist in der Zwischenablage.</source>
+        <translation>Налаштування скопійовано в буфер обміну.</translation>
     </message>
 </context>
 <context>
@@ -639,6 +794,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
             <numerusform>Розв’язано, усі п’ять електронів у мішені, після %n перевірок.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Gib eine Nummer von %1 bis %2 ein.</source>
+        <translation>Введіть номер від %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -753,6 +912,26 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Die Karte ließ sich nicht berechnen.</source>
         <translation>Не вдалося обчислити карту.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Übersicht der Lektion</source>
+        <translation>Підсумок уроку</translation>
+    </message>
+    <message>
+        <source>Nummer der Aufgabe (1000 bis 3999)</source>
+        <translation>Номер завдання (від 1000 до 3999)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@ struct SliderSpec {
     int start = 0;
     int smallChange = 1; // an arrow, an arrow key
     int largeChange = 1; // a click beside the thumb, Page Up or Page Down
+    // Shift with Page Up or Page Down: a tenth of the range, so that the
+    // keys alone cross a field slider in ten presses, where the large
+    // change takes hundreds (B3's 8000 positions in steps of 10).
+    int jumpChange = 1;
     bool vertical = false; // its minimum at the top end
 
     constexpr int Positions() const { return maximum - minimum + 1; }
@@ -35,12 +39,21 @@ struct SliderSpec {
 // In this order wherever something is kept for each slider (a task's
 // locked sliders, the window model's positions and readouts).
 inline constexpr SliderSpec sliders[] = {
-    {"ScrollBar1", Quantity::FieldB1, 0, 3600, 2011, 1, 10, false},
-    {"ScrollBar2", Quantity::Dispersion, 0, 180, 0, 3, 3, false},
-    {"ScrollBar5", Quantity::FieldB3, 0, 8000, 0, 1, 10, false},
-    {"ScrollBar3", Quantity::TargetTop, 200, 400, 300, 1, 1, true},
+    {"ScrollBar1", Quantity::FieldB1, 0, 3600, 2011, 1, 10, 360, false},
+    {"ScrollBar2", Quantity::Dispersion, 0, 180, 0, 3, 3, 18, false},
+    {"ScrollBar5", Quantity::FieldB3, 0, 8000, 0, 1, 10, 800, false},
+    {"ScrollBar3", Quantity::TargetTop, 200, 400, 300, 1, 1, 20, true},
 };
 inline constexpr std::size_t sliderCount = std::size(sliders);
+
+// A jump is a tenth of the range and a whole number of small changes: the
+// spread's positions stay on its steps of 0.1 %.
+static_assert([] {
+    for (const SliderSpec& slider : sliders)
+        if (slider.jumpChange * 10 != slider.maximum - slider.minimum || slider.jumpChange % slider.smallChange != 0)
+            return false;
+    return true;
+}());
 
 // The slider's row above; sliderCount for a name that is no slider's.
 constexpr std::size_t SliderIndex(std::string_view name)

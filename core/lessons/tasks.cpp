@@ -295,8 +295,10 @@ Feedback Check(const Task& task, const SharedSetting& setting, int checks, const
         feedback.words += " " + tr(towardsB1 > setting.fieldB1Position ? largerB1 : smallerB1);
     }
     if (checks >= 3) {
-        if (const std::optional<PositionRange> window = FullHitWindow(task.solution, bitmap, Slider::B3, options))
+        if (const std::optional<PositionRange> window = FullHitWindow(task.solution, bitmap, Slider::B3, options)) {
             feedback.words += " " + Arg(tr(hintB3), {value(task.solution.fieldB1Position), value(window->first), value(window->last)});
+            feedback.hint = true;
+        }
     }
     return feedback;
 }

@@ -108,6 +108,7 @@ std::string SolvedWords(int checks, const Translator& translator);
 struct Feedback {
     int onTarget = 0;
     bool solved = false;
+    bool hint = false; // the words name where the solutions lie
     std::string words; // how many, which electrons went where, which way to turn
 };
 

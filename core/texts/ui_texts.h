@@ -26,6 +26,12 @@ inline constexpr const char* copyButton = QT_TRANSLATE_NOOP("Window", "Kopieren"
 inline constexpr const char* checkButton = QT_TRANSLATE_NOOP("Window", "Prüfen");
 inline constexpr const char* solutionButton = QT_TRANSLATE_NOOP("Window", "Lösung zeigen");
 inline constexpr const char* endTaskButton = QT_TRANSLATE_NOOP("Window", "Aufgabe beenden");
+inline constexpr const char* nextTaskButton = QT_TRANSLATE_NOOP("Window", "Weiter");
+inline constexpr const char* lessonHeading = QT_TRANSLATE_NOOP("Window", "Übersicht der Lektion");
+// The entry of a task's number names the numbers there are (tasks.h).
+inline constexpr const char* taskNumberCaption = QT_TRANSLATE_NOOP("Window", "Nummer der Aufgabe (1000 bis 3999)");
+inline constexpr const char* okButton = QT_TRANSLATE_NOOP("Window", "OK");
+inline constexpr const char* cancelButton = QT_TRANSLATE_NOOP("Window", "Abbrechen");
 
 // The menu behind "Extras" (window/actions.h has their order and keys).
 inline constexpr const char* readingsItem = QT_TRANSLATE_NOOP("Menu", "Messwerte");
@@ -41,6 +47,8 @@ inline constexpr const char* taskItems[] = {
     QT_TRANSLATE_NOOP("Menu", "Aufgabe: B1 und B3 finden"),
     QT_TRANSLATE_NOOP("Menu", "Aufgabe: schmales Fenster"),
 };
+// And one that asks for a task's number (WindowModel::ShowTaskEntry).
+inline constexpr const char* taskNumberItem = QT_TRANSLATE_NOOP("Menu", "Aufgabe Nummer …");
 // Last, the list of the languages, each named in itself.
 inline constexpr const char* languageItem = QT_TRANSLATE_NOOP("Menu", "Sprache");
 // The keys that do the same as an item, shown beside it: "Strg+B",
@@ -50,6 +58,8 @@ inline constexpr const char* shiftKey = QT_TRANSLATE_NOOP("Menu", "Umschalt");
 // A setting that could not be opened (%1: what is wrong with it), and what
 // opened instead.
 inline constexpr const char* openedAtStart = QT_TRANSLATE_NOOP("Menu", "%1 – Startwerte");
+// "Einstellung teilen" done: the line under the result, and what a screen reader hears.
+inline constexpr const char* settingCopied = QT_TRANSLATE_NOOP("Menu", "Die Einstellung ist in der Zwischenablage.");
 
 // The hit bands' legend, either side of the colour scale.
 inline constexpr const char* legendFirst = QT_TRANSLATE_NOOP("Window", "Elektronen im Target: 0");
@@ -132,6 +142,19 @@ inline constexpr Description descriptions[] = {
     {"Button10", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Berechnet die Bahnen und sagt, welche Elektronen das Target verfehlen und in welche Richtung ein Feld zu drehen ist")},
     {"Button11", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stellt eine Lösung der Aufgabe ein")},
     {"Button12", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Beendet die Aufgabe und stellt die Regler wieder so wie vor der Aufgabe")},
+    // A lesson's bar and summary; while a lesson runs, where it stands is
+    // the bar's description, and at its end what became of each task is
+    // the table's.
+    {"Label21", QT_TRANSLATE_NOOP("Accessibility", "Lektion"), QT_TRANSLATE_NOOP("Accessibility", "Welche Aufgabe der Lektion gestellt ist")},
+    {"Button13", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht")},
+    {"Grid2", QT_TRANSLATE_NOOP("Accessibility", "Übersicht"), QT_TRANSLATE_NOOP("Accessibility", "Eine Zeile je Aufgabe der Lektion")},
+    {"Button14", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Kopiert die Übersicht als Tabelle")},
+    {"Button15", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Beendet die Lektion und stellt die Regler wieder so wie vor der Lektion")},
+    // The entry of a task's number is named by its caption.
+    {"Edit1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Nur Ziffern. Die Eingabetaste stellt die Aufgabe")},
+    {"Label24", QT_TRANSLATE_NOOP("Accessibility", "Hinweis"), QT_TRANSLATE_NOOP("Accessibility", "Was an der Nummer nicht stimmt")},
+    {"Button16", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stellt die Aufgabe mit dieser Nummer")},
+    {"Button17", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Eingabe, ohne eine Aufgabe zu stellen")},
 };
 
 // A slider a task gives, after what the slider sets (%1): a screen reader
@@ -142,5 +165,9 @@ inline constexpr const char* givenByTask = QT_TRANSLATE_NOOP("Accessibility", "%
 // stripes). Never a count of settings that have moved on.
 inline constexpr const char* bandCounting = QT_TRANSLATE_NOOP("Accessibility", "Wird für die jetzige Einstellung berechnet …");
 inline constexpr const char* bandFailed = QT_TRANSLATE_NOOP("Accessibility", "Ließ sich nicht berechnen; die nächste Änderung versucht es wieder");
+// A slider that moves, after what it sets (%1): the keys beyond the arrows.
+inline constexpr const char* sliderKeys = QT_TRANSLATE_NOOP("Accessibility", "%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs");
+// "Aufgabe beenden" during a lesson: it ends the whole lesson.
+inline constexpr const char* endsLesson = QT_TRANSLATE_NOOP("Accessibility", "Beendet die Lektion und zeigt, wie jede Aufgabe ausging");
 
 } // namespace bahnwender::texts

@@ -43,12 +43,15 @@ struct MenuItem {
     // Opens a list of the languages, each named in itself (language.h),
     // the one shown marked; choosing one calls the action with its code.
     bool languageList = false;
+    // While a lesson runs, a task of one's own would end it: the items that
+    // pose one are greyed out.
+    bool duringLesson = true;
 };
 
 // In this order. Looking at the current setting comes first, with keys;
 // posing a task is another kind of thing, set apart and without keys (a key
 // pressed by mistake would throw away the sliders' positions for a task
-// nobody asked for).
+// nobody asked for): one of each level, and one by its number.
 inline constexpr MenuItem extrasMenu[] = {
     {"ShowReadings", texts::readingsItem, {'M'}},
     {"ToggleBands", texts::bandsItem, {'B'}, 0, false, false, layout::sliderBands[0].band},
@@ -56,15 +59,16 @@ inline constexpr MenuItem extrasMenu[] = {
     {"CopyPicture", texts::copyPictureItem, {'C'}},
     {"SavePicture", texts::savePictureItem, {'S'}},
     {"ShareSetting", texts::shareItem, {'C', true}},
-    {"OpenTaskOfLevel", texts::taskItems[0], {}, 1, true},
-    {"OpenTaskOfLevel", texts::taskItems[1], {}, 2},
-    {"OpenTaskOfLevel", texts::taskItems[2], {}, 3},
+    {.action = "OpenTaskOfLevel", .text = texts::taskItems[0], .argument = 1, .separatorBefore = true, .duringLesson = false},
+    {.action = "OpenTaskOfLevel", .text = texts::taskItems[1], .argument = 2, .duringLesson = false},
+    {.action = "OpenTaskOfLevel", .text = texts::taskItems[2], .argument = 3, .duringLesson = false},
+    {.action = "ShowTaskEntry", .text = texts::taskNumberItem, .duringLesson = false},
     {"SetLanguage", texts::languageItem, {}, 0, true, true, nullptr, true},
 };
 
 // What an action is given besides its name: each action reads what it needs.
 struct ActionArguments {
-    std::string_view text; // a slider's name, a setting's text, the page's address
+    std::string_view text; // a slider's name, a setting's text, the page's address, a typed number
     int first = 0;         // a slider's position, a map's column, a level, a task's number
     int second = 0;        // how a slider moved (1: its thumb was dragged), a map's row
     // A number the view draws at random for each call, for the actions that

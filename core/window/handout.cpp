@@ -29,6 +29,63 @@ std::string ShareLine(const WindowModel& model)
     return Arg(model.Texts().Tr("Handout", shareLine), {SettingInWords(model), WriteSetting(model.CurrentSetting())});
 }
 
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "%20" as a space: a file name is read by people. A byte that would be a
+// control character stays encoded, and so does a '%' not followed by two
+// hex digits.
+std::string Decoded(std::string_view name)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const int high = i + 2 < name.size() && name[i] == '%' ? HexDigit(name[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(name[i + 2]) : -1;
+        const int byte = high * 16 + low;
+        if (high >= 0 && low >= 0 && byte >= 0x20 && byte != 0x7F) {
+            decoded.push_back(char(byte));
+            i += 2;
+        } else {
+            decoded.push_back(name[i]);
+        }
+    }
+    return decoded;
+}
+
+bool IsFileAddress(std::string_view address)
+{
+    constexpr std::string_view file = "file:";
+    if (address.size() < file.size())
+        return false;
+    for (std::size_t i = 0; i < file.size(); ++i)
+        if (char(address[i] | 0x20) != file[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string PageAddressWith(std::string_view pageAddress, std::string_view settingText)
+{
+    std::string_view page = pageAddress.substr(0, pageAddress.find('#'));
+    if (IsFileAddress(page)) {
+        page = page.substr(0, page.find('?'));
+        page = page.substr(page.find_last_of("/\\") + 1); // npos + 1: all of it
+        return Decoded(page) + "#" + std::string(settingText);
+    }
+    return std::string(page) + "#" + std::string(settingText);
+}
+
 std::string PictureCaption(const WindowModel& model)
 {
     int onTarget = 0;
@@ -46,9 +103,13 @@ std::string MapCaption(const WindowModel& model)
                 texts.DispersionText(setting.dispersionPosition) + separator + texts.TargetReadout(setting.targetTop)});
 }
 
+// Without a lesson's list, whose commas a file name does not need: the
+// task the picture shows is named.
 std::string PictureFileName(const SharedSetting& setting)
 {
-    std::string name = "bahnwender_" + WriteSetting(setting) + ".png";
+    SharedSetting named = setting;
+    named.lesson.clear();
+    std::string name = "bahnwender_" + WriteSetting(named) + ".png";
     for (char& ch : name)
         if (ch == '=')
             ch = '-';

@@ -33,6 +33,13 @@ inline constexpr layout::Font font = layout::windowFont;
 // "<values in words>. Einstellung: b1=...&b3=...&spread=...&target=..."
 std::string ShareLine(const WindowModel& model);
 
+// The page's address to share, for a setting text: a web server's address
+// with the setting after '#' in place of whatever the address had there; a
+// page opened from a file by its file name alone, as
+// "bahnwender.html#b1=...", since the path to it on one computer means
+// nothing on another (each student opens their own copy).
+std::string PageAddressWith(std::string_view pageAddress, std::string_view settingText);
+
 // Under a saved picture: the values in words and how many electrons reach
 // the target with them.
 std::string PictureCaption(const WindowModel& model);

@@ -23,15 +23,29 @@ void TaskSession::Begin(tasks::Task task, const SharedSetting& windowBefore, boo
         before_ = {windowBefore, bandsBefore};
     task_ = std::move(task);
     checks_ = solvedAfter_ = 0;
-    solutionShown_ = false;
+    solutionShown_ = hint_ = false;
     said_ = {};
+}
+
+void TaskSession::Resume(int checks, int solvedAfter, bool hint, bool solutionShown)
+{
+    checks_ = checks;
+    solvedAfter_ = solvedAfter;
+    hint_ = hint;
+    solutionShown_ = solutionShown;
+    if (solvedAfter_ > 0)
+        said_ = {Said::Kind::Solved, {}, solvedAfter_};
+    else if (solutionShown_)
+        said_ = {Said::Kind::Solution, {}, checks_};
+    else
+        said_ = {};
 }
 
 TaskSession::Before TaskSession::End()
 {
     task_.reset();
     checks_ = solvedAfter_ = 0;
-    solutionShown_ = false;
+    solutionShown_ = hint_ = false;
     said_ = {};
     return before_;
 }
@@ -51,6 +65,7 @@ std::string TaskSession::Check(const SharedSetting& setting, const FieldMap& fie
     ++checks_;
     const tasks::Feedback feedback = tasks::Check(*task_, setting, checks_, fieldMap, bitmap, texts.Translation(),
                                                   texts.DecimalSeparator(), options);
+    hint_ = hint_ || feedback.hint;
     if (feedback.solved && solutionShown_ && solvedAfter_ == 0) {
         said_ = {Said::Kind::SolvedByShownSolution, setting, checks_};
     } else if (feedback.solved) {

@@ -43,7 +43,14 @@ public:
     // on the target (not counting a solution shown).
     int Checks() const { return checks_; }
     bool Solved() const { return solvedAfter_ > 0; }
+    int SolvedAfter() const { return solvedAfter_; }
     bool SolutionShown() const { return solutionShown_; }
+    // Whether a check named where the solutions lie.
+    bool HintGiven() const { return hint_; }
+    // The open task as it stood when a lesson was put away: the checks
+    // count on from there, and the strip says what it said of a task
+    // solved or shown (the words of the last check are not kept).
+    void Resume(int checks, int solvedAfter, bool hint, bool solutionShown);
 
     // The task in words.
     std::string Description(const ValueTexts& texts) const;
@@ -75,6 +82,7 @@ private:
     int checks_ = 0;
     int solvedAfter_ = 0; // the check that first found all five; 0: none yet
     bool solutionShown_ = false;
+    bool hint_ = false;
     Said said_;
 };
 

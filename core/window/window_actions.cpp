@@ -50,6 +50,15 @@ constexpr NamedAction actions[] = {
     {"LanguageChanged",
      [](WindowModel& m, const ActionArguments& a) { return m.LanguageChanged(a.first ? LanguageOfTag(a.text) : std::nullopt); }},
     {"OpenTask", [](WindowModel& m, const ActionArguments& a) { return m.OpenTask(a.first); }},
+    {"ShowTaskEntry", [](WindowModel& m, const ActionArguments&) { return m.ShowTaskEntry(); }},
+    // text: what was typed into the entry
+    {"Button16Click", [](WindowModel& m, const ActionArguments& a) { return m.Button16Click(a.text); }},
+    {"Button17Click", [](WindowModel& m, const ActionArguments&) { return m.Button17Click(); }},
+    {"Button13Click", [](WindowModel& m, const ActionArguments&) { return m.Button13Click(); }},
+    {"Button14Click", [](WindowModel& m, const ActionArguments&) { return m.Button14Click(); }},
+    {"Button15Click", [](WindowModel& m, const ActionArguments&) { return m.Button15Click(); }},
+    // text: what LessonSuspendData wrote, as a learning platform kept it
+    {"ResumeLesson", [](WindowModel& m, const ActionArguments& a) { return m.ResumeLesson(a.text); }},
     // first: the level; a number that is no level's makes no task's number
     {"OpenTaskOfLevel",
      [](WindowModel& m, const ActionArguments& a) { return m.OpenTaskOfLevel(tasks::Level(a.first), a.pick); }},
@@ -105,7 +114,7 @@ std::array<WindowModel::MenuItemState, std::size(extrasMenu)> WindowModel::MenuS
     std::array<MenuItemState, std::size(extrasMenu)> state{};
     for (std::size_t i = 0; i < state.size(); ++i) {
         const MenuItem& item = extrasMenu[i];
-        state[i].enabled = item.duringTask || !task_.IsOpen();
+        state[i].enabled = (item.duringTask || !task_.IsOpen()) && (item.duringLesson || !lesson_);
         state[i].checked = item.checkedWhileShown && IsShown(item.checkedWhileShown);
     }
     return state;

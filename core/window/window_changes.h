@@ -47,6 +47,14 @@ struct WindowChanges {
     // that a view shows where the input was, and a screen reader hears.
     // Empty: nothing was wrong.
     std::string problem;
+    // A line the view shows under the result (layout::noticeLabel) and
+    // takes away by itself after a few seconds; a screen reader hears it
+    // as the announcement. Empty: nothing.
+    std::string notice;
+    // A task of a lesson began or ended, or the lesson did: what a view or
+    // a learning platform reads of the lesson (WindowModel::CurrentLesson)
+    // has changed.
+    bool lesson = false;
     // The window is to speak another language (its code): a view installs
     // its translations, then tells the model (WindowModel::LanguageChanged).
     std::string language;

@@ -100,6 +100,10 @@ WindowChanges WindowModel::Escape()
         return Button8Click();
     if (IsShown(layout::mapPage.panel))
         return Button9Click();
+    if (IsShown(layout::lessonPage.panel))
+        return Button15Click();
+    if (IsShown(layout::taskEntryPage.panel))
+        return Button17Click();
     if (task_.IsOpen())
         return Button12Click();
     return Take();
@@ -121,7 +125,9 @@ WindowChanges WindowModel::ShareSetting(std::string_view pageAddress)
 {
     changes_.copyText = ShareLine(*this);
     if (!pageAddress.empty())
-        changes_.copyText += "\n" + std::string(pageAddress);
+        changes_.copyText += "\n" + PageAddressWith(pageAddress, WriteSetting(CurrentSetting()));
+    changes_.notice = valueTexts_.Tr("Menu", texts::settingCopied);
+    changes_.announcement = changes_.notice;
     return Take();
 }
 

@@ -16,7 +16,7 @@
 // this one table; a zoomed window multiplies every number by its zoom.
 namespace bahnwender::layout {
 
-enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button, Table };
+enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button, Table, Edit };
 
 struct Font {
     int pixelHeight = 11;
@@ -75,14 +75,19 @@ inline constexpr Control controls[] = {
     {"Shape1", "Form1", Kind::Shape, targetAtStart},
     {"Label5", "Form1", Kind::Label, {16, 176, 104, 16}, texts::monoenergetic},
     {"Panel1", "Form1", Kind::Panel, {8, 432, 993, 137}, nullptr, {}, 0},
-    {"Panel2", "Form1", Kind::Panel, {8, 576, 993, 73}, nullptr, {}, 2},
+    {"Panel2", "Form1", Kind::Panel, {8, 576, 993, 73}, nullptr, {}, 3},
     // A task's strip, shown while a task is open: laid over the bottom of the
     // paint area, left of the target's travel and below the magnets, where
     // the traces of a setting near a solution do not go. Made before the
-    // pages, which cover it; in the tab order right after the sliders, so
-    // that "Prüfen" is one Tab away from the slider just set.
-    {"Panel6", "Form1", Kind::Panel, {8, 300, 861, 128}, nullptr, {}, 1},
-    {"Panel3", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 3},
+    // pages, which cover it; in the tab order right after the sliders (and
+    // a lesson's "Weiter" while it takes no input), so that "Prüfen" is one
+    // Tab away from the slider just set.
+    {"Panel6", "Form1", Kind::Panel, {8, 300, 861, 128}, nullptr, {}, 2},
+    // A lesson's bar, right above the strip while a lesson runs. Before the
+    // strip in the tab order, as it is on the screen: "Weiter" is one
+    // Shift+Tab from "Prüfen".
+    {"Panel7", "Form1", Kind::Panel, {8, 268, 861, 30}, nullptr, {}, 1},
+    {"Panel3", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 4},
 
     {"Label1", "Panel1", Kind::Label, {16, 16, 126, 16}, texts::fieldB1Caption},
     {"ScrollBar1", "Panel1", Kind::Slider, {16, 40, 233, 12}, nullptr, &SliderOf("ScrollBar1"), 0},
@@ -109,6 +114,9 @@ inline constexpr Control controls[] = {
     {"Button4", "Panel2", Kind::Button, {696, 24, 83, 25}, texts::exampleButton, {}, 3},
     {"Button2", "Panel2", Kind::Button, {792, 24, 83, 25}, texts::infoButton, {}, 2},
     {"Button3", "Panel2", Kind::Button, {888, 24, 83, 25}, texts::endButton, {}, 1},
+    // Under the result, for a few seconds, that something went to the
+    // clipboard: a copy makes no other sign.
+    {"Label25", "Panel2", Kind::Label, {16, 50, 472, 16}},
 
     {"Image2", "Panel3", Kind::Picture, {2, 8, 988, 597}},
     {"Label6", "Panel3", Kind::Label, {864, 640, 119, 13}, texts::creditLine},
@@ -125,7 +133,7 @@ inline constexpr Control controls[] = {
 
     // The readings of the last run as a table, laid over the working area
     // as the info page is.
-    {"Panel4", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 4},
+    {"Panel4", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 5},
     {"Label14", "Panel4", Kind::Label, {24, 16, 945, 20}, texts::readingsHeading},
     {"Grid1", "Panel4", Kind::Table, {24, 48, 945, 160}},
     {"Button7", "Panel4", Kind::Button, {392, 624, 105, 25}, texts::copyButton, {}, 1},
@@ -134,7 +142,7 @@ inline constexpr Control controls[] = {
     // The map of all field settings, B1 across and B3 up, one pixel a cell.
     // Under the map's cells, its plot (map_plot.h): the axes with their
     // ticks and values, the axes' names, the legend, the setting's values.
-    {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 5},
+    {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 6},
     {"Label15", "Panel5", Kind::Label, {24, 16, 945, 20}, texts::mapHeading},
     {"Image7", "Panel5", Kind::Picture, {8, 40, 548, 540}},
     {"Image5", "Panel5", Kind::Picture, {64, 64, 360, 400}},
@@ -152,6 +160,30 @@ inline constexpr Control controls[] = {
     {"Button10", "Panel6", Kind::Button, {724, 8, 129, 25}, texts::checkButton, {}, 0},
     {"Button11", "Panel6", Kind::Button, {724, 51, 129, 25}, texts::solutionButton, {}, 1},
     {"Button12", "Panel6", Kind::Button, {724, 95, 129, 25}, texts::endTaskButton, {}, 2},
+
+    // On the lesson's bar: which task of how many, and "Weiter" above the
+    // strip's buttons, taking input once the task is solved or its solution
+    // shown.
+    {"Label21", "Panel7", Kind::Label, {8, 7, 700, 16}},
+    {"Button13", "Panel7", Kind::Button, {724, 2, 129, 25}, texts::nextTaskButton, {}, 0},
+
+    // At a lesson's end, what became of each task, laid over the working
+    // area as the readings are: a row for each of up to ten tasks.
+    {"Panel8", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 7},
+    {"Label22", "Panel8", Kind::Label, {24, 16, 945, 20}, texts::lessonHeading},
+    {"Grid2", "Panel8", Kind::Table, {24, 48, 945, 360}},
+    {"Button14", "Panel8", Kind::Button, {392, 624, 105, 25}, texts::copyButton, {}, 1},
+    {"Button15", "Panel8", Kind::Button, {504, 624, 105, 25}, texts::backButton, {}, 0},
+
+    // A task by its number: a small entry over the middle of the paint
+    // area, its caption naming the numbers there are, and under it one line
+    // for a number that is no task's.
+    {"Panel9", "Form1", Kind::Panel, {270, 96, 465, 136}, nullptr, {}, 8},
+    {"Label23", "Panel9", Kind::Label, {16, 16, 433, 16}, texts::taskNumberCaption},
+    {"Edit1", "Panel9", Kind::Edit, {16, 44, 120, 25}, nullptr, {}, 0},
+    {"Button16", "Panel9", Kind::Button, {152, 44, 105, 25}, texts::okButton, {}, 1},
+    {"Button17", "Panel9", Kind::Button, {272, 44, 105, 25}, texts::cancelButton, {}, 2},
+    {"Label24", "Panel9", Kind::Label, {16, 80, 433, 40}},
 };
 
 // The row of the control of that name; the table's size for a name that
@@ -239,11 +271,16 @@ struct Page {
     const char* panel;
     const char* back;
 };
-inline constexpr Page pages[] = {
-    {Name("Panel3"), Name("Button5")}, {Name("Panel4"), Name("Button8")}, {Name("Panel5"), Name("Button9")}};
+// So are a lesson's summary and the entry of a task's number, whose
+// "Zurück" is "Abbrechen".
+inline constexpr Page pages[] = {{Name("Panel3"), Name("Button5")}, {Name("Panel4"), Name("Button8")},
+                                 {Name("Panel5"), Name("Button9")}, {Name("Panel8"), Name("Button15")},
+                                 {Name("Panel9"), Name("Button17")}};
 inline constexpr const Page& infoPage = pages[0];
 inline constexpr const Page& readingsPage = pages[1];
 inline constexpr const Page& mapPage = pages[2];
+inline constexpr const Page& lessonPage = pages[3];
+inline constexpr const Page& taskEntryPage = pages[4];
 // On those: the readings' table and their "Kopieren"; the map's picture.
 inline constexpr const char* readingsGrid = Name("Grid1");
 inline constexpr const char* copyReadingsButton = Name("Button7");
@@ -278,10 +315,39 @@ struct TaskStrip {
 inline constexpr TaskStrip taskStrip{Name("Panel6"),   Name("Label19"),  Name("Label20"),
                                      Name("Button10"), Name("Button11"), Name("Button12")};
 
+// A lesson's bar (window_lesson.cpp): where the lesson stands, and
+// "Weiter"; and its summary page: the table, and its "Kopieren".
+struct LessonBar {
+    const char* panel;
+    const char* progress;
+    const char* next;
+    const char* table;
+    const char* copy;
+};
+inline constexpr LessonBar lessonBar{Name("Panel7"), Name("Label21"), Name("Button13"), Name("Grid2"), Name("Button14")};
+
+// The entry of a task's number: its caption (which names the entry for
+// screen readers), the entry, the line under it, "OK". Digits only, and
+// no more than `longest` of them: enough to type a wrong number and be
+// told so, where a longer one would only be cut short.
+struct TaskEntry {
+    const char* caption;
+    const char* edit;
+    const char* problem;
+    const char* ok;
+    int longest;
+};
+inline constexpr TaskEntry taskEntry{Name("Label23"), Name("Edit1"), Name("Label24"), Name("Button16"), 6};
+
+// Under the result: a line that goes by itself after noticeSeconds.
+inline constexpr const char* noticeLabel = Name("Label25");
+inline constexpr int noticeSeconds = 4;
+
 // Controls that come and go, all hidden at start: the status label, the
-// pages, the bands with their legend, the task's strip, the map's status.
+// pages, the bands with their legend, the task's strip, the map's status,
+// the lesson's bar.
 inline constexpr auto comingAndGoing = [] {
-    std::array<const char*, 3 + std::size(pages) + std::size(bandControls)> names{};
+    std::array<const char*, 4 + std::size(pages) + std::size(bandControls)> names{};
     std::size_t i = 0;
     names[i++] = statusLabel;
     for (const Page& page : pages)
@@ -290,6 +356,7 @@ inline constexpr auto comingAndGoing = [] {
         names[i++] = band;
     names[i++] = taskStrip.panel;
     names[i++] = mapStatusLabel;
+    names[i++] = lessonBar.panel;
     return names;
 }();
 
@@ -299,15 +366,18 @@ constexpr const char* CaptionNaming(std::string_view name)
 {
     if (const SliderRole* role = RoleOf(name))
         name = role->caption;
+    if (name == taskEntry.edit)
+        name = taskEntry.caption;
     const Control* control = ControlNamed(name);
     return control ? control->caption : nullptr;
 }
 
-// Keyboard focus moves through the sliders, a task's buttons, then the
-// window's buttons, each group in its tab order; the pages' buttons come last.
-inline constexpr const char* tabOrder[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button10",
-                                           "Button11",   "Button12",   "Button1",    "Button3",    "Button2",
-                                           "Button4",    "Button6",    "Button5",    "Button8",    "Button7",
-                                           "Button9"};
+// Keyboard focus moves through the sliders, a lesson's "Weiter", a task's
+// buttons, then the window's buttons, each group in its tab order; the
+// pages' controls come last.
+inline constexpr const char* tabOrder[] = {
+    "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button13", "Button10", "Button11", "Button12",
+    "Button1",    "Button3",    "Button2",    "Button4",    "Button6",  "Button5",  "Button8",  "Button7",
+    "Button9",    "Button15",   "Button14",   "Edit1",      "Button16", "Button17"};
 
 } // namespace bahnwender::layout

@@ -97,6 +97,10 @@ const std::string& WindowModel::Text(std::string_view label) const
         return feedbackText_;
     if (label == layout::mapStatusLabel)
         return mapStatusText_;
+    if (label == layout::lessonBar.progress)
+        return progressText_;
+    if (label == layout::taskEntry.problem)
+        return entryProblemText_;
     for (std::size_t i = 0; i < sliderCount; ++i)
         if (label == layout::sliderRoles[i].readout)
             return readouts_[i];
@@ -132,6 +136,16 @@ std::string WindowModel::AccessibleDescription(std::string_view control) const
         return taskText_;
     if (control == feedbackLabel && !feedbackText_.empty())
         return feedbackText_;
+    // Where a lesson stands, and at its end what became of each task.
+    if (control == layout::lessonBar.progress && lesson_)
+        return progressText_;
+    if (control == layout::lessonBar.table && lesson_)
+        return LessonInWords(*lesson_, valueTexts_.Translation());
+    if (control == layout::taskStrip.end && lesson_)
+        return valueTexts_.Tr("Accessibility", texts::endsLesson);
+    // The entry and its line say what is wrong with what was typed, while it is.
+    if ((control == layout::taskEntry.edit || control == layout::taskEntry.problem) && !entryProblemText_.empty())
+        return entryProblemText_;
     // A band says where all five reach the target, but only with the
     // settings it was counted for: never counts of settings moved on.
     for (const layout::SliderBand& band : layout::sliderBands)
@@ -160,6 +174,8 @@ std::string WindowModel::AccessibleDescription(std::string_view control) const
     const std::string description = d ? valueTexts_.Tr("Accessibility", d->description) : std::string();
     if (IsLocked(control))
         return Arg(valueTexts_.Tr("Accessibility", texts::givenByTask), {description});
+    if (layout::RoleOf(control))
+        return Arg(valueTexts_.Tr("Accessibility", texts::sliderKeys), {description});
     return description;
 }
 
@@ -181,6 +197,8 @@ WindowChanges WindowModel::Everything() const
     all.texts.push_back(taskLabel);
     all.texts.push_back(feedbackLabel);
     all.texts.push_back(layout::mapStatusLabel);
+    all.texts.push_back(layout::lessonBar.progress);
+    all.texts.push_back(layout::taskEntry.problem);
     for (const std::string_view control : comingAndGoing)
         (IsShown(control) ? all.shown : all.hidden).push_back(control);
     for (const layout::Control& control : layout::controls)
@@ -211,6 +229,8 @@ SharedSetting WindowModel::CurrentSetting() const
         setting.PositionOf(sliders[i].quantity) = positions_[i];
     if (const tasks::Task* task = task_.Current())
         setting.task = task->number;
+    if (lesson_)
+        setting.lesson = lesson_->Numbers();
     setting.language = chosenLanguage_;
     return setting;
 }
@@ -319,8 +339,13 @@ WindowChanges WindowModel::Open(const SharedSetting& setting)
 {
     if (setting.language && setting.language != chosenLanguage_)
         changes_.language = LanguageCode(*setting.language);
-    if (setting.task && PoseTask(*setting.task, &setting))
+    if (OpenLesson(setting))
         return Take();
+    if (setting.task && tasks::IsTaskNumber(*setting.task)) {
+        DropLesson();
+        if (PoseTask(*setting.task, &setting))
+            return Take();
+    }
     if (task_.IsOpen())
         EndTask();
     SetSliders(setting);
@@ -385,6 +410,10 @@ WindowChanges WindowModel::LanguageChanged(std::optional<Language> chosen)
         taskText_ = task_.Description(valueTexts_);
         feedbackText_ = task_.Feedback(fieldMap_, HitBitmap(), valueTexts_, hitOptions_);
     }
+    if (lesson_)
+        progressText_ = LessonProgress(*lesson_, valueTexts_.Translation());
+    if (entryTyped_)
+        entryProblemText_ = EntryProblem(*entryTyped_);
     changes_ = Everything();
     return Take();
 }
@@ -397,8 +426,13 @@ void WindowModel::SetText(std::string_view label, std::string text)
     const struct {
         std::string_view label;
         std::string* text;
-    } written[] = {{layout::statusLabel, &statusText_}, {layout::resultLabel, &resultText_}, {taskLabel, &taskText_},
-                   {feedbackLabel, &feedbackText_}, {layout::mapStatusLabel, &mapStatusText_}};
+    } written[] = {{layout::statusLabel, &statusText_},
+                   {layout::resultLabel, &resultText_},
+                   {taskLabel, &taskText_},
+                   {feedbackLabel, &feedbackText_},
+                   {layout::mapStatusLabel, &mapStatusText_},
+                   {layout::lessonBar.progress, &progressText_},
+                   {layout::taskEntry.problem, &entryProblemText_}};
     for (const auto& w : written) {
         if (w.label != label)
             continue;
@@ -430,8 +464,14 @@ void WindowModel::ShowPage(std::string_view panel, std::string_view focus)
     changes_.focus = focus;
 }
 
+// A lesson that has ended has its summary over the window until it is
+// left: a page opened over the summary gives it back when it closes.
 void WindowModel::HidePage(std::string_view focus)
 {
+    if (lesson_ && lesson_->Finished()) {
+        ShowPage(layout::lessonPage.panel, layout::lessonPage.back);
+        return;
+    }
     for (const layout::Page& page : layout::pages)
         Show(page.panel, false);
     changes_.focus = focus;

@@ -6,6 +6,7 @@
 #include "core/base/sliders.h"
 #include "core/hits/field_bitmap.h"
 #include "core/hits/hit_counts.h"
+#include "core/lessons/lesson.h"
 #include "core/lessons/readings.h"
 #include "core/lessons/setting_text.h"
 #include "core/lessons/tasks.h"
@@ -69,8 +70,9 @@ public:
     // link or command shows at once. A setting with a task's number poses
     // that task (OpenTask), with the sliders the task leaves free where the
     // setting has them: a student's shared link opens the same task at the
-    // same attempt. A setting without one ends an open task first; a number
-    // that is no task's is passed over.
+    // same attempt. A setting with a lesson begins it (OpenLesson). A
+    // setting without either ends an open task first; a number that is no
+    // task's is passed over.
     WindowChanges Open(const SharedSetting& setting);
 
     // The menu behind "Extras". The readings page and the map are pages
@@ -84,14 +86,19 @@ public:
     // A cell of the map chosen (column from the left, row from the bottom):
     // both field sliders go to the cell's centre, the page closes.
     WindowChanges MapCellChosen(int column, int row);
-    // Escape: the "Zurück" of the page that is shown; without one it ends
-    // an open task as "Aufgabe beenden" does; else nothing.
+    // Escape: the "Zurück" (or "Abbrechen") of the page that is shown;
+    // without one it ends an open task as "Aufgabe beenden" does; else
+    // nothing.
     WindowChanges Escape();
     // What leaves the window, for a view to carry out (WindowChanges::copyText,
     // picture): the picture copied or saved, and the setting to share as a
     // line of text, with the page's address after it where there is one.
     WindowChanges CopyPicture();
     WindowChanges SavePicture();
+    // The line goes with the page's address (from the browser) after it:
+    // a page opened from a file is named by its file name, as a path on
+    // the teacher's computer means nothing to anyone else. Done, it says
+    // so (WindowChanges::notice).
     WindowChanges ShareSetting(std::string_view pageAddress = {});
     // Opens the window at the setting a text (or an address) names. A text
     // that names none, or a task that is none's, opens the start values
@@ -138,9 +145,18 @@ public:
     // givens set and locked, the other sliders at their start; the task's
     // description is announced and the focus goes to the first slider to
     // set. A number that is no task's (tasks::IsTaskNumber) changes
-    // nothing. Another task replaces an open one; what is restored when it
-    // ends is still what was there before the first.
+    // nothing. Another task replaces an open one, and ends a lesson; what
+    // is restored when it ends is still what was there before the first.
     WindowChanges OpenTask(int number);
+    // "Aufgabe Nummer …": an entry for the number, laid over the paint
+    // area with the focus in it; not while a lesson runs.
+    WindowChanges ShowTaskEntry();
+    // "OK" or Return in the entry, with what was typed: the task of that
+    // number; for anything else the line under the entry says what is
+    // wrong, and a screen reader hears it, and nothing else changes.
+    WindowChanges Button16Click(std::string_view typed);
+    WindowChanges Button17Click(); // "Abbrechen": the entry closes
+
     // "Prüfen": runs the beam and shows and announces what the electrons
     // did and which way to turn which field; with all five on the target,
     // after how many checks the task was solved.
@@ -149,8 +165,44 @@ public:
     // shows and announces that the solution was shown, with its values.
     WindowChanges Button11Click();
     // "Aufgabe beenden": the sliders, the target and the bands go back to
-    // what they were before the task, and the beam runs.
+    // what they were before the task, and the beam runs. During a lesson
+    // it ends the lesson: the summary shows, the later tasks never posed.
     WindowChanges Button12Click();
+
+    // Lessons (window_lesson.cpp): the tasks of a setting's lesson= posed
+    // in their order, each as OpenTask poses one, with a bar over the
+    // task's strip that says which of how many ("Aufgabe 2 von 3"). Once
+    // a task is solved or its solution shown, "Weiter" poses the next;
+    // after the last a summary is laid over the window, with what became
+    // of each task. Pages, a zoom, a resize, another language leave a
+    // lesson as it is. The lesson's first task (or the setting's task=,
+    // where it is one of the lesson's: a shared link opens that task, with
+    // the tasks before it counted as never posed) with the sliders it
+    // leaves free where the setting has them. False, and nothing changes,
+    // for a lesson with a number that is no task's.
+    bool OpenLesson(const SharedSetting& setting);
+    // "Weiter": the current task ends with the student's setting, and the
+    // next is posed, or after the last the summary shows.
+    WindowChanges Button13Click();
+    // "Kopieren" on the summary: its table goes to the clipboard (copyText).
+    WindowChanges Button14Click();
+    // "Zurück" from the summary: the lesson ends, and everything is as it
+    // was before its first task, as after "Aufgabe beenden".
+    WindowChanges Button15Click();
+    bool LessonOpen() const { return lesson_.has_value(); }
+    // The lesson, its record kept up to date with every check; nullptr for none.
+    const Lesson* CurrentLesson() const { return lesson_ ? &*lesson_ : nullptr; }
+    // The summary's table (LessonTable); empty without a lesson.
+    std::string LessonText() const;
+    // The lesson as a short text (Lesson::SuspendData), with the sliders
+    // as they stand; empty without a lesson. ResumeLesson opens it again:
+    // at the same task with the checks counted so far, its strip saying
+    // what it said of a task solved or shown, the summary over it if the
+    // lesson had ended. A text that is none changes nothing, and
+    // WindowChanges::problem says so.
+    std::string LessonSuspendData() const;
+    WindowChanges ResumeLesson(std::string_view text);
+
     // The threads and kernel of the counts the model makes itself, to pose
     // a task and to check it; the defaults start a thread, which a web
     // page's main thread cannot.
@@ -164,8 +216,9 @@ public:
     bool TaskSolved() const { return task_.Solved(); }
     // A slider the open task gives: it refuses to move.
     bool IsLocked(std::string_view slider) const;
-    // Whether a control takes input: every one but the locked sliders, and
-    // Beispiel during a task.
+    // Whether a control takes input: every one but the locked sliders,
+    // Beispiel during a task, and "Weiter" until the task is solved or
+    // shown.
     bool IsEnabled(std::string_view control) const;
 
     // What the hit bands and the map are to be counted for
@@ -206,7 +259,8 @@ public:
     // The position of the slider that sets the quantity.
     int PositionOf(Quantity quantity) const;
     // The text of a label the model writes: Label5, Label7, the readouts,
-    // and the task's two (empty without a task).
+    // the task's two (empty without a task), the lesson's progress, and
+    // the line under the entry of a task's number.
     const std::string& Text(std::string_view label) const;
     // The status label (Label5) and the info page (Panel3) are hidden at start.
     bool IsShown(std::string_view control) const;
@@ -281,6 +335,18 @@ private:
     // their start for none) and ending, which restores what was before.
     bool PoseTask(int number, const SharedSetting* freeSliders);
     void EndTask();
+    // A lesson: its task posed (the free sliders from `freeSliders`, or at
+    // their start), the task's record brought up to date after a check or
+    // a solution shown, the summary shown, the lesson dropped (for a task
+    // of one's own, or as its last task ends).
+    void PoseLessonTask(const SharedSetting* freeSliders);
+    void NoteLessonTask();
+    void ShowLessonSummary();
+    void DropLesson();
+    // The student's setting as a task's record keeps it.
+    std::string Response() const;
+    // The line under the entry of a task's number, for what was typed.
+    std::string EntryProblem(std::string_view typed) const;
     std::vector<std::string_view> Disabled() const;
     void ReportInput(const std::vector<std::string_view>& disabledBefore);
     WindowChanges Take();
@@ -300,6 +366,10 @@ private:
     TaskSession task_;
     std::string taskText_, feedbackText_, mapStatusText_;
     std::pair<int, int> mapPlotFor_{-1, -1}; // the B1 and B3 positions whose values the plot shows
+    std::optional<Lesson> lesson_;
+    std::string progressText_;
+    std::optional<std::string> entryTyped_; // what the entry's line is about; none: no line
+    std::string entryProblemText_;
     std::optional<int> lastOnTarget_; // of the last run; none before the first
     std::optional<Language> chosenLanguage_;
     HitOptions hitOptions_;

@@ -5,9 +5,32 @@
 // the window does with it.
 #include "core/window/window_model.h"
 
+#include "core/texts/translatable.h"
+
 #include <algorithm>
 
 namespace bahnwender {
+
+namespace {
+
+constexpr const char* typeANumber = QT_TRANSLATE_NOOP("Task", "Gib eine Nummer von %1 bis %2 ein.");
+
+// Spaces around a number typed off a board are no mistake.
+std::string_view Trimmed(std::string_view typed)
+{
+    while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
+        typed.remove_prefix(1);
+    while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t'))
+        typed.remove_suffix(1);
+    return typed;
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
 
 bool WindowModel::IsLocked(std::string_view slider) const
 {
@@ -19,6 +42,8 @@ bool WindowModel::IsEnabled(std::string_view control) const
 {
     if (control == layout::exampleButton)
         return !task_.IsOpen();
+    if (control == layout::lessonBar.next)
+        return lesson_ && !lesson_->Finished() && task_.IsOpen() && (task_.Solved() || task_.SolutionShown());
     return !IsLocked(control);
 }
 
@@ -59,7 +84,59 @@ WindowChanges WindowModel::OpenTaskOfLevel(tasks::Level level, std::uint32_t pic
 
 WindowChanges WindowModel::OpenTask(int number)
 {
+    if (!tasks::IsTaskNumber(number))
+        return Take();
+    DropLesson();
     PoseTask(number, nullptr);
+    return Take();
+}
+
+WindowChanges WindowModel::ShowTaskEntry()
+{
+    if (lesson_)
+        return Take();
+    entryTyped_.reset();
+    SetText(layout::taskEntry.problem, {});
+    Described(layout::taskEntry.edit);
+    ShowPage(layout::taskEntryPage.panel, layout::taskEntry.edit);
+    return Take();
+}
+
+WindowChanges WindowModel::Button16Click(std::string_view typed)
+{
+    if (lesson_)
+        return Take();
+    typed = Trimmed(typed);
+    const int number = AllDigits(typed) && typed.size() <= 9 ? std::stoi(std::string(typed)) : 0;
+    if (tasks::IsTaskNumber(number)) {
+        entryTyped_.reset();
+        SetText(layout::taskEntry.problem, {});
+        Described(layout::taskEntry.edit);
+        return OpenTask(number); // which closes the entry, as it closes every page
+    }
+    entryTyped_ = std::string(typed.substr(0, 13)); // enough to say it is too long
+    SetText(layout::taskEntry.problem, EntryProblem(*entryTyped_));
+    Described(layout::taskEntry.edit);
+    Described(layout::taskEntry.problem);
+    changes_.announcement = entryProblemText_;
+    return Take();
+}
+
+// The number quoted as typed, cut short after twelve digits.
+std::string WindowModel::EntryProblem(std::string_view typed) const
+{
+    if (!AllDigits(typed))
+        return Arg(valueTexts_.Tr("Task", typeANumber), {std::to_string(tasks::firstTask), std::to_string(tasks::lastTask)});
+    const std::string quoted = typed.size() > 12 ? std::string(typed.substr(0, 12)) + "\u2026" : std::string(typed);
+    return tasks::NoSuchTask(quoted, valueTexts_.Translation());
+}
+
+WindowChanges WindowModel::Button17Click()
+{
+    entryTyped_.reset();
+    SetText(layout::taskEntry.problem, {});
+    Described(layout::taskEntry.edit);
+    HidePage(layout::menuButton);
     return Take();
 }
 
@@ -101,6 +178,7 @@ bool WindowModel::PoseTask(int number, const SharedSetting* freeSliders)
 
 void WindowModel::EndTask()
 {
+    DropLesson();
     const std::vector<std::string_view> disabledBefore = Disabled();
     const TaskSession::Before before = task_.End();
     ReportInput(disabledBefore);
@@ -123,7 +201,13 @@ WindowChanges WindowModel::Button10Click()
     if (!task_.IsOpen())
         return Take();
     Start();
-    return TakeFeedback(task_.Check(CurrentSetting(), fieldMap_, HitBitmap(), valueTexts_, hitOptions_));
+    const std::vector<std::string_view> disabledBefore = Disabled();
+    std::string words = task_.Check(CurrentSetting(), fieldMap_, HitBitmap(), valueTexts_, hitOptions_);
+    if (lesson_) {
+        NoteLessonTask();
+        ReportInput(disabledBefore); // "Weiter", once solved
+    }
+    return TakeFeedback(std::move(words));
 }
 
 WindowChanges WindowModel::TakeFeedback(std::string words)
@@ -143,13 +227,30 @@ WindowChanges WindowModel::Button11Click()
         if (!task_.IsLocked(i))
             SetPosition(sliders[i].quantity, task->solution.PositionOf(sliders[i].quantity));
     Start();
-    return TakeFeedback(task_.ShowSolution(fieldMap_, HitBitmap(), valueTexts_, hitOptions_));
+    const std::vector<std::string_view> disabledBefore = Disabled();
+    std::string words = task_.ShowSolution(fieldMap_, HitBitmap(), valueTexts_, hitOptions_);
+    if (lesson_) {
+        NoteLessonTask();
+        ReportInput(disabledBefore);
+    }
+    return TakeFeedback(std::move(words));
 }
 
+// During a lesson the whole lesson ends, at its summary; once it has
+// ended, this leaves it as the summary's "Zurück" does.
 WindowChanges WindowModel::Button12Click()
 {
     if (!task_.IsOpen())
         return Take();
+    if (lesson_ && lesson_->Finished())
+        return Button15Click();
+    if (lesson_) {
+        const std::vector<std::string_view> disabledBefore = Disabled();
+        lesson_->EndEarly(Response());
+        ShowLessonSummary();
+        ReportInput(disabledBefore);
+        return Take();
+    }
     EndTask();
     Start();
     changes_.focus = layout::menuButton; // the menu the task came from; its own button is gone

@@ -123,6 +123,13 @@ private slots:
         QTest::newRow("--task wins over the text's") << QStringList{"--setting", "b1=1&task=1000", "--task", "3999"}
                                                      << "b1=1.000&b3=0.000&spread=0.0&target=300&task=3999" << noZoom;
         QTest::newRow("the last --task counts") << QStringList{"--task", "1000", "--task=3000"} << "b1=2.011&b3=0.000&spread=0.0&target=300&task=3000" << noZoom;
+        // A lesson: its tasks in their order, from --lesson or a teacher's link.
+        QTest::newRow("--lesson") << QStringList{"--lesson", "1142,2388,3640"}
+                                  << "b1=2.011&b3=0.000&spread=0.0&target=300&lesson=1142,2388,3640" << noZoom;
+        QTest::newRow("a link's lesson") << QStringList{"--setting", "https://host/app/#lesson=3999,1000&lang=fr"}
+                                         << "b1=2.011&b3=0.000&spread=0.0&target=300&lesson=3999,1000&lang=fr" << noZoom;
+        QTest::newRow("--lesson wins over the text's") << QStringList{"--setting", "lesson=1000&b1=1", "--lesson=2000,2001"}
+                                                       << "b1=1.000&b3=0.000&spread=0.0&target=300&lesson=2000,2001" << noZoom;
     }
     void settingParsed()
     {
@@ -177,6 +184,12 @@ private slots:
         QTest::newRow("--describe without a task") << QStringList{"--describe", "--b1", "1"} << Problem::DescribeWithoutTask << "--describe";
         QTest::newRow("--describe takes no value") << QStringList{"--describe=1142"} << Problem::UnknownOption << "--describe=1142";
         QTest::newRow("a bad task before --help") << QStringList{"--task", "5", "--help"} << Problem::BadTask << "5";
+        QTest::newRow("a lesson's task that is none") << QStringList{"--lesson", "1142,999,2388"} << Problem::BadTask << "999";
+        QTest::newRow("a link's lesson with a task that is none") << QStringList{"--setting", "lesson=1142,4000"} << Problem::BadTask << "4000";
+        QTest::newRow("a lesson with separators twice") << QStringList{"--lesson", "1142,,2388"} << Problem::BadSetting << "1142,,2388";
+        QTest::newRow("a lesson of eleven") << QStringList{"--lesson=1,2,3,4,5,6,7,8,9,10,11"} << Problem::BadSetting
+                                            << "1,2,3,4,5,6,7,8,9,10,11";
+        QTest::newRow("an empty lesson") << QStringList{"--lesson="} << Problem::BadSetting << "";
 
         QTest::newRow("zoom too large") << QStringList{"--zoom", "4.01"} << Problem::BadZoom << "4.01";
         QTest::newRow("zoom too small") << QStringList{"--zoom=0.49"} << Problem::BadZoom << "0.49";

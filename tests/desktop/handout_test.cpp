@@ -234,8 +234,9 @@ private slots:
         QVERIFY(button->isVisible());
         QMenu* menu = button->menu();
         QVERIFY(menu);
-        // Below a separator, the task levels: they pose a task rather than
-        // look at the setting, and have no keys to be pressed by mistake.
+        // Below a separator, the task levels and the task by its number:
+        // they pose a task rather than look at the setting, and have no keys
+        // to be pressed by mistake.
         const QList<QAction*> all = menu->actions();
         qsizetype separator = 0;
         while (separator < all.size() && !all[separator]->isSeparator())
@@ -248,7 +249,8 @@ private slots:
             tasks << action->text();
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
         }
-        QCOMPARE(tasks, (QStringList{"Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster", "Sprache"}));
+        QCOMPARE(tasks, (QStringList{"Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster",
+                                     "Aufgabe Nummer …", "Sprache"}));
         QStringList languages;
         for (QAction* action : all.last()->menu()->actions())
             languages << action->text();

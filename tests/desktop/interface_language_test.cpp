@@ -50,7 +50,10 @@ private slots:
         QCOMPARE(form->Control<QPushButton>("Button3")->text(), Expected("Ende", "Quit"));
         QCOMPARE(form->Control<QPushButton>("Button5")->text(), Expected("Zurück", "Back"));
         QCOMPARE(form->Control<QLabel>("Label3")->accessibleDescription(),
-                 Expected("Stärke des Magnetfelds im dritten Magneten", "Strength of the magnetic field in the third magnet"));
+                 Expected("Stärke des Magnetfelds im dritten Magneten. Bild auf und Bild ab verstellen in großen Schritten, "
+                          "mit Umschalt um ein Zehntel des Bereichs",
+                          "Strength of the magnetic field in the third magnet. Page Up and Page Down move it in large steps, "
+                          "with Shift by a tenth of its range"));
     }
 
     // The numbers take the locale's separator: "." in English, and under C.

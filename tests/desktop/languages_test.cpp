@@ -13,7 +13,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,7 +64,9 @@ private slots:
     }
 
     // At the longest readouts; with a task's strip, a check's feedback and
-    // the bands; then on each page.
+    // the bands; a lesson of ten at its last task and its summary; the entry
+    // of a task's number with its lines; the line after sharing; then on
+    // each page.
     void everyTextFitsItsControl()
     {
         QFETCH(int, language);
@@ -91,7 +95,34 @@ private slots:
         form->Button11Click();
         look("solution");
         form->Button12Click();
+        // A lesson of ten at its last task, then its summary of ten rows.
+        bahnwender::SharedSetting lesson;
+        lesson.lesson = {3999, 3998, 3997, 3996, 3995, 3994, 3993, 3992, 3991, 3990};
+        form->OpenSetting(lesson);
+        for (int task = 1; task < 10; ++task) {
+            form->Button11Click();
+            form->Button13Click();
+        }
+        form->Button10Click();
+        look("lesson's last task");
+        form->Button12Click();
+        look("lesson's summary");
+        QVERIFY(!form->Control<QAbstractScrollArea>("Grid2")->verticalScrollBar()->isVisible());
+        form->Button15Click();
+        // The entry of a task's number, with each line it can have under it.
+        auto* menu = form->findChild<ExtrasMenu*>();
+        for (const char* typed : {"", "999999"}) {
+            menu->ItemFor("ShowTaskEntry")->trigger();
+            form->Control<QLineEdit>("Edit1")->setText(QLatin1String(typed));
+            form->Button16Click();
+            look("task's number");
+            form->Button17Click();
+        }
+        menu->Share()->trigger();
+        look("shared");
         for (const layout::Page& page : layout::pages) {
+            if (page.panel == layout::lessonPage.panel || page.panel == layout::taskEntryPage.panel)
+                continue; // above
             if (page.panel == layout::infoPage.panel)
                 form->Button2Click();
             else if (page.panel == layout::readingsPage.panel)

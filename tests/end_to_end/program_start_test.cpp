@@ -117,6 +117,10 @@ private slots:
                                               << "bahnwender: Aufgabe 42 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999\\.\n";
         QTest::newRow("no such task, English, described") << QStringList{"--task", "4000", "--describe"} << english + "DISPLAY=@silent" << 1 << ""
                                                           << "bahnwender: There is no task 4000; the tasks are numbered 1000 to 3999\\.\n";
+        QTest::newRow("a lesson with a task that is none") << QStringList{"--lesson", "1142,999"} << german << 1 << ""
+                                                           << "bahnwender: Aufgabe 999 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999\\.\n";
+        QTest::newRow("a lesson with separators twice, English") << QStringList{"--lesson=1142,,2388"} << english << 1 << ""
+                                                                 << "bahnwender: The lesson '1142,,2388' is not a list of 1 to 10 task numbers with commas between them\n";
         QTest::newRow("--describe without a task") << QStringList{"--describe"} << german << 1 << ""
                                                    << "bahnwender: --describe beschreibt eine Aufgabe und braucht dazu --task NUMMER\n";
 

@@ -149,6 +149,26 @@ describe("the app folder on a web server", () => {
         }
     });
 
+    // From a web server the class opens the same address: the share line
+    // names it whole, with the setting as it is now after '#'.
+    it("shares the setting with the page's whole address when served", async () => {
+        const server = await ServeFolder(dirname(pageFile));
+        const { context, page, problems } = await OpenServed(server.url + "bahnwender.html?klasse=9b#b1=1.363");
+        try {
+            await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+            await page.focus("#ScrollBar5");
+            await page.keyboard.press("Shift+PageDown");
+            await page.keyboard.press("Control+Shift+C");
+            const setting = await page.evaluate(() => bahnwender.form.model.ask("settingText"));
+            const [, address] = (await page.evaluate(() => navigator.clipboard.readText())).split("\n");
+            assert.equal(address, `${server.url}bahnwender.html?klasse=9b#${setting}`);
+            assert.deepEqual(await problems(), [], "errors or refusals in the page");
+        } finally {
+            await context.close();
+            await server.stop();
+        }
+    });
+
     it("leaves the single page as it is: no manifest, no service worker, even when served", async () => {
         const server = await ServeFolder(dirname(pageFile));
         const { context, page, problems } = await OpenServed(server.url + "bahnwender.html");

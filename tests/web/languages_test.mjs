@@ -3,7 +3,8 @@
 // language chosen from the browser's list of languages as the desktop
 // program chooses from the system's, a link's lang= before it; every text
 // fitting its element at the design size, wherever the window, a task's
-// strip and the pages show it; and a switch, through the menu or a link,
+// strip, a lesson (its bar, its summary of ten), the entry of a task's
+// number and the pages show it; and a switch, through the menu or a link,
 // keeping a task open with its checks, the bands and the page shown.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -77,7 +78,7 @@ describe("the page's languages", () => {
         }));
 
     for (const { code } of languages)
-        it(`fits every text into its element in ${code}: the window, a task's strip and the pages`, () =>
+        it(`fits every text into its element in ${code}: the window, a task's strip, a lesson and the pages`, () =>
             WithProgram(["en"], `lang=${code}&b1=3.600&b3=8.000&spread=5.97&target=400`, async page => {
                 const clipped = [];
                 const look = async where => clipped.push(...(await Clipped(page)).map(text => `${where}: ${text}`));
@@ -91,6 +92,36 @@ describe("the page's languages", () => {
                 await page.click(`#${layout.taskStrip.solution}`);
                 await look("solution");
                 await page.click(`#${layout.taskStrip.end}`);
+                // A lesson of ten at its last task, then its summary of ten
+                // rows; the entry of a task's number with each line it can
+                // have; the line after sharing.
+                await page.evaluate(() => bahnwender.form.act("Open", { text: "lesson=3999,3998,3997,3996,3995,3994,3993,3992,3991,3990" }));
+                for (let task = 1; task < 10; ++task) {
+                    await page.click(`#${layout.taskStrip.solution}`);
+                    await page.click(`#${layout.lessonBar.next}`);
+                }
+                await page.click(`#${layout.taskStrip.check}`);
+                await look("lesson's last task");
+                await page.click(`#${layout.taskStrip.end}`);
+                assert.equal(await IsShown(page, layout.lessonBar.page), true, "the lesson's summary");
+                await look("lesson's summary");
+                const table = await page.evaluate(id => {
+                    const element = document.getElementById(id);
+                    return { rows: element.rows.length, bottom: element.offsetTop + element.offsetHeight };
+                }, layout.lessonBar.table);
+                const [, gridTop, , gridHeight] = layout.controls.find(c => c.name === layout.lessonBar.table).box;
+                assert.equal(table.rows, 11, "a header and ten tasks");
+                assert.ok(table.bottom <= gridTop + gridHeight, `the ten rows in the table's room (${table.bottom})`);
+                await page.keyboard.press("Escape");
+                for (const typed of ["", "999999"]) {
+                    await page.evaluate(() => bahnwender.form.act("ShowTaskEntry"));
+                    await page.fill(`#${layout.taskEntry.edit}`, typed);
+                    await page.keyboard.press("Enter");
+                    await look(`task's number "${typed}"`);
+                    await page.keyboard.press("Escape");
+                }
+                await page.keyboard.press("Control+Shift+C");
+                await look("shared");
                 for (const [panel, open] of [["Panel3", "#Button2"], ["Panel4", "Control+m"], ["Panel5", "Control+k"]]) {
                     if (open.startsWith("#"))
                         await page.click(open);

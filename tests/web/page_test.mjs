@@ -91,8 +91,9 @@ describe("start state", () => {
             // while they are shown; the bands and their legend come only on
             // request.
             const onPage = (name, panel) => name === panel || design[name].parent === panel;
-            const onAnyPage = name => [...layout.pages, layout.taskStrip.panel].some(panel => onPage(name, panel));
-            const hiddenAtStart = name => name === "Label5" || onAnyPage(name) || layout.bandControls.includes(name);
+            const onAnyPage = name => [...layout.pages, layout.taskStrip.panel, layout.lessonBar.panel].some(panel => onPage(name, panel));
+            const hiddenAtStart = name => name === "Label5" || name === layout.notice.label || onAnyPage(name) ||
+                                          layout.bandControls.includes(name);
             const shownAtStart = layout.controls.filter(c => !hiddenAtStart(c.name)).map(c => c.name);
             for (const [name, box] of Object.entries(await BoxesInParent(page, shownAtStart)))
                 assert.deepEqual(box, design[name].box, `${name}: place and size`);
@@ -101,7 +102,8 @@ describe("start state", () => {
 
             assert.deepEqual(await SliderPositions(page), PositionsFor(start));
             assert.equal(await IsShown(page, "Label5"), false, "status label hidden");
-            for (const name of [...layout.pages, ...layout.bandControls, layout.taskStrip.panel])
+            for (const name of [...layout.pages, ...layout.bandControls, layout.taskStrip.panel, layout.lessonBar.panel,
+                                layout.notice.label])
                 assert.equal(await IsShown(page, name), false, `${name} hidden at start`);
             for (const name of layout.controls.map(c => c.name))
                 assert.equal(await page.locator(`#${name}`).count(), 1, `${name} built`);
@@ -156,9 +158,11 @@ describe("start state", () => {
     it("takes Tab through the controls in the layout's tab order", () =>
         WithProgram("de-DE", async page => {
             const visited = [await FocusedId(page)];
-            // Not the pages' buttons, nor a task's, which are hidden until one is open.
+            // Not the pages' controls, nor a task's or a lesson's, which are
+            // hidden until one is open.
             const reachable = layout.tabOrder.filter(name => !layout.pages.includes(design[name].parent) &&
-                                                             design[name].parent !== layout.taskStrip.panel);
+                                                             design[name].parent !== layout.taskStrip.panel &&
+                                                             design[name].parent !== layout.lessonBar.panel);
             for (let i = 1; i < reachable.length; ++i) {
                 await page.keyboard.press("Tab");
                 visited.push(await FocusedId(page));
@@ -748,7 +752,8 @@ describe("a setting in the address", () => {
             await SetSliderByKeys(page, "ScrollBar2", 150);
             await SetSliderByKeys(page, "ScrollBar3", 260);
             const reached = { fieldB1: 1363, fieldB3: 5355, dispersion: 150, targetTop: 260 };
-            assert.equal(await page.evaluate(() => location.hash), "#" + NativeSetting(reached).text);
+            // Within a quarter of a second of the last move (address.mjs).
+            await page.waitForFunction(text => location.hash === "#" + text, NativeSetting(reached).text, { timeout: 2000 });
             assert.equal(await page.evaluate(() => history.length), entries, "no new history entries");
 
             const typed = { fieldB1: 1000, fieldB3: 4000, dispersion: 30, targetTop: 350 };
@@ -772,8 +777,8 @@ describe("the Extras menu", () => {
             const items = await page.locator("#ExtrasMenu > :not(.language-list)").allTextContents();
             assert.deepEqual(items, ["MesswerteStrg+M", "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K",
                                      "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilenStrg+Umschalt+C", "",
-                                     "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster", "",
-                                     "Sprache"]);
+                                     "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster",
+                                     "Aufgabe Nummer …", "", "Sprache"]);
             const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
                                                           document.activeElement.firstChild.textContent);
             assert.equal(await focusedItem(), "menuitem:Messwerte");
@@ -781,7 +786,7 @@ describe("the Extras menu", () => {
             for (const [key, item] of [["ArrowDown", "menuitemcheckbox:Trefferbänder"],
                                        ["ArrowDown", "menuitem:Karte der Feldeinstellungen"],
                                        ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["End", "menuitem:Sprache"],
-                                       ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"],
+                                       ["ArrowUp", "menuitem:Aufgabe Nummer …"], ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"],
                                        ["ArrowUp", "menuitem:Aufgabe: B1 und B3 finden"], ["ArrowUp", "menuitem:Aufgabe: B3 finden"],
                                        ["ArrowUp", "menuitem:Einstellung teilen"], ["ArrowUp", "menuitem:Bild speichern"],
                                        ["ArrowUp", "menuitem:Bild kopieren"],
@@ -873,7 +878,9 @@ describe("the Extras menu", () => {
             assert.equal(topmost, "PaintPicture", "a right-click finds the picture");
         }));
 
-    it("copies a line naming the setting and the page's address with it", () =>
+    // Opened from a file, the page is named by its file name: the path on
+    // the teacher's computer means nothing to the class.
+    it("copies a line naming the setting and the page with it, a file by its name", () =>
         WithProgram("en-GB", async page => {
             await page.click("#Button4");
             await ChooseFromMenu(page, "Share setting");
@@ -881,7 +888,7 @@ describe("the Extras menu", () => {
             const { text: setting } = NativeSetting({ fieldB1: 1363, fieldB3: 5355, dispersion: 120, targetTop: 300 });
             const [line, address] = text.split("\n");
             assert.ok(line.endsWith("Setting: " + setting), line);
-            assert.equal(address, PageUrl() + "#" + setting);
+            assert.equal(address, PageUrl().split("/").pop() + "#" + setting);
         }, undefined, { permissions: clipboard }));
 
     it("shows the core's table: its items in its order, with their texts, keys and separator", () =>

@@ -64,8 +64,12 @@ function InputStates(page) {
     })), [...sliders, "Button4"]);
 }
 
-function TaskInAddress(page, number) {
-    return page.evaluate(number => new RegExp(`^#(.*&)?task=${number}(&|$)`).test(location.hash), number);
+// Whether the address names the task, once it has followed the last
+// change (within a quarter of a second, address.mjs).
+async function TaskInAddress(page, number) {
+    const names = () => page.evaluate(number => new RegExp(`^#(.*&)?task=${number}(&|$)`).test(location.hash), number);
+    await page.waitForTimeout(300);
+    return names();
 }
 
 // The free sliders at the task's solution, the last of them B3: one Tab

@@ -170,6 +170,14 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
         return web::JsonString(PictureFileName(model.CurrentSetting()));
     if (name == "readingsTable")
         return web::JsonString(model.ReadingsText());
+    // A lesson's record (web/bridge/page_data.h), its summary's table, and
+    // the short text that ResumeLesson opens again; null and "" without one.
+    if (name == "lesson")
+        return web::LessonJson(model.CurrentLesson());
+    if (name == "lessonTable")
+        return web::JsonString(model.LessonText());
+    if (name == "lessonSuspendData")
+        return web::JsonString(model.LessonSuspendData());
     if (name == "bandJob")
         return web::HitJobJson(model.BandJob());
     if (name == "mapJob")

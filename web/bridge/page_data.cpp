@@ -29,6 +29,7 @@ const char* KindName(layout::Kind kind)
     case layout::Kind::Slider: return "Slider";
     case layout::Kind::Button: return "Button";
     case layout::Kind::Table: return "Table";
+    case layout::Kind::Edit: return "Edit";
     }
     return "";
 }
@@ -133,6 +134,7 @@ private:
                 Key("start").Int(s->start);
                 Key("smallChange").Int(s->smallChange);
                 Key("largeChange").Int(s->largeChange);
+                Key("jumpChange").Int(s->jumpChange);
                 Key("vertical").Bool(s->vertical);
                 json_.Close('}');
             }
@@ -227,6 +229,28 @@ private:
         Key("check").String(strip.check);
         Key("solution").String(strip.solution);
         Key("end").String(strip.end);
+        json_.Close('}');
+        const layout::LessonBar& lesson = layout::lessonBar;
+        Key("lessonBar").Open('{');
+        Key("panel").String(lesson.panel);
+        Key("progress").String(lesson.progress);
+        Key("next").String(lesson.next);
+        Key("page").String(layout::lessonPage.panel);
+        Key("table").String(lesson.table);
+        Key("copy").String(lesson.copy);
+        json_.Close('}');
+        const layout::TaskEntry& entry = layout::taskEntry;
+        Key("taskEntry").Open('{');
+        Key("page").String(layout::taskEntryPage.panel);
+        Key("caption").String(entry.caption);
+        Key("edit").String(entry.edit);
+        Key("problem").String(entry.problem);
+        Key("ok").String(entry.ok);
+        Key("longest").Int(entry.longest);
+        json_.Close('}');
+        Key("notice").Open('{');
+        Key("label").String(layout::noticeLabel);
+        Key("seconds").Int(layout::noticeSeconds);
         json_.Close('}');
 
         const RunSettings& example = exampleSettings;
@@ -360,7 +384,39 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
                           : changes.picture == WindowChanges::Picture::Save ? "save"
                                                                             : "");
     key("problem").String(changes.problem);
+    key("notice").String(changes.notice);
+    key("lesson").Bool(changes.lesson);
     key("language").String(changes.language);
+    json.Close('}');
+    return json.Take();
+}
+
+std::string LessonJson(const Lesson* lesson)
+{
+    if (!lesson)
+        return "null";
+    JsonWriter json;
+    const auto key = [&](std::string_view name) -> JsonWriter& { return json.Next().Key(name); };
+    json.Open('{');
+    key("numbers").Open('[');
+    for (const int number : lesson->Numbers())
+        json.Next().Int(number);
+    json.Close(']');
+    key("current").Int(static_cast<long long>(lesson->Current()));
+    key("finished").Bool(lesson->Finished());
+    key("tasks").Open('[');
+    for (const LessonTask& task : lesson->Tasks()) {
+        json.Next().Open('{');
+        key("number").Int(task.number);
+        key("solved").Bool(task.Solved());
+        key("checks").Int(task.checks);
+        key("hint").Bool(task.hint);
+        key("solutionShown").Bool(task.solutionShown);
+        key("response").String(task.response);
+        key("ended").Bool(task.ended);
+        json.Close('}');
+    }
+    json.Close(']');
     json.Close('}');
     return json.Take();
 }

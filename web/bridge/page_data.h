@@ -22,7 +22,7 @@ namespace bahnwender::web {
 //    "fonts": {window, caption, status, button, credit, readout, result: {pixelHeight, bold}},
 //    "paintArea": box,
 //    "controls": [{name, parent, kind, box, caption (text or null), tabOrder,
-//                  slider (sliders only): {quantity, minimum, maximum, start, smallChange, largeChange, vertical}}],
+//                  slider (sliders only): {quantity, minimum, maximum, start, smallChange, largeChange, jumpChange, vertical}}],
 //    "tabOrder": [control], "announcedLabels": [label], "spokenLabel": label,
 //    "sliderCaptions", "sliderReadouts", "sliderSettings": {slider: caption, readout, quantity},
 //    "descriptions": [{control, name (text or null), description}],
@@ -30,6 +30,8 @@ namespace bahnwender::web {
 //              languages (the languages' list only): [{code, name in itself}]}],
 //    "menuButton", "pages": [panel], "pageBacks": {panel: button}, "bandControls": [control],
 //    "sliderBands": {slider: band}, "mapPicture", "readingsGrid", "taskStrip": {panel, task, feedback, check, solution, end},
+//    "lessonBar": {panel, progress, next, page, table, copy}, "taskEntry": {page, caption, edit, problem, ok, longest},
+//    "notice": {label, seconds},
 //    "endScreen": {ended, restart},
 //    "infoPage": {heading, paragraphs, diagramCaption, diagramCrop},
 //    "captionStrip": {margin, background, text, font}: under a picture that leaves the page (handout.h),
@@ -47,10 +49,18 @@ std::string LayoutJson(const Translator& translator, Language language);
 //    "announcement": text for screen readers or "", "bandsWanted": bool, "mapWanted": bool,
 //    "described": {control: description}, "menu": [{enabled, checked}] or null,
 //    "copyText": text or "", "picture": "copy", "save" or "", "problem": text or "",
+//    "notice": a line that goes by itself, or "", "lesson": bool (the lesson's record changed),
 //    "language": the code of a language to switch to, or ""}
 // Texts are in the model's language. Made after every action, so it holds
 // only what changed.
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes);
+
+// A lesson's record, what a learning platform reports of it:
+//   {"numbers": [task], "current": index, "finished": bool,
+//    "tasks": [{number, solved, checks, hint, solutionShown, response, ended}]}
+// response: the student's setting text when the task ended ("" before);
+// null without a lesson.
+std::string LessonJson(const Lesson* lesson);
 
 // Each polyline as a flat list of pixels [px, py, px, py, ...].
 std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines);

@@ -40,6 +40,8 @@ export class ChangesView {
             controls.built[name].follow(position);
         for (const [name, text] of Object.entries(changes.values))
             controls.named(name).setAttribute("aria-valuetext", text);
+        // A text of a part not yet built is there when the part shows the
+        // model as it stands.
         for (const [name, text] of Object.entries(changes.texts))
             if (controls.isBuilt(name))
                 controls.built[name].textContent = text;
@@ -60,6 +62,11 @@ export class ChangesView {
         }
         if (changes.shown.includes(this.readingsPage))
             fillReadings(controls.built[this.layout.readingsGrid], readingsCaption(this.layout), this.model.ask("readingsTable"));
+        const { lessonBar, taskEntry } = this.layout;
+        if (changes.shown.includes(lessonBar.page))
+            fillReadings(controls.built[lessonBar.table], controls.caption("Label22"), this.model.ask("lessonTable"));
+        if (changes.shown.includes(taskEntry.page))
+            controls.clearTaskEntry();
         for (const name of changes.shown)
             controls.show(name, true);
         for (const name of built(changes.hidden))
@@ -74,6 +81,8 @@ export class ChangesView {
         }
         this.handout.carryOut(changes);
         this.hits.post(changes, (name, args) => this.model.ask(name, args));
+        if (changes.notice)
+            controls.showNotice(changes.notice);
         if (changes.announcement)
             this.announcer.say(changes.announcement);
         if (changes.runs > 0 || changes.target)

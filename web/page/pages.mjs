@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pages laid over the working area (info, readings, map): while one is
-// shown it keeps the keyboard to itself, and Escape is its "Zurück".
+// The pages laid over the working area (info, readings, map, a lesson's
+// summary, the entry of a task's number): while one is shown it keeps the
+// keyboard to itself, and Escape is its "Zurück".
 
 // Moves focus to the next (or, backwards, the previous) control inside the
 // container, round in a circle.
 function keepFocusInside(container, backwards) {
-    const focusable = [...container.querySelectorAll("button, [tabindex]")]
+    const focusable = [...container.querySelectorAll("button, input, [tabindex]")]
         .filter(element => element.tabIndex >= 0 && element.checkVisibility());
     if (focusable.length === 0)
         return;
@@ -20,7 +21,7 @@ function keepFocusInside(container, backwards) {
 export function keepKeysOnPages(panels, onEscape, signal) {
     document.addEventListener("keydown", event => {
         const shown = panels.find(panel => !panel.hidden);
-        if (!shown)
+        if (!shown || event.defaultPrevented)
             return;
         if (event.key === "Escape") {
             event.preventDefault();

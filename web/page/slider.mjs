@@ -4,7 +4,8 @@
 // thumb, which follows mouse, pen and touch. Keys move it the way a classic
 // scroll bar moves in either orientation: Left and Up towards the minimum,
 // Right and Down towards the maximum, by the small change; Page Up and Page
-// Down by the large change; Home and End to the ends.
+// Down by the large change, with Shift by the jump (a tenth of the range);
+// Home and End to the ends.
 //
 // Like the desktop's scroll bar it reports a change whenever the user
 // changes its position, and only then; a position the window model sets is
@@ -43,6 +44,7 @@ export class ScrollBar {
         this.maximum = s.maximum;
         this.smallChange = s.smallChange;
         this.largeChange = s.largeChange;
+        this.jumpChange = s.jumpChange;
         this.position = s.start;
         this.onChange = onChange;
         this.repeat = null;
@@ -143,8 +145,8 @@ export class ScrollBar {
             ArrowUp: () => this.setPosition(this.position - this.smallChange),
             ArrowRight: () => this.setPosition(this.position + this.smallChange),
             ArrowDown: () => this.setPosition(this.position + this.smallChange),
-            PageUp: () => this.setPosition(this.position - this.largeChange),
-            PageDown: () => this.setPosition(this.position + this.largeChange),
+            PageUp: () => this.setPosition(this.position - (event.shiftKey ? this.jumpChange : this.largeChange)),
+            PageDown: () => this.setPosition(this.position + (event.shiftKey ? this.jumpChange : this.largeChange)),
             Home: () => this.setPosition(this.minimum),
             End: () => this.setPosition(this.maximum),
         };

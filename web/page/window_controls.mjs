@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls, built from the core's layout table: the paint area
-// with the field map, the traces and the target, the slider panel, a task's
-// strip, the button panel, the hit bands and the pages laid over the window
-// (info, readings, map), every control with the table's name as its id, its
+// with the field map, the traces and the target, the slider panel, a
+// lesson's bar and a task's strip, the button panel, the hit bands and the
+// pages laid over the window (info, readings, map, a lesson's summary, the
+// entry of a task's number), every control with the table's name as its id, its
 // place, size, caption and font. Each control that takes input calls the
 // model's action of its name: a button "<name>Click", a slider
 // "SliderMoved", the map "MapCellChosen".
@@ -42,6 +43,7 @@ export class WindowControls {
 
         this.createPaintArea();
         this.createSliderPanel();
+        this.createLessonBar();
         this.createTaskStrip();
         this.createButtonPanel();
     }
@@ -53,6 +55,8 @@ export class WindowControls {
         this.createBands();
         this.createReadingsPage();
         this.createMapPage();
+        this.createLessonPage();
+        this.createTaskEntry();
         this.createPrintSheet();
         // In the document's order of the window built in one go: the pages
         // over the panels, under the menu and the screen readers' voice.
@@ -175,14 +179,24 @@ export class WindowControls {
                                            this.makeButton(strip.end));
     }
 
-    // Every button but the menu's calls the model's action of its name.
-    makeButton(name) {
+    // A lesson's bar, over the task's strip while a lesson runs: which task
+    // of how many, and "Weiter". Before the strip in the document's order,
+    // as on the screen and in the tab order.
+    createLessonBar() {
+        const bar = this.layout.lessonBar;
+        const panel = this.makePanel(bar.panel);
+        panel.append(this.makeLabel(bar.progress), this.makeButton(bar.next));
+    }
+
+    // Every button but the menu's calls the model's action of its name,
+    // with what args() gives it.
+    makeButton(name, args = () => undefined) {
         const button = this.add(name, place(make("button", "button"), this.design[name]));
         button.type = "button";
         button.textContent = this.caption(name);
         setFont(button, this.layout.fonts.button);
         if (name !== this.layout.menuButton)
-            button.addEventListener("click", () => this.act(`${name}Click`), { signal: this.signal });
+            button.addEventListener("click", () => this.act(`${name}Click`, args()), { signal: this.signal });
         return button;
     }
 
@@ -197,8 +211,13 @@ export class WindowControls {
         this.settingNote.setAttribute("role", "status");
         this.settingNote.setAttribute("aria-live", "polite");
         setFont(this.settingNote, this.layout.fonts.result);
+        // Under it, for a few seconds, that something went to the
+        // clipboard; screen readers hear it as the changes' announcement.
+        const notice = this.makeLabel(this.layout.notice.label, "label notice");
+        notice.hidden = true;
+        notice.setAttribute("aria-hidden", "true");
         panel.append(this.settingNote, result, ...["Button6", "Button1", "Button4", "Button2", "Button3"]
-            .map(name => this.makeButton(name)));
+            .map(name => this.makeButton(name)), notice);
     }
 
     makeLabel(name, className = "label") {
@@ -288,6 +307,62 @@ export class WindowControls {
         page.append(heading, frame, this.mapCursor.text, this.makeLabel("Label18", "label wrapped"), this.makeButton("Button9"));
     }
 
+    // At a lesson's end, what became of each task, as a table (filled from
+    // the model's when the page opens), "Kopieren" and "Zurück".
+    createLessonPage() {
+        const bar = this.layout.lessonBar;
+        const page = this.makePage(bar.page);
+        const table = this.add(bar.table, place(make("table", "readings"), this.design[bar.table]));
+        page.append(this.makeHeading("Label22", page), table, this.makeButton(bar.copy),
+                    this.makeButton(this.layout.pageBacks[bar.page]));
+    }
+
+    // A task by its number: digits only (a phone shows its keyboard of
+    // digits), no more than the core allows; Return or "OK" hands what was
+    // typed to the model. The caption is the entry's label.
+    createTaskEntry() {
+        const entry = this.layout.taskEntry;
+        const page = this.makePage(entry.page);
+        page.setAttribute("aria-labelledby", entry.caption);
+        const caption = this.add(entry.caption, place(make("label", "caption"), this.design[entry.caption]));
+        caption.textContent = this.caption(entry.caption);
+        caption.htmlFor = entry.edit;
+        setFont(caption, this.layout.fonts.caption);
+        const input = this.add(entry.edit, place(make("input", "entry"), this.design[entry.edit]));
+        Object.assign(input, { type: "text", inputMode: "numeric", pattern: "[0-9]*", maxLength: entry.longest,
+                               autocomplete: "off", spellcheck: false });
+        setFont(input, this.layout.fonts.readout);
+        input.addEventListener("input", () => {
+            const digits = input.value.replace(/[^0-9]/g, "");
+            if (digits !== input.value)
+                input.value = digits;
+        }, { signal: this.signal });
+        const typed = () => ({ text: input.value });
+        input.addEventListener("keydown", event => {
+            if (event.key === "Enter") {
+                event.preventDefault();
+                this.act(`${entry.ok}Click`, typed());
+            }
+        }, { signal: this.signal });
+        const problem = this.makeLabel(entry.problem, "label wrapped");
+        page.append(caption, input, this.makeButton(entry.ok, typed), this.makeButton(this.layout.pageBacks[entry.page]),
+                    problem);
+    }
+
+    // The entry opens empty, for a new number.
+    clearTaskEntry() {
+        this.built[this.layout.taskEntry.edit].value = "";
+    }
+
+    // A line that goes by itself after the core's seconds.
+    showNotice(text) {
+        const notice = this.built[this.layout.notice.label];
+        notice.textContent = text;
+        notice.hidden = false;
+        clearTimeout(this.noticeTimer);
+        this.noticeTimer = setTimeout(() => { notice.hidden = true; }, this.layout.notice.seconds * 1000);
+    }
+
     // The sheet that only a print shows (handout.mjs fills it).
     createPrintSheet() {
         this.printSheet = make("div", "print-sheet");
@@ -359,6 +434,12 @@ export class WindowControls {
         this.built[strip.panel].setAttribute("aria-labelledby", strip.task);
         this.built[strip.task].setAttribute("role", "note");
         this.built[strip.feedback].setAttribute("role", "note");
+        // So are a lesson's progress and the line under the entry of a
+        // task's number, which the entry is described by while it is there.
+        const bar = this.layout.lessonBar;
+        this.built[bar.panel].setAttribute("aria-labelledby", bar.progress);
+        this.built[bar.progress].setAttribute("role", "note");
+        this.built[this.layout.taskEntry.problem]?.setAttribute("role", "note");
         // The map is read with its caption, which says how to use it.
         this.built[this.layout.mapPicture]?.setAttribute("aria-describedby", `${this.layout.mapPicture}Description Label18`);
         for (const name of ["Image1", "PaintBox1", "Shape1"])

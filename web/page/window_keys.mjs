@@ -16,8 +16,12 @@ export class WindowKeys {
         // closes only the page) and the menu closed, which keeps its own
         // too: the model's Escape, which ends an open task.
         document.addEventListener("keydown", event => {
-            if (event.key === "Escape" && !event.defaultPrevented && !this.keysTakenElsewhere())
+            if (event.key === "Escape" && !event.defaultPrevented && !this.keysTakenElsewhere()) {
+                // Taken: a page this Escape opens (a lesson's summary) must
+                // not close again with it.
+                event.preventDefault();
                 escape();
+            }
         }, { signal });
         document.addEventListener("keydown", event => this.onShortcut(event), { signal });
     }

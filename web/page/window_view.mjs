@@ -14,7 +14,7 @@
 // The window is built in two steps, so that it is ready soon after the page
 // opens: first what the first picture and its controls need, then, once
 // that is shown, the rest (buildRest), or at once when an action needs it.
-import { addressWith, followInAddress, onAddressChange, settingInAddress } from "./address.mjs";
+import { followInAddress, onAddressChange, settingInAddress } from "./address.mjs";
 import { Announcer } from "./announcer.mjs";
 import { ChangesView } from "./changes_view.mjs";
 import { setFont } from "./dom.mjs";
@@ -138,10 +138,12 @@ export class TForm1 {
     // A menu item, or its shortcut: its action, given the item's argument
     // (a task's level), a number drawn at random for an action that
     // chooses (a new task of the level each time), and the page's address
-    // for one that names it (the setting to share).
+    // for one that names it (the setting to share): the core puts the
+    // current setting after its '#', whatever the address still shows, and
+    // names a page opened from a file by its file name.
     chooseMenuItem({ action, argument }, code) {
         const [pick] = crypto.getRandomValues(new Uint32Array(1));
-        this.act(action, { first: argument, pick, text: code ?? addressWith(this.model.ask("settingText")) });
+        this.act(action, { first: argument, pick, text: code ?? location.href });
     }
 
     // Opens the setting an address names; a setting that cannot be opened

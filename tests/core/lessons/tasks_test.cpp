@@ -338,13 +338,17 @@ TEST_F(Tasks, SolvedSaysHowManyChecksAndAHintComesAfterThree)
               "Gelöst, alle fünf Elektronen sind im Target, mit der ersten Prüfung.");
     const Feedback fourth = Check(task, task.solution, 4, *fieldMap, *bitmap, german, ",");
     EXPECT_TRUE(fourth.solved);
+    EXPECT_FALSE(fourth.hint) << "a solved check needs none";
     EXPECT_EQ(fourth.words, "Gelöst, alle fünf Elektronen sind im Target, nach 4 Prüfungen.");
 
     SharedSetting wrong = task.givens; // B1 and B3 at their start
-    EXPECT_EQ(Check(task, wrong, 2, *fieldMap, *bitmap, german, ",").words.find("Ein Tipp"), std::string::npos);
+    const Feedback second = Check(task, wrong, 2, *fieldMap, *bitmap, german, ",");
+    EXPECT_EQ(second.words.find("Ein Tipp"), std::string::npos);
+    EXPECT_FALSE(second.hint);
     const Feedback third = Check(task, wrong, 3, *fieldMap, *bitmap, german, ",");
     EXPECT_EQ(third.onTarget, 0);
     EXPECT_NE(third.words.find("Ein Tipp. Mit B1 = "), std::string::npos) << third.words;
+    EXPECT_TRUE(third.hint);
 }
 
 // The hint names the whole run of B3 positions around the solution that

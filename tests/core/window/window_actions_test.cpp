@@ -31,8 +31,8 @@ TEST_F(WindowActions, EveryShortcutIsOneItemsAndTasksAndLanguagesHaveNone)
     std::set<std::pair<char, bool>> keys;
     for (const MenuItem& item : extrasMenu) {
         EXPECT_TRUE(IsActionName(item.action)) << item.action;
-        if (std::string_view(item.action) == "OpenTaskOfLevel") {
-            EXPECT_TRUE(item.keys.IsNone()) << "a key pressed by mistake would pose a task";
+        if (!item.duringLesson) {
+            EXPECT_TRUE(item.keys.IsNone()) << item.action << ": a key pressed by mistake would pose a task";
             continue;
         }
         if (item.languageList) {
@@ -91,11 +91,32 @@ TEST_F(WindowActions, WhatLeavesTheWindowIsForTheViewToCarryOut)
 {
     EXPECT_EQ(model.Act("CopyPicture")->picture, WindowChanges::Picture::Copy);
     EXPECT_EQ(model.Act("SavePicture")->picture, WindowChanges::Picture::Save);
-    const WindowChanges shared = *model.Act("ShareSetting", {.text = "https://example.org/bahnwender.html#b1=2.011"});
-    EXPECT_TRUE(shared.copyText.starts_with(ShareLine(model) + "\n")) << shared.copyText;
-    EXPECT_TRUE(shared.copyText.ends_with("\nhttps://example.org/bahnwender.html#b1=2.011"));
-    EXPECT_EQ(model.ShareSetting().copyText, ShareLine(model)) << "no address, no second line";
     EXPECT_EQ(model.Button7Click().copyText, model.ReadingsText());
+    EXPECT_EQ(model.Button7Click().notice, "") << "the readings' own button is the sign";
+
+    // The setting goes with the page's address, whatever setting the
+    // address still had (it follows the sliders a little later); a page
+    // opened from a file goes by its file name.
+    model.SliderMoved("ScrollBar5", 5355);
+    const std::string setting = WriteSetting(model.CurrentSetting());
+    const struct {
+        const char* page;
+        std::string shared;
+    } cases[] = {
+        {"https://example.org/bahnwender.html#b1=2.011", "https://example.org/bahnwender.html#" + setting},
+        {"https://example.org/app/", "https://example.org/app/#" + setting},
+        {"http://192.168.1.5:8000/bahnwender.html?x=1#", "http://192.168.1.5:8000/bahnwender.html?x=1#" + setting},
+        {"file:///home/lehrer/Unterricht/bahnwender.html#b1=1", "bahnwender.html#" + setting},
+        {"FILE:///C:/Users/Frau%20M/Bahn%20wender%2B.html?x#y", "Bahn wender+.html#" + setting},
+        {"file:///tmp/a%0Ab%zz%4.html", "a%0Ab%zz%4.html#" + setting},
+    };
+    for (const auto& c : cases) {
+        const WindowChanges shared = *model.Act("ShareSetting", {.text = c.page});
+        EXPECT_EQ(shared.copyText, ShareLine(model) + "\n" + c.shared) << c.page;
+        EXPECT_EQ(shared.notice, "Die Einstellung ist in der Zwischenablage.");
+        EXPECT_EQ(shared.announcement, shared.notice) << "a screen reader hears the same words";
+    }
+    EXPECT_EQ(model.ShareSetting().copyText, ShareLine(model)) << "no address, no second line";
 }
 
 TEST_F(WindowActions, ATaskGreysTheBandsAndTheMapAndTheBandsItemIsChecked)

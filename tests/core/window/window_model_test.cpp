@@ -245,7 +245,9 @@ TEST_F(WindowModelTest, ASliderTellsItsValueAndEveryControlWhatItIsFor)
     EXPECT_EQ(model.AccessibleName("ScrollBar1"), "Magnetfeld B1, B2") << "named by its caption";
     EXPECT_EQ(model.AccessibleName("PaintBox1"), "Elektronenbahnen");
     EXPECT_EQ(model.AccessibleValue("ScrollBar5"), "B3 = 0,000");
-    EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), "Stärke des Magnetfelds im dritten Magneten");
+    EXPECT_EQ(model.AccessibleDescription("ScrollBar5"), "Stärke des Magnetfelds im dritten Magneten. Bild auf und Bild ab "
+                                                         "verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs")
+        << "what it sets, and the keys that move it far";
     EXPECT_EQ(model.AccessibleDescription("Label3"), model.AccessibleDescription("ScrollBar5"))
         << "the caption says what its slider sets";
 
@@ -281,7 +283,8 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
     const auto expectWhole = [this](const char* when, Names shown, Names hidden) {
         const WindowChanges all = model.Everything();
         EXPECT_EQ(all.moved, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar5", "ScrollBar3"})) << when;
-        EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7", "Label19", "Label20", "Label26"}))
+        EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7", "Label19", "Label20",
+                                    "Label26", "Label21", "Label24"}))
             << when;
         EXPECT_EQ(all.shown, shown) << when;
         EXPECT_EQ(all.hidden, hidden) << when;
@@ -292,7 +295,7 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
         EXPECT_FALSE(all.close) << when;
         EXPECT_EQ(all.runs, 0) << when << ": nothing is done";
     };
-    const Names extras{"Panel4", "Panel5", "Image3", "Image4", "Label12", "Image6", "Label13", "Panel6", "Label26"};
+    const Names extras{"Panel4", "Panel5", "Panel8", "Panel9", "Image3", "Image4", "Label12", "Image6", "Label13", "Panel6", "Label26", "Panel7"};
     const auto with = [&extras](Names names) {
         names.insert(names.end(), extras.begin(), extras.end());
         return names;

@@ -338,10 +338,11 @@ TEST_F(WindowTasks, EverythingShowsTheTaskAsItStands)
     EXPECT_TRUE(WindowChanges::Has(all.shown, "Panel6"));
     for (const char* label : {"Label19", "Label20"})
         EXPECT_TRUE(WindowChanges::Has(all.texts, label)) << label;
-    EXPECT_EQ(all.disabled, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar3", "Button4"}));
+    EXPECT_EQ(all.disabled, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar3", "Button4", "Button13"}))
+        << "and a lesson's Weiter, without a lesson";
     EXPECT_TRUE(WindowChanges::Has(all.enabled, "ScrollBar5"));
     EXPECT_TRUE(WindowChanges::Has(all.enabled, "Button10"));
-    EXPECT_EQ(all.enabled.size() + all.disabled.size(), 4u + 12u) << "every slider and button";
+    EXPECT_EQ(all.enabled.size() + all.disabled.size(), 4u + 17u) << "every slider and button";
     for (const char* control : {"Panel6", "Label19", "Label20", "Button10", "Button11", "Button12"})
         EXPECT_TRUE(WindowChanges::Has(all.described, control)) << control;
     EXPECT_EQ(all.runs, 0);
@@ -350,7 +351,7 @@ TEST_F(WindowTasks, EverythingShowsTheTaskAsItStands)
     model.Button12Click();
     const WindowChanges after = model.Everything();
     EXPECT_TRUE(WindowChanges::Has(after.hidden, "Panel6"));
-    EXPECT_TRUE(after.disabled.empty());
+    EXPECT_EQ(after.disabled, Names{"Button13"});
 }
 
 // The setting's text: a task's number in it poses the task, with the free
@@ -414,19 +415,21 @@ TEST_F(WindowTasks, NoTaskChangesNothingAndATaskReplacesATask)
     EXPECT_EQ(model.CurrentSetting(), before);
 }
 
-// The strip lies where a solution's traces do not go: over the bottom of
-// the paint area, left of the target.
+// The strip, and a lesson's bar above it, lie where a solution's traces do
+// not go: over the bottom of the paint area, left of the target.
 TEST_F(WindowTasks, TheStripCoversNoTraceOfASolution)
 {
-    const Rect strip = layout::Named("Panel6").box;
-    for (const int number : {1000, 1142, 1999, 2000, 2388, 2999, 3000, 3640, 3999}) {
-        model.OpenTask(number);
-        model.Button11Click();
-        int covered = 0;
-        for (int py = strip.top - paintArea::top; py < strip.top - paintArea::top + strip.height; ++py)
-            for (int px = strip.left - paintArea::left; px < strip.left - paintArea::left + strip.width; ++px)
-                covered += model.Layer().IsSet(px, py);
-        EXPECT_EQ(covered, 0) << "task " << number;
+    for (const char* panel : {"Panel6", "Panel7"}) {
+        const Rect strip = layout::ControlNamed(panel)->box;
+        for (const int number : {1000, 1142, 1999, 2000, 2388, 2999, 3000, 3640, 3999}) {
+            model.OpenTask(number);
+            model.Button11Click();
+            int covered = 0;
+            for (int py = strip.top - paintArea::top; py < strip.top - paintArea::top + strip.height; ++py)
+                for (int px = strip.left - paintArea::left; px < strip.left - paintArea::left + strip.width; ++px)
+                    covered += model.Layer().IsSet(px, py);
+            EXPECT_EQ(covered, 0) << panel << ", task " << number;
+        }
     }
 }
 
