@@ -163,6 +163,13 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
         return web::JsonString(PictureFileName(model.CurrentSetting()));
     if (name == "readingsTable")
         return web::JsonString(model.ReadingsText());
+    // The lesson's record (web::LessonJson), null without one; and the
+    // short text a learning platform keeps of it, which the action
+    // ResumeLesson {text} opens again ("" without a lesson).
+    if (name == "lesson")
+        return web::LessonJson(model.CurrentLesson());
+    if (name == "lessonSuspendData")
+        return web::JsonString(model.LessonSuspendData());
     if (name == "bandJob")
         return web::HitJobJson(model.BandJob());
     if (name == "mapJob")

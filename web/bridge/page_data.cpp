@@ -345,6 +345,36 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
                           : changes.picture == WindowChanges::Picture::Save ? "save"
                                                                             : "");
     key("problem").String(changes.problem);
+    key("lesson").Bool(changes.lesson);
+    json.Close('}');
+    return json.Take();
+}
+
+std::string LessonJson(const Lesson* lesson)
+{
+    if (!lesson)
+        return "null";
+    JsonWriter json;
+    json.Open('{');
+    json.Next().Key("numbers").Open('[');
+    for (const LessonTask& task : lesson->Tasks())
+        json.Next().Int(task.number);
+    json.Close(']');
+    json.Next().Key("current").Int(static_cast<long long>(lesson->Current()));
+    json.Next().Key("finished").Bool(lesson->Finished());
+    json.Next().Key("tasks").Open('[');
+    for (const LessonTask& task : lesson->Tasks()) {
+        json.Next().Open('{');
+        json.Next().Key("number").Int(task.number);
+        json.Next().Key("solved").Bool(task.Solved());
+        json.Next().Key("checks").Int(task.checks);
+        json.Next().Key("hint").Bool(task.hint);
+        json.Next().Key("solutionShown").Bool(task.solutionShown);
+        json.Next().Key("response").String(task.response);
+        json.Next().Key("ended").Bool(task.ended);
+        json.Close('}');
+    }
+    json.Close(']');
     json.Close('}');
     return json.Take();
 }

@@ -44,10 +44,19 @@ std::string LayoutJson(const Translator& translator);
 //    "close": bool, "runs": count, "pictures": [picture],
 //    "announcement": text for screen readers or "", "bandsWanted": bool, "mapWanted": bool,
 //    "described": {control: description}, "menu": [{enabled, checked}] or null,
-//    "copyText": text or "", "picture": "copy", "save" or "", "problem": text or ""}
+//    "copyText": text or "", "picture": "copy", "save" or "", "problem": text or "",
+//    "lesson": bool (the lesson's record changed: ask LessonJson)}
 // Texts are in the model's language. Made after every action, so it holds
 // only what changed.
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes);
+
+// A lesson's record as a learning platform is told of it (null for none):
+//   {"numbers": [task number], "current": index, "finished": bool,
+//    "tasks": [{number, solved, checks, hint, solutionShown, response, ended}]}
+// `solved` only by a check: a solution shown never counts. `response` is
+// the student's setting when the task ended, "" before, and for a task the
+// lesson ended without posing.
+std::string LessonJson(const Lesson* lesson);
 
 // Each polyline as a flat list of pixels [px, py, px, py, ...].
 std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines);
