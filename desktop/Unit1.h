@@ -21,6 +21,7 @@ class QPushButton;
 class ExtrasMenu;
 class HitJobs;
 class MapPicture;
+class MapPlotView;
 class ReadingsGrid;
 class PixelPicture;
 class SliderBar;
@@ -209,9 +210,8 @@ private:
     // The map page
     QFrame* Panel5 = nullptr;
     QLabel* Label15 = nullptr;
+    MapPlotView* Image7 = nullptr; // the plot around the map's cells
     MapPicture* Image5 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
     QLabel* Label18 = nullptr;
     QPushButton* Button9 = nullptr;
 

@@ -8,6 +8,7 @@
 #include "desktop/HitJobs.h"
 #include "desktop/Language.h"
 #include "desktop/MapPicture.h"
+#include "desktop/MapPlot.h"
 #include "desktop/PixelPicture.h"
 #include "desktop/ReadingsGrid.h"
 #include "desktop/SliderBar.h"
@@ -54,7 +55,10 @@ void TForm1::Show(const WindowChanges& changes)
     if (changes.targetMoved)
         ShowTarget();
     for (std::string_view name : changes.pictures)
-        Control<PixelPicture>(name)->SetPicture(PixelsOf(name));
+        if (name == layout::mapPlot)
+            Image7->SetPlot(model_.MapPlot());
+        else
+            Control<PixelPicture>(name)->SetPicture(PixelsOf(name));
     // The readings' table is filled before its page shows, so that a
     // screen reader finds it complete as the focus moves onto the page.
     if (WindowChanges::Has(changes.shown, layout::readingsPage.panel))

@@ -8,6 +8,7 @@
 #include "desktop/ExtrasMenu.h"
 #include "desktop/Language.h"
 #include "desktop/MapPicture.h"
+#include "desktop/MapPlot.h"
 #include "desktop/Pictures.h"
 #include "desktop/PixelPicture.h"
 #include "desktop/ReadingsGrid.h"
@@ -125,9 +126,9 @@ void TForm1::CreateMapPage()
     ControlBuilder build(zoomArea_->Layout());
     Panel5 = build.Panel(layout::Named("Panel5"), zoomArea_->ClientArea());
     Label15 = PageText("Label15", Panel5, layout::captionFont);
+    // The plot first: the cells lie over it.
+    Image7 = build.Place(new MapPlotView(Panel5), layout::Named(layout::mapPlot));
     Image5 = build.Place(new MapPicture(PixelsOf(layout::mapPicture), Panel5), layout::Named(layout::mapPicture));
-    Label16 = PageText("Label16", Panel5, layout::readoutFont);
-    Label17 = PageText("Label17", Panel5, layout::readoutFont);
     Label18 = PageText("Label18", Panel5, layout::readoutFont);
     Label18->setWordWrap(true);
     Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the application, the one window, the event loop.
 #include "desktop/CommandLine.h"
+#include "desktop/ControlBuilder.h"
+#include "desktop/HandoutPicture.h"
 #include "desktop/Language.h"
+#include "desktop/MapPlot.h"
 #include "desktop/NoDisplayGuard.h"
 #include "desktop/Pictures.h"
 #include "desktop/QtTranslator.h"
 #include "desktop/StartTexts.h"
+#include "desktop/UiFonts.h"
 #include "desktop/Unit1.h"
 #include "desktop/ProgramInfo.h"
 
@@ -14,9 +18,11 @@
 #include "core/hits/hit_pictures.h"
 #include "core/lessons/readings.h"
 #include "core/lessons/tasks.h"
+#include "core/window/handout.h"
 #include "core/window/window_model.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 
@@ -69,10 +75,12 @@ int PrintReadings(int argc, char** argv, const CommandLine& commandLine, Languag
 
 // A model at the setting, for what is printed or written without a window.
 struct WindowlessModel {
-    explicit WindowlessModel(const CommandLine& commandLine)
+    // Numbers with a decimal point, for files and scripts, unless a picture
+    // for people asks for the user's own separator.
+    explicit WindowlessModel(const CommandLine& commandLine, const std::string& decimalSeparator = ".")
         : picture(pictures::FieldMap())
         , fieldMap({picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()})
-        , model(fieldMap, translator, ".")
+        , model(fieldMap, translator, decimalSeparator)
     {
         if (commandLine.setting)
             model.Open(*commandLine.setting);
@@ -99,18 +107,28 @@ int PrintHits(int argc, char** argv, const CommandLine& commandLine)
     return EXIT_SUCCESS;
 }
 
+// The map's plot as its page shows it, in the user's language and with the
+// user's decimal separator, as --picture writes the window's picture. Its
+// words need fonts, hence an application with a screen, which needs none.
 int WriteMap(int argc, char** argv, const CommandLine& commandLine, Language language)
 {
-    QCoreApplication application(argc, argv);
-    const WindowlessModel windowless(commandLine);
+    if (!commandLine.platformChosen && Env("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    InstallTranslations(application, language);
+    LoadBundledFonts();
+    const WindowlessModel windowless(commandLine, QLocale().decimalPoint().toStdString());
     const std::atomic<bool> never{false};
     const bahnwender::MapSize size{360, 400};
     const auto map = bahnwender::ComputeMap(windowless.model.ReadRunSettings(), windowless.model.HitBitmap(), size, never);
     const std::vector<std::uint8_t> pixels = bahnwender::hits::MapPixels(map->counts, map->columns, map->rows, windowless.model.MapCell());
-    const QImage image(pixels.data(), map->columns, map->rows, map->columns * 4, QImage::Format_RGBA8888);
+    const QImage cells(pixels.data(), map->columns, map->rows, map->columns * 4, QImage::Format_RGBA8888);
+    // The plot as the map page draws it, with a caption as --picture has.
+    const QImage image = WithCaptionStrip(MapPlotPicture(windowless.model.MapPlot(), cells),
+                                          QString::fromStdString(bahnwender::MapCaption(windowless.model)),
+                                          UiFont(bahnwender::captionStrip::font.pixelHeight, QFont::Normal));
     if (image.save(commandLine.map, "PNG"))
         return EXIT_SUCCESS;
-    InstallTranslations(application, language);
     Print(stderr, StartTexts(language).PictureNotWritten(commandLine.map));
     return EXIT_FAILURE;
 }

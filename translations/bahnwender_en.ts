@@ -851,10 +851,6 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <translation>Where the beam hits the target</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 from 0 to 3.6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -901,6 +897,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Electrons on the target</translation>
     </message>
 </context>
 <context>

@@ -853,10 +853,6 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <translation>Dónde incide el haz en el blanco</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 de 0 a 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -903,6 +899,14 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Electrones en el blanco</translation>
     </message>
 </context>
 <context>

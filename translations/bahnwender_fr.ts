@@ -853,10 +853,6 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <translation>Où le faisceau atteint la cible</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 de 0 à 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -903,6 +899,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Électrons dans la cible</translation>
     </message>
 </context>
 <context>

@@ -851,10 +851,6 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <translation>Dove il fascio colpisce il bersaglio</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 da 0 a 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -901,6 +897,14 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Elettroni sul bersaglio</translation>
     </message>
 </context>
 <context>

@@ -856,10 +856,6 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <translation>Gdzie wiązka trafia w tarczę</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 od 0 do 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -906,6 +902,14 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Elektrony w tarczy</translation>
     </message>
 </context>
 <context>

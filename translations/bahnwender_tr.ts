@@ -848,10 +848,6 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <translation>Demetin hedefe çarptığı yer</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1: 0 ila 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -898,6 +894,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Abbrechen</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Hedefteki elektronlar</translation>
     </message>
 </context>
 <context>

@@ -854,10 +854,6 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <translation>Де пучок влучає в мішень</translation>
     </message>
     <message>
-        <source>B1 von 0 bis 3,6 →</source>
-        <translation>B1 від 0 до 3,6 →</translation>
-    </message>
-    <message>
         <source>B3 ↑</source>
         <translation>B3 ↑</translation>
     </message>
@@ -904,6 +900,14 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Abbrechen</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>B1, B2 = −B1 →</source>
+        <translation>B1, B2 = −B1 →</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Електрони в мішені</translation>
     </message>
 </context>
 <context>

@@ -36,10 +36,10 @@ function TimeToDrawn(page, what, samples) {
             if (what !== "map")
                 key(i % 2 ? "ArrowLeft" : "ArrowRight");
             else
-                form.ShowMap();
+                form.act("ShowMap");
             times.push((await done) - begin);
             if (what === "map")
-                form.Escape();
+                form.act("Escape");
         }
         return times;
     }, [what, samples]);
@@ -51,12 +51,12 @@ function SingleRun(page) {
     return page.evaluate(() => {
         const model = bahnwender.form.model;
         for (let i = 0; i < 500; ++i)
-            model.Button1Click();
+            model.act("Button1Click");
         const samples = [];
         for (let b = 0; b < 20; ++b) {
             const begin = performance.now();
             for (let i = 0; i < 50; ++i)
-                model.Button1Click();
+                model.act("Button1Click");
             samples.push((performance.now() - begin) / 50);
         }
         return samples;

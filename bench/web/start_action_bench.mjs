@@ -27,9 +27,10 @@ const batches = 40, actionsPerBatch = 50;
 async function TimeInPage(page, action) {
     const perAction = await page.evaluate(async ([action, batches, actionsPerBatch]) => {
         const form = bahnwender.form;
+        const start = document.getElementById("Button1");
         const actions = {
-            start: () => form.Button1.click(),
-            model: () => form.model.Button1Click(),
+            start: () => start.click(),
+            model: () => form.model.act("Button1Click"),
         };
         const act = actions[action];
         const pause = () => new Promise(resolve => setTimeout(resolve, 20));

@@ -68,9 +68,9 @@ inline constexpr const char* legendLast = QT_TRANSLATE_NOOP("Window", "bis 5");
 // The readings page.
 inline constexpr const char* readingsHeading = QT_TRANSLATE_NOOP("Window", "Messwerte der fünf Elektronen");
 
-// The map page. Across and up name its axes.
+// The map page. Across and up name its plot's axes (map_plot.h).
 inline constexpr const char* mapHeading = QT_TRANSLATE_NOOP("Window", "Wo der Strahl ins Target trifft");
-inline constexpr const char* mapAcross = QT_TRANSLATE_NOOP("Window", "B1 von 0 bis 3,6 →");
+inline constexpr const char* mapAcross = QT_TRANSLATE_NOOP("Window", "B1, B2 = −B1 →");
 inline constexpr const char* mapUp = QT_TRANSLATE_NOOP("Window", "B3 ↑");
 inline constexpr const char* mapCaption = QT_TRANSLATE_NOOP("Window",
     "Jeder Punkt ist eine Einstellung von B1 und B3; seine Farbe sagt, wie viele der fünf Elektronen dabei im "

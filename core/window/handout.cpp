@@ -3,6 +3,7 @@
 
 #include "core/lessons/setting_messages.h"
 #include "core/texts/translatable.h"
+#include "core/texts/ui_texts.h"
 #include "core/texts/value_texts.h"
 
 namespace bahnwender {
@@ -91,6 +92,15 @@ std::string PictureCaption(const WindowModel& model)
     for (const ElectronReading& reading : model.Readings())
         onTarget += reading.end == TraceEnd::Target;
     return Arg(model.Texts().Tr("Handout", pictureCaption), {SettingInWords(model), model.Texts().ResultText(onTarget)});
+}
+
+std::string MapCaption(const WindowModel& model)
+{
+    const ValueTexts& texts = model.Texts();
+    const SharedSetting setting = model.CurrentSetting();
+    return Arg(texts.Tr("Handout", pictureCaption),
+               {texts.Tr("Window", texts::mapHeading),
+                texts.DispersionText(setting.dispersionPosition) + separator + texts.TargetReadout(setting.targetTop)});
 }
 
 // Without a lesson's list, whose commas a file name does not need: the

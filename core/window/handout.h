@@ -44,6 +44,10 @@ std::string PageAddressWith(std::string_view pageAddress, std::string_view setti
 // the target with them.
 std::string PictureCaption(const WindowModel& model);
 
+// Under the map's plot written to a file (--map): what it shows, and the
+// spread and the target it was counted for.
+std::string MapCaption(const WindowModel& model);
+
 // A file name made from the setting, with nothing a file system or a
 // download could object to: "bahnwender_b1-1.363_b3-5.355_spread-4.0_target-300.png".
 std::string PictureFileName(const SharedSetting& setting);

@@ -64,6 +64,7 @@ WindowChanges WindowModel::ShowMap()
     ShowPage(layout::mapPage.panel, layout::mapPicture);
     hits_.MapOutdated();
     changes_.mapWanted = true;
+    WindowChanges::Add(changes_.pictures, layout::mapPlot);
     return Take();
 }
 
@@ -160,10 +161,17 @@ WindowChanges WindowModel::MapReady(std::uint64_t generation, const HitMap& map)
     return Take();
 }
 
+// The cells' cross and the plot's values follow the fields.
 void WindowModel::MarkMap()
 {
     if (hits_.MarkMap(MapCell()))
         WindowChanges::Add(changes_.pictures, layout::mapPicture);
+    WindowChanges::Add(changes_.pictures, layout::mapPlot);
+}
+
+mapPlot::Plot WindowModel::MapPlot() const
+{
+    return mapPlot::Describe(valueTexts_, PositionOf(Quantity::FieldB1), PositionOf(Quantity::FieldB3));
 }
 
 Pixel WindowModel::MapCell() const

@@ -137,12 +137,13 @@ inline constexpr Control controls[] = {
     {"Button8", "Panel4", Kind::Button, {504, 624, 105, 25}, texts::backButton, {}, 0},
 
     // The map of all field settings, B1 across and B3 up, one pixel a cell.
+    // Under the map's cells, its plot (map_plot.h): the axes with their
+    // ticks and values, the axes' names, the legend, the setting's values.
     {"Panel5", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 6},
     {"Label15", "Panel5", Kind::Label, {24, 16, 945, 20}, texts::mapHeading},
-    {"Image5", "Panel5", Kind::Picture, {64, 56, 360, 400}},
-    {"Label16", "Panel5", Kind::Label, {64, 462, 360, 16}, texts::mapAcross},
-    {"Label17", "Panel5", Kind::Label, {8, 56, 52, 16}, texts::mapUp},
-    {"Label18", "Panel5", Kind::Label, {456, 56, 500, 120}, texts::mapCaption},
+    {"Image7", "Panel5", Kind::Picture, {8, 40, 548, 540}},
+    {"Image5", "Panel5", Kind::Picture, {64, 64, 360, 400}},
+    {"Label18", "Panel5", Kind::Label, {576, 64, 390, 160}, texts::mapCaption},
     {"Button9", "Panel5", Kind::Button, {448, 624, 105, 25}, texts::backButton, {}, 0},
 
     // On the task's strip: the task in words and what the last check said,
@@ -268,6 +269,7 @@ inline constexpr const Page& taskEntryPage = pages[4];
 inline constexpr const char* readingsGrid = Name("Grid1");
 inline constexpr const char* copyReadingsButton = Name("Button7");
 inline constexpr const char* mapPicture = Name("Image5");
+inline constexpr const char* mapPlot = Name("Image7");
 
 // Which band belongs to which slider: under the B1 and the B3 slider.
 struct SliderBand {

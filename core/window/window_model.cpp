@@ -190,6 +190,7 @@ WindowChanges WindowModel::Everything() const
         if (control.kind == layout::Kind::Slider || control.kind == layout::Kind::Button)
             (IsEnabled(control.name) ? all.enabled : all.disabled).push_back(control.name);
     all.pictures.assign(std::begin(layout::modelPictures), std::end(layout::modelPictures));
+    all.pictures.push_back(layout::mapPlot);
     all.menu = true;
     for (const layout::Control& control : layout::controls)
         all.described.push_back(control.name);

@@ -16,6 +16,7 @@
 #include "core/texts/value_texts.h"
 #include "core/window/actions.h"
 #include "core/window/hit_displays.h"
+#include "core/window/map_plot.h"
 #include "core/window/task_session.h"
 #include "core/window/window_changes.h"
 #include "core/window/window_layout.h"
@@ -241,6 +242,10 @@ public:
     // What the map's cursor says of a cell (row 0 the smallest B3): the B1
     // and B3 at its centre, as their readouts say them.
     std::string MapCellText(int column, int row) const;
+    // The map's plot around its cells (map_plot.h), with the current
+    // setting's values; a view draws it anew whenever the changes list
+    // layout::mapPlot among the pictures.
+    mapPlot::Plot MapPlot() const;
 
     int Position(std::string_view slider) const;
     // The position of the slider that sets the quantity.

@@ -432,7 +432,7 @@ private slots:
             QVERIFY2(control, name);
             QVERIFY2(!control->isVisible(), name);
         }
-        for (const char* name : {"Label14", "Grid1", "Button7", "Button8", "Label15", "Image5", "Label16", "Label17", "Label18", "Button9"})
+        for (const char* name : {"Label14", "Grid1", "Button7", "Button8", "Label15", "Image7", "Image5", "Label18", "Button9"})
             QVERIFY2(form->Control(name), name);
         QVERIFY(!form->Control<QTableWidget>("Grid1")->horizontalHeader()->isHidden());
     }

@@ -11,6 +11,7 @@
 #include "core/hits/hit_counts.h"
 #include "core/hits/hit_pictures.h"
 #include "core/lessons/setting_text.h"
+#include "core/window/map_plot.h"
 #include "core/window/window_layout.h"
 #include "tests/desktop/shown_window.h"
 #include "tests/support/discard.h"
@@ -246,12 +247,61 @@ void HitBandsTest::commandLineHitsAndMap()
     map.start(program, {QStringLiteral("--setting"), setting, QStringLiteral("--map"), file});
     QVERIFY(map.waitForFinished(60000));
     QCOMPARE(map.exitCode(), 0);
-    const QImage written(file);
-    QCOMPARE(written.size(), QSize(360, 400));
-    // The same picture as the window's map for the setting.
+    const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const bahnwender::mapPlot::Plot plot = form->Model().MapPlot();
+    QCOMPARE(written.width(), plot.width);
+    QVERIFY2(written.height() > plot.height, "a caption below the plot");
+    const QImage shownPlot = written.copy(0, 0, plot.width, plot.height);
+
+    // Its axes: a tick at the very column of each B1 value and the row of
+    // each B3 value, and the value's digits just past it.
+    const QColor tickGrey(200, 200, 200);
+    const int axisRow = plot.cells.top + plot.cells.height, axisColumn = plot.cells.left - 1;
+    const auto hasInk = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(shownPlot.pixel(x, y)) > 150)
+                    return true;
+        return false;
+    };
+    for (const int b1 : {0, 400, 2400, 3600}) {
+        const int x = bahnwender::mapPlot::ColumnOf(b1);
+        const int column = x - plot.cells.left; // covers B1 positions [column * 3601 / 360, (column + 1) * 3601 / 360)
+        QVERIFY2(column * 3601 / 360 <= b1 && b1 < (column + 1) * 3601 / 360, qPrintable(QString::number(b1)));
+        QCOMPARE(QColor(shownPlot.pixel(x, axisRow + 3)), tickGrey);
+        QCOMPARE(QColor(shownPlot.pixel(x + 2, axisRow + 3)), QColor(60, 60, 60));
+        QVERIFY2(hasInk(QRect(x - 6, axisRow + 8, 13, 11)), qPrintable(QStringLiteral("B1 %1's value").arg(b1)));
+    }
+    for (const int b3 : {0, 2000, 8000}) {
+        const int y = bahnwender::mapPlot::RowOf(b3);
+        const int row = plot.cells.top + plot.cells.height - 1 - y; // from the bottom: B3 positions [row * 8001 / 400, ...)
+        QVERIFY2(row * 8001 / 400 <= b3 && b3 < (row + 1) * 8001 / 400, qPrintable(QString::number(b3)));
+        QCOMPARE(QColor(shownPlot.pixel(axisColumn - 3, y)), tickGrey);
+        QVERIFY2(hasInk(QRect(axisColumn - 16, y - 4, 8, 9)), qPrintable(QStringLiteral("B3 %1's value").arg(b3)));
+    }
+    // The mark where the setting is: the cells' cross at its cell, and its
+    // ticks in white on both axes.
+    const bahnwender::Pixel cell = form->Model().MapCell();
+    const QPoint cross(plot.cells.left + cell.px, plot.cells.top + plot.cells.height - 1 - cell.py);
+    QCOMPARE(QColor(shownPlot.pixel(cross)), QColor(Qt::white));
+    QCOMPARE(bahnwender::mapPlot::ColumnOf(example.fieldB1Position), cross.x());
+    QCOMPARE(bahnwender::mapPlot::RowOf(example.fieldB3Position), cross.y());
+    QCOMPARE(QColor(shownPlot.pixel(cross.x(), axisRow + 2)), QColor(Qt::white));
+    QCOMPARE(QColor(shownPlot.pixel(axisColumn - 2, cross.y())), QColor(Qt::white));
+    // The legend: a swatch of each count's colour.
+    int swatches = 0;
+    for (const bahnwender::mapPlot::Box& box : plot.boxes) {
+        const bahnwender::Rgb colour = bahnwender::hits::CountColour(swatches++);
+        QCOMPARE(QColor(shownPlot.pixel(box.box.left + 2, box.box.top + 2)), QColor(colour.red, colour.green, colour.blue));
+    }
+    QCOMPARE(swatches, 6);
+
+    // The same plot as the window's map page shows for the setting.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     form->Control("Button9")->setFocus(); // the cursor's frame shows only on the focused map
-    QTRY_COMPARE_WITH_TIMEOUT(Shown(form->Control("Image5")), written.convertToFormat(QImage::Format_RGB32), 30000);
+    const QRect plotBox(BoxOf("Image7").left, BoxOf("Image7").top, plot.width, plot.height);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Control("Panel5")->grab(plotBox).toImage().convertToFormat(QImage::Format_RGB32),
+                              shownPlot, 30000);
 }
 
 QTEST_MAIN(HitBandsTest)

@@ -9,6 +9,7 @@
 #include "tests/support/discard.h"
 #include "tests/support/blue_pixels.h"
 #include "tests/end_to_end/x_session.h"
+#include "core/texts/language.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -126,8 +127,9 @@ private slots:
         QCOMPARE(CountBlue(shown, QRect(0, 419, 990, 1)) + CountBlue(shown, QRect(989, 0, 1, 420)) + CountBlue(shown, QRect(0, 0, 990, 1)), 0);
     }
 
-    // In English the window is the same, and draws the same traces.
-    void inEnglishTheExampleDrawsTheSameTraces()
+    // In every language the window is the same, and draws the same traces:
+    // English as the user's language, the others as --language names them.
+    void inEveryLanguageTheExampleDrawsTheSameTraces()
     {
         XSession german(1.0, QStringLiteral("de_DE.UTF-8"));
         QString problem = german.Start(ProgramPath());
@@ -135,19 +137,25 @@ private slots:
         german.Click(exampleButton);
         const QImage inGerman = PaintAreaOf(german.Screenshot(), german);
 
-        XSession english(1.0, QStringLiteral("en_GB.UTF-8"));
-        problem = english.Start(ProgramPath());
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        english.Click(exampleButton);
-        const QImage screenshot = english.Screenshot();
-        KeepScreenshot(screenshot, english, QStringLiteral("main-window-en.png"));
-        const QImage inEnglish = PaintAreaOf(screenshot, english);
-        int mismatched = 0;
-        for (int y = 0; y < inGerman.height(); ++y)
-            for (int x = 0; x < inGerman.width(); ++x)
-                mismatched += (inGerman.pixel(x, y) == traceBlue) != (inEnglish.pixel(x, y) == traceBlue);
-        QVERIFY(CountBlue(inEnglish) > 1000);
-        QCOMPARE(mismatched, 0);
+        for (const bahnwender::LanguageInfo& language : bahnwender::languages) {
+            if (language.language == bahnwender::Language::German)
+                continue;
+            const bool english = language.language == bahnwender::Language::English;
+            XSession translated(1.0, QStringLiteral("en_GB.UTF-8"));
+            problem = english ? translated.Start(ProgramPath())
+                              : translated.Start(ProgramPath(), {QStringLiteral("--language"), QLatin1String(language.code)});
+            QVERIFY2(problem.isEmpty(), qPrintable(language.code + QLatin1String(": ") + problem));
+            translated.Click(exampleButton);
+            const QImage screenshot = translated.Screenshot();
+            KeepScreenshot(screenshot, translated, QStringLiteral("main-window-%1.png").arg(QLatin1String(language.code)));
+            const QImage shown = PaintAreaOf(screenshot, translated);
+            int mismatched = 0;
+            for (int y = 0; y < inGerman.height(); ++y)
+                for (int x = 0; x < inGerman.width(); ++x)
+                    mismatched += (inGerman.pixel(x, y) == traceBlue) != (shown.pixel(x, y) == traceBlue);
+            QVERIFY2(CountBlue(shown) > 1000, language.code);
+            QVERIFY2(mismatched == 0, language.code);
+        }
     }
 
     // Enlarged for a projector, the window shows the same traces, each pixel

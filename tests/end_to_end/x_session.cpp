@@ -27,7 +27,7 @@ XSession::~XSession()
     }
 }
 
-QString XSession::Start(const QString& program)
+QString XSession::Start(const QString& program, const QStringList& arguments)
 {
     // -displayfd: the server chooses a free display and writes its number.
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -55,7 +55,7 @@ QString XSession::Start(const QString& program)
     }
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program_.start(program, {});
+    program_.start(program, arguments);
     if (!program_.waitForStarted(10000))
         return QStringLiteral("cannot start ") + program;
 

@@ -20,7 +20,7 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     // Empty on success, else what went wrong.
-    QString Start(const QString& program);
+    QString Start(const QString& program, const QStringList& arguments = {});
 
     // Clicks at a point given in the window's own (unscaled) client coordinates.
     void Click(QPoint clientPoint);

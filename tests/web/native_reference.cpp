@@ -10,7 +10,8 @@
 //   web_native_reference field-map
 //       {"width": 990, "height": 420, "rgbChecksum": "xxxxxxxx"}
 //   web_native_reference layout
-//       the page's layout document (web/bridge/page_data.h)
+//       the page's layout document (web/bridge/page_data.h), its texts in
+//       German
 //   web_native_reference setting B1 B3 DISPERSION TARGET_TOP
 //       {"text": "b1=...&b3=...&spread=...&target=...", "fileName": "..."}
 //       the setting as text, as an address carries it, and its picture's
@@ -28,6 +29,8 @@
 //       run's settings by name (fieldB1, fieldB3, dispersion, targetTop),
 //       the sliders it locks, and the task in German words; null for a
 //       number that is no task's
+//   web_native_reference map-plot B1 B3
+//       the map's plot (web/bridge/page_data.h) with the fields at B1 and B3
 //   web_native_reference check NUMBER B1 B3 DISPERSION TARGET_TOP
 //       {"feedback": "..."}
 //       what the window's first "Prüfen" says (Label20) with task NUMBER
@@ -237,7 +240,7 @@ int PrintLessonSteps(const std::vector<std::string>& steps)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | map-cell-text COLUMN ROW | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | lesson STEP... | field-map | layout\n");
+    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | map-cell-text COLUMN ROW | map-plot B1 B3 | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | lesson STEP... | field-map | layout\n");
     return 2;
 }
 
@@ -294,6 +297,12 @@ int main(int argc, char** argv)
         const PictureView view = picture.view();
         std::printf("{\"width\":%d,\"height\":%d,\"rgbChecksum\":\"%08x\"}\n", view.width, view.height,
                     static_cast<unsigned>(RgbChecksum(view)));
+        return 0;
+    }
+    // The map's plot as the core describes it, in German numbers.
+    if (argc == 4 && std::strcmp(argv[1], "map-plot") == 0) {
+        const SourceTexts german;
+        std::printf("%s\n", web::MapPlotJson(mapPlot::Describe(ValueTexts(german, ","), std::atoi(argv[2]), std::atoi(argv[3]))).c_str());
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "layout") == 0) {

@@ -150,7 +150,7 @@ describe("start state", () => {
                 assert.equal(await style(id, "fontWeight"), font.bold ? "700" : "400", `${id}: font weight`);
             }
             for (const control of layout.controls.filter(control => control.caption && control.name !== "Label5"))
-                assert.equal(await Text(page, control.name), control.caption.source, `${control.name}: caption`);
+                assert.equal(await Text(page, control.name), control.caption, `${control.name}: caption`);
         }));
 
     it("takes Tab through the controls in the layout's tab order", () =>
@@ -253,9 +253,9 @@ describe("controls", () => {
                 window.positionsWithoutRun = 0;
                 const model = bahnwender.form.model;
                 const slider = document.getElementById("ScrollBar5");
-                let runs = model.runs();
+                let runs = model.ask("runs");
                 new MutationObserver(positionsSet => {
-                    const made = model.runs() - runs;
+                    const made = model.ask("runs") - runs;
                     runs += made;
                     window.positionsWithoutRun += positionsSet.length - made;
                     if (made > 0)
@@ -298,7 +298,7 @@ describe("controls", () => {
 
     it("draws the example run four times over from the start settings, and once when it is set already", () =>
         WithProgram("de-DE", async page => {
-            const runs = () => page.evaluate(() => bahnwender.form.model.runs());
+            const runs = () => page.evaluate(() => bahnwender.form.model.ask("runs"));
             await page.click("#Button4");
             assert.equal(await runs(), 4);
             await page.click("#Button4");
@@ -344,8 +344,8 @@ describe("info page", () => {
             assert.equal(await IsShown(page, "Panel3"), true);
             const text = await Text(page, "Image2");
             for (const paragraph of layout.infoPage.paragraphs)
-                assert.ok(text.includes(paragraph.source), `paragraph "${paragraph.source.slice(0, 40)}..."`);
-            assert.ok(text.includes(layout.infoPage.diagramCaption.source), "diagram caption");
+                assert.ok(text.includes(paragraph), `paragraph "${paragraph.slice(0, 40)}..."`);
+            assert.ok(text.includes(layout.infoPage.diagramCaption), "diagram caption");
             const fits = await page.evaluate(() => {
                 const columns = document.querySelector("#Image2 .columns");
                 return columns.scrollWidth <= columns.clientWidth;
@@ -544,7 +544,7 @@ describe("the page's own names and listeners", () => {
             assert.deepEqual(await DocumentAndWindowListeners(page), withWindow, "the same listeners after more starts");
 
             await page.click("#Button2");
-            const runs = () => page.evaluate(() => bahnwender.form.model.runs());
+            const runs = () => page.evaluate(() => bahnwender.form.model.ask("runs"));
             const before = await runs();
             await page.keyboard.press("Escape");
             assert.equal(await runs() - before, 1, "one Zurück, one run");
@@ -563,12 +563,17 @@ function NativeSetting(s) {
 const clipboard = ["clipboard-read", "clipboard-write"];
 
 // The clipboard's image, decoded by the browser, held against the paint
-// area's picture: its size, whether its top is the picture pixel for
-// pixel, and how many pixels of the strip below are white and dark.
+// area's picture and the core's description of the caption strip below it
+// (layout.captionStrip): its size, whether its top is the picture pixel
+// for pixel, how many pixels of the strip are its background and how many
+// dark, how many are the text's very colour, and whether the strip's
+// margins hold nothing but its background. A browser without a screen
+// makes the PNG only once its encoder has waited in vain for idle time, up
+// to some seconds.
 function ClipboardPicture(page) {
-    return page.evaluate(async () => {
+    return page.evaluate(async strip => {
         let item;
-        for (let tries = 0; !item && tries < 50; ++tries) {
+        for (let tries = 0; !item && tries < 150; ++tries) {
             item = (await navigator.clipboard.read()).find(each => each.types.includes("image/png"));
             if (!item)
                 await new Promise(resolve => setTimeout(resolve, 100));
@@ -585,14 +590,22 @@ function ClipboardPicture(page) {
         let differing = 0;
         for (let i = 0; i < areaRgba.length; ++i)
             differing += rgba[i] !== areaRgba[i];
-        let white = 0, dark = 0;
+        const is = (i, [r, g, b]) => rgba[i] === r && rgba[i + 1] === g && rgba[i + 2] === b;
+        let background = 0, dark = 0, textColour = 0, marginsPlain = true;
         for (let i = areaRgba.length; i < rgba.length; i += 4) {
             const sum = rgba[i] + rgba[i + 1] + rgba[i + 2];
-            white += sum === 765;
+            background += is(i, strip.background);
             dark += sum < 150;
+            textColour += is(i, strip.text);
+            const x = (i / 4) % bitmap.width, y = Math.floor(i / 4 / bitmap.width) - area.height;
+            const inMargin = x < strip.margin || x >= bitmap.width - strip.margin ||
+                             y < strip.margin || y >= bitmap.height - area.height - strip.margin;
+            if (inMargin && !is(i, strip.background))
+                marginsPlain = false;
         }
-        return { width: bitmap.width, height: bitmap.height, differing, stripPixels: (rgba.length - areaRgba.length) / 4, white, dark };
-    });
+        return { width: bitmap.width, height: bitmap.height, differing, stripPixels: (rgba.length - areaRgba.length) / 4,
+                 background, dark, textColour, marginsPlain };
+    }, layout.captionStrip);
 }
 
 // The colours of the paint area's picture at these pixels, as "rrggbbaa".
@@ -618,6 +631,60 @@ function Numbers(rows, separator) {
         const number = Number(cell.replace(separator, ".").replace("\u2212", "-"));
         return Number.isNaN(number) ? cell : number;
     }));
+}
+
+// A shortcut of the core's table as playwright presses it and as
+// aria-keyshortcuts names it: "Control+Shift+C".
+function ShortcutOf(keys) {
+    return `Control+${keys.shift ? "Shift+" : ""}${keys.letter}`;
+}
+
+// Chooses the menu's item of that index with the mouse, whatever its role.
+async function ChooseMenuItem(page, index) {
+    await page.click("#Button6");
+    await page.locator("#ExtrasMenu [role^=menuitem]").nth(index).click();
+}
+
+// Some seconds at most: a browser without a screen makes a PNG only once
+// its encoder has waited in vain for idle time.
+async function Until(condition, what = "the condition") {
+    for (let tries = 0; tries < 150; ++tries) {
+        if (await condition())
+            return;
+        await new Promise(resolve => setTimeout(resolve, 100));
+    }
+    throw new Error(`timed out waiting for ${what}`);
+}
+
+// Until the clipboard holds something of that type.
+function ClipboardHolds(page, type) {
+    return Until(() => page.evaluate(async type => {
+        for (const item of await navigator.clipboard.read())
+            if (item.types.includes(type) && (await item.getType(type)).size > 0)
+                return true;
+        return false;
+    }, type), `${type} on the clipboard`);
+}
+
+// What the window shows of what comes and goes, what is on the clipboard
+// (texts as they are, pictures by their size), the files saved and the
+// address.
+async function WhatLeftAndShows(page, downloads) {
+    const state = await page.evaluate(async names => {
+        const clipboard = {};
+        for (const item of await navigator.clipboard.read())
+            for (const type of item.types) {
+                const blob = await item.getType(type);
+                clipboard[type] = type.startsWith("text/") ? await blob.text()
+                    : await createImageBitmap(blob).then(bitmap => [bitmap.width, bitmap.height]);
+            }
+        const shown = names.filter(name => {
+            const element = document.getElementById(name);
+            return !element.hidden && element.checkVisibility();
+        });
+        return { shown, clipboard, address: location.hash };
+    }, [...layout.announcedLabels, ...layout.pages, ...layout.bandControls, layout.taskStrip.panel]);
+    return { ...state, downloads: [...downloads] };
 }
 
 const roundTripCases = [
@@ -699,20 +766,23 @@ describe("the Extras menu", () => {
             await page.keyboard.press("Enter");
             assert.equal(await page.getAttribute("#Button6", "aria-expanded"), "true");
             const items = await page.locator("#ExtrasMenu > *").allTextContents();
-            assert.deepEqual(items, ["Messwerte", "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilen",
-                                     "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K", "",
-                                     "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster"]);
+            assert.deepEqual(items, ["MesswerteStrg+M", "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K",
+                                     "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilenStrg+Umschalt+C", "",
+                                     "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster", "",
+                                     "Sprache"]);
             const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
                                                           document.activeElement.firstChild.textContent);
             assert.equal(await focusedItem(), "menuitem:Messwerte");
-            // The arrows pass over the separator before the tasks.
-            for (const [key, item] of [["ArrowDown", "menuitem:Bild kopieren"], ["ArrowDown", "menuitem:Bild speichern"],
-                                       ["ArrowUp", "menuitem:Bild kopieren"], ["End", "menuitem:Aufgabe: schmales Fenster"],
+            // The arrows pass over the separators before the tasks and before the languages.
+            for (const [key, item] of [["ArrowDown", "menuitemcheckbox:Trefferbänder"],
+                                       ["ArrowDown", "menuitem:Karte der Feldeinstellungen"],
+                                       ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["End", "menuitem:Sprache"],
+                                       ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"],
                                        ["ArrowUp", "menuitem:Aufgabe: B1 und B3 finden"], ["ArrowUp", "menuitem:Aufgabe: B3 finden"],
-                                       ["ArrowUp", "menuitem:Karte der Feldeinstellungen"],
-                                       ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["ArrowUp", "menuitem:Einstellung teilen"],
-                                       ["End", "menuitem:Aufgabe: schmales Fenster"], ["ArrowDown", "menuitem:Messwerte"],
-                                       ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"]]) {
+                                       ["ArrowUp", "menuitem:Einstellung teilen"], ["ArrowUp", "menuitem:Bild speichern"],
+                                       ["ArrowUp", "menuitem:Bild kopieren"],
+                                       ["End", "menuitem:Sprache"], ["ArrowDown", "menuitem:Messwerte"],
+                                       ["ArrowUp", "menuitem:Sprache"]]) {
                 await page.keyboard.press(key);
                 assert.equal(await focusedItem(), item, `after ${key}`);
             }
@@ -770,10 +840,18 @@ describe("the Extras menu", () => {
                 assert.ok(picture, "a PNG on the clipboard");
                 const [, , width, height] = design.PaintBox1.box;
                 assert.equal(picture.width, width);
-                assert.ok(picture.height > height + 16 && picture.height < height + 64, `a caption strip (${picture.height})`);
+                // The caption fits one line of the strip's font, which is
+                // at least as high as the font's pixels and less than twice
+                // that, with a margin above and below.
+                const { margin, font } = layout.captionStrip;
+                const strip = picture.height - height;
+                assert.ok(strip >= 2 * margin + font.pixelHeight && strip < 2 * margin + 2 * font.pixelHeight,
+                          `a caption strip of one line (${strip} pixels high)`);
                 assert.equal(picture.differing, 0, "the paint area's pixels");
-                assert.ok(picture.white > 0.8 * picture.stripPixels && picture.dark > 200,
-                          `dark text on white (${picture.white}, ${picture.dark})`);
+                assert.ok(picture.background > 0.8 * picture.stripPixels && picture.dark > 200,
+                          `dark text on the strip's background (${picture.background}, ${picture.dark})`);
+                assert.ok(picture.textColour > 0, "text in the strip's text colour");
+                assert.ok(picture.marginsPlain, "nothing but the background in the strip's margins");
                 // The picture on the screen holds the native core's traces.
                 const expected = NativeReference("run", 1363, 5355, 120, 300).pixels;
                 for (const [colour, indices] of Object.entries(expected))
@@ -801,6 +879,65 @@ describe("the Extras menu", () => {
             assert.ok(line.endsWith("Setting: " + setting), line);
             assert.equal(address, PageUrl() + "#" + setting);
         }, undefined, { permissions: clipboard }));
+
+    it("shows the core's table: its items in its order, with their texts, keys and separator", () =>
+        WithProgram("de-DE", async page => {
+            const shown = await page.evaluate(() => [...document.getElementById("ExtrasMenu").children].map(entry => ({
+                role: entry.getAttribute("role"),
+                text: entry.firstChild?.textContent ?? "",
+                keysText: entry.querySelector(".keys")?.textContent ?? "",
+                ariaKeys: entry.getAttribute("aria-keyshortcuts"),
+            })));
+            const expected = layout.menu.flatMap(item => [
+                ...(item.separatorBefore ? [{ role: "separator", text: "", keysText: "", ariaKeys: null }] : []),
+                { role: item.checkable ? "menuitemcheckbox" : "menuitem", text: item.text, keysText: item.keysText,
+                  ariaKeys: item.keys ? ShortcutOf(item.keys) : null },
+            ]);
+            assert.deepEqual(shown, expected);
+        }));
+
+    // Each shortcut as a user presses it, what its item does, and when that
+    // is done: on a fresh page at the example settings, with the focus on a
+    // slider and an empty clipboard.
+    const shortcutCases = [
+        { keys: "Control+M", action: "ShowReadings", does: "shows the readings page",
+          done: page => page.waitForSelector("#Panel4:not([hidden])") },
+        { keys: "Control+B", action: "ToggleBands", does: "shows the bands",
+          done: page => page.waitForSelector("#Image3:not([hidden])") },
+        { keys: "Control+K", action: "ShowMap", does: "shows the map",
+          done: page => page.waitForSelector("#Panel5:not([hidden])") },
+        { keys: "Control+C", action: "CopyPicture", does: "copies the picture", done: page => ClipboardHolds(page, "image/png") },
+        { keys: "Control+S", action: "SavePicture", does: "saves the picture",
+          done: (page, downloads) => Until(() => downloads.length > 0) },
+        { keys: "Control+Shift+C", action: "ShareSetting", does: "copies the share line",
+          done: page => ClipboardHolds(page, "text/plain") },
+    ];
+
+    it("has a shortcut for every item of the core's table that has keys, and no other", () => {
+        assert.deepEqual(shortcutCases.map(c => `${c.action} ${c.keys}`).sort(),
+                         layout.menu.filter(item => item.keys).map(item => `${item.action} ${ShortcutOf(item.keys)}`).sort());
+    });
+
+    for (const c of shortcutCases) {
+        it(`does with ${c.keys} what choosing its item does: ${c.does}`, async () => {
+            const index = layout.menu.findIndex(item => item.action === c.action);
+            const outcomes = {};
+            for (const [how, choose] of [["the menu", page => ChooseMenuItem(page, index)],
+                                         ["the keys", page => page.keyboard.press(c.keys)]]) {
+                await WithProgram("de-DE", async page => {
+                    const downloads = [];
+                    page.on("download", download => downloads.push(download.suggestedFilename()));
+                    await page.click("#Button4");
+                    await page.evaluate(() => navigator.clipboard.writeText(""));
+                    await page.focus("#ScrollBar1");
+                    await choose(page);
+                    await c.done(page, downloads);
+                    outcomes[how] = await WhatLeftAndShows(page, downloads);
+                }, undefined, { permissions: clipboard });
+            }
+            assert.deepEqual(outcomes["the keys"], outcomes["the menu"]);
+        });
+    }
 });
 
 // ---- The hit bands and the map ---------------------------------------------
@@ -906,6 +1043,35 @@ describe("the hit bands and the map", () => {
             assert.equal(await PictureHex(page, "Image4"), final, "the band of the last setting");
             assert.equal(await page.evaluate(() => { cancelAnimationFrame(window.watching); return window.passedBandShown; }),
                          false, "the band of the setting passed by never shown");
+        }));
+
+    it("draws the map's plot as the core describes it: its axes, ticks, legend and the setting's values", () =>
+        WithProgram("de-DE", async page => {
+            await page.click("#Button4");
+            await page.keyboard.press("Control+k");
+            await WorkerDone(page, "map");
+            const plot = NativeReference("map-plot", example.fieldB1, example.fieldB3);
+            const shown = await page.evaluate(({ width, height }) =>
+                Array.from(document.getElementById("Image7").getContext("2d").getImageData(0, 0, width, height).data),
+                { width: plot.width, height: plot.height });
+            const at = ([x, y]) => shown.slice(4 * (y * plot.width + x), 4 * (y * plot.width + x) + 3);
+            for (const line of plot.lines) {
+                assert.deepEqual(at(line.from), line.colour, `a line from ${line.from}`);
+                assert.deepEqual(at(line.to), line.colour, `a line to ${line.to}`);
+            }
+            for (const { box: [left, top, width, height], fill } of plot.boxes)
+                assert.deepEqual(at([left + (width >> 1), top + (height >> 1)]), fill, "a swatch of the legend");
+            // Each text, a tick's value or the setting's, has ink by its anchor.
+            for (const { text, anchor: [x, y], across, up } of plot.texts) {
+                const left = across === "left" ? x : across === "centre" ? x - 4 : x - 8;
+                const top = up === "top" ? y : up === "middle" ? y - 4 : y - 8;
+                let ink = false;
+                for (let dy = 0; dy < 9 && !ink; ++dy)
+                    for (let dx = 0; dx < 9 && !ink; ++dx)
+                        ink = Math.min(...at([left + dx, top + dy])) > 150;
+                assert.ok(ink, `"${text}" drawn at ${x}, ${y}`);
+            }
+            assert.ok(plot.texts.some(text => text.boxed && text.text === "1,363"), "the setting's B1 at its mark");
         }));
 
     for (const [column, row] of [[0, 0], [137, 268], [359, 399]])
@@ -1032,7 +1198,7 @@ describe("what a screen reader hears", () => {
             // Chromium's tree leaves the value text out; the attribute is what
             // it hands to a screen reader.
             const sliderNames = nodes.filter(node => node.role?.value === "slider").map(node => node.name?.value).sort();
-            assert.deepEqual(sliderNames, sliders.map(name => design[layout.sliderCaptions[name]].caption.source).sort());
+            assert.deepEqual(sliderNames, sliders.map(name => design[layout.sliderCaptions[name]].caption).sort());
             const valueTexts = {};
             for (const name of sliders)
                 valueTexts[name] = await page.getAttribute(`#${name}`, "aria-valuetext");

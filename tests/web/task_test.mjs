@@ -50,7 +50,7 @@ function Announced(page) {
 }
 
 function Runs(page) {
-    return page.evaluate(() => bahnwender.form.model.runs());
+    return page.evaluate(() => bahnwender.form.model.ask("runs"));
 }
 
 // How each slider and "Beispiel" takes input: { name: "locked" | "free" }
@@ -158,6 +158,22 @@ describe("a task by a teacher's link", () => {
                     await page.screenshot({ path: join(process.env.BAHNWENDER_SCREENSHOT_DIR, "task-web.png") });
                 }
             }));
+    }
+
+    // A counted text in the forms of the page's language, from the
+    // catalogue the page carries: a miss first, then the solution. The
+    // slider is moved as its keys move it, in one step.
+    for (const [locale, solved] of [["de-DE", "Gelöst, alle fünf Elektronen sind im Target, nach 2 Prüfungen."],
+                                    ["en-GB", "Solved, all five electrons are on the target, after 2 checks."]]) {
+        it(`says after how many checks the task was solved, in the page's language (${locale})`, () =>
+            WithProgram(`task=${findB3.number}`, async page => {
+                for (const fieldB3 of [findB3.solution.fieldB3 + 300, findB3.solution.fieldB3]) {
+                    await page.evaluate(position => bahnwender.form.act("SliderMoved", { text: "ScrollBar5", first: position }),
+                                        fieldB3);
+                    await page.click(`#${strip.check}`);
+                }
+                assert.equal(await Text(page, strip.feedback), solved);
+            }, { viewport: designedViewport, deviceScaleFactor: 1, locale }));
     }
 
     for (const [bad, note] of [["task=5", /^Aufgabe 5 gibt es nicht; .* – Startwerte$/],

@@ -356,7 +356,7 @@ describe("fingers on the sliders", () => {
             await Touch(cdp, "touchMove", [[thumb.x + 60, thumb.y, 0]]);
             await Settle(page);
             assert.equal((await SliderPositions(page)).ScrollBar5, underThePage, "still under the info page");
-            await page.evaluate(() => bahnwender.form.Button5Click());
+            await page.evaluate(() => bahnwender.form.act("Button5Click"));
             await Touch(cdp, "touchMove", [[thumb.x + 100, thumb.y, 0]]);
             await Settle(page);
             assert.equal((await SliderPositions(page)).ScrollBar5, underThePage, "the drag ended with the page's opening");

@@ -183,6 +183,8 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
         return web::JsonString(model.MapCellText(int(NumberOf(arguments, "first")), int(NumberOf(arguments, "second"))));
     if (name == "runs")
         return std::to_string(model.Runs());
+    if (name == "mapPlot")
+        return web::MapPlotJson(model.MapPlot());
     // The counts a worker made, in the hit counts' room: {generation, b1, b3}
     // counts of each band (0 for a band the job did not ask for); a result
     // for an older generation changes nothing.

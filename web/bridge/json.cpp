@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/bridge/json.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -204,11 +205,16 @@ private:
         ++at_;
         std::string text;
         while (at_ < text_.size() && text_[at_] != '"') {
-            const char c = text_[at_++];
-            if (c != '\\') {
-                text += c;
+            // Up to the next quote or escape in one piece: the page's
+            // catalogue is some thirty thousand characters, read as the
+            // page starts.
+            const std::size_t plain = std::min(text_.find_first_of("\"\\", at_), text_.size());
+            if (plain > at_) {
+                text.append(text_.substr(at_, plain - at_));
+                at_ = plain;
                 continue;
             }
+            ++at_; // the backslash
             if (at_ >= text_.size())
                 return std::nullopt;
             const char escaped = text_[at_++];

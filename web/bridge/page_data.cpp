@@ -204,6 +204,7 @@ private:
         json_.Close('}');
         NameList("bandControls", layout::bandControls);
         Key("mapPicture").String(layout::mapPicture);
+        Key("mapPlot").String(layout::mapPlot);
         Key("readingsGrid").String(layout::readingsGrid);
         const layout::TaskStrip& strip = layout::taskStrip;
         Key("taskStrip").Open('{');
@@ -405,6 +406,60 @@ std::string HitJobJson(const HitJob& job)
     json.Next().Key("targetTop").Int(s.target.top);
     json.Next().Key("b1Band").Bool(job.b1Band);
     json.Next().Key("b3Band").Bool(job.b3Band);
+    json.Close('}');
+    return json.Take();
+}
+
+} // namespace bahnwender::web
+
+namespace bahnwender::web {
+
+std::string MapPlotJson(const mapPlot::Plot& plot)
+{
+    JsonWriter json;
+    const auto key = [&](std::string_view name) -> JsonWriter& { return json.Next().Key(name); };
+    const auto pixel = [&](Pixel p) { json.Open('[').Next().Int(p.px).Next().Int(p.py).Close(']'); };
+    json.Open('{');
+    key("width").Int(plot.width);
+    key("height").Int(plot.height);
+    key("background").Colour(plot.background);
+    key("cells").Box(plot.cells);
+    key("boxes").Open('[');
+    for (const mapPlot::Box& box : plot.boxes) {
+        json.Next().Open('{');
+        key("box").Box(box.box);
+        key("fill").Colour(box.fill);
+        json.Close('}');
+    }
+    json.Close(']');
+    key("lines").Open('[');
+    for (const mapPlot::Line& line : plot.lines) {
+        json.Next().Open('{');
+        key("from");
+        pixel(line.from);
+        key("to");
+        pixel(line.to);
+        key("colour").Colour(line.colour);
+        json.Close('}');
+    }
+    json.Close(']');
+    key("texts").Open('[');
+    for (const mapPlot::Text& text : plot.texts) {
+        json.Next().Open('{');
+        key("text").String(text.text);
+        key("anchor");
+        pixel(text.anchor);
+        key("across").String(text.across == mapPlot::Across::Left ? "left" : text.across == mapPlot::Across::Centre ? "centre" : "right");
+        key("up").String(text.up == mapPlot::Up::Top ? "top" : text.up == mapPlot::Up::Middle ? "middle" : "bottom");
+        key("font").Open('{');
+        key("pixelHeight").Int(text.font.pixelHeight);
+        key("bold").Bool(text.font.bold);
+        json.Close('}');
+        key("colour").Colour(text.colour);
+        key("boxed").Bool(text.boxed);
+        json.Close('}');
+    }
+    json.Close(']');
     json.Close('}');
     return json.Take();
 }

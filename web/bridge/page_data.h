@@ -64,4 +64,10 @@ std::string TracesJson(const std::vector<std::vector<Pixel>>& polylines);
 // What a worker is to count: {generation, b1, b3, dispersion, targetTop, b1Band, b3Band}.
 std::string HitJobJson(const HitJob& job);
 
+// The map's plot (map_plot.h): {width, height, background, cells,
+// boxes: [{box, fill}], lines: [{from: [px, py], to: [px, py], colour}],
+// texts: [{text, anchor: [px, py], across: "left"|"centre"|"right",
+// up: "top"|"middle"|"bottom", font: {pixelHeight, bold}, colour, boxed}]}.
+std::string MapPlotJson(const mapPlot::Plot& plot);
+
 } // namespace bahnwender::web

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the web edition into one HTML file: styles, the English catalogue,
+// Puts the web edition into one HTML file: styles, the catalogues of the
+// languages the page speaks (German's with the forms of its counted texts),
 // the core's WebAssembly as base64 text with the small script that starts
 // compiling it, the hit counts' worker as text (with the core's JavaScript;
 // the page posts it the compiled WebAssembly), and the page's modules,
@@ -10,12 +11,15 @@
 //
 //   node make_page.mjs --out page.html --template T --style S --entry main.mjs
 //        --core bahnwender_core.mjs --core-wasm bahnwender_core.wasm --compile-entry core_compile.mjs
-//        --worker hits_worker.mjs --catalogue TS --icon bahnwender.svg
+//        --worker hits_worker.mjs --translations FOLDER --languages "de en" --icon bahnwender.svg
+//
+// The catalogues are FOLDER/bahnwender_<code>.ts, one for each language code.
 import { readFileSync, writeFileSync } from "node:fs";
-import { dirname, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { coreElementId, workerElementId } from "../page/core_wasm.mjs";
+import { catalogueAttribute } from "../page/texts.mjs";
 import { parseOptions } from "./build_options.mjs";
 
 // Beyond this the page gets slow to open from a school's learning platform.
@@ -35,7 +39,7 @@ async function loadEsbuild() {
 }
 
 function parseArguments(argv) {
-    return parseOptions(argv, ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "catalogue", "icon"]);
+    return parseOptions(argv, ["out", "template", "style", "entry", "core", "core-wasm", "compile-entry", "worker", "translations", "languages", "icon"]);
 }
 
 function decodeXml(text) {
@@ -48,23 +52,27 @@ function decodeXml(text) {
     });
 }
 
-// Qt Linguist's catalogue as { scope: { German source: English } }. Entries
-// still marked unfinished, or left empty, are left out: the page then shows
-// the German text, as the desktop program does.
+// Qt Linguist's catalogue as { scope: { German source: translation } }, a
+// counted text's translation as the list of its forms. Entries still marked
+// unfinished, or left empty, are left out: the page then shows the German
+// text, as the desktop program does.
 function readCatalogue(ts) {
     const catalogue = {};
     for (const [, context] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
         const scope = decodeXml(context.match(/<name>([\s\S]*?)<\/name>/)[1]);
         const messages = (catalogue[scope] ??= {});
-        for (const [, message] of context.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+        for (const [, message] of context.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
             const source = message.match(/<source>([\s\S]*?)<\/source>/);
             const translation = message.match(/<translation(\s+type="([^"]*)")?\s*>([\s\S]*?)<\/translation>/);
             if (!source || !translation)
                 continue;
             const type = translation[2] ?? "";
-            if (type === "unfinished" || type === "obsolete" || type === "vanished" || translation[3] === "")
+            if (type === "unfinished" || type === "obsolete" || type === "vanished")
                 continue;
-            messages[decodeXml(source[1])] = decodeXml(translation[3]);
+            const forms = [...translation[3].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map(([, form]) => decodeXml(form));
+            if (forms.length > 0 ? forms.every(form => form === "") : translation[3] === "")
+                continue;
+            messages[decodeXml(source[1])] = forms.length > 0 ? forms : decodeXml(translation[3]);
         }
     }
     return catalogue;
@@ -83,10 +91,11 @@ function asciiOnly(json) {
     return json.replace(/[\u0080-\uffff]/g, ch => "\\u" + ch.charCodeAt(0).toString(16).padStart(4, "0"));
 }
 
-function jsonScript(id, value) {
+// A language's catalogue, in an element the page finds by its language's code.
+function catalogueScript(code, catalogue) {
     // "<" escaped keeps "</script" and "<!--" out of the element.
-    const json = asciiOnly(JSON.stringify(value).replace(/</g, "\\u003c"));
-    return `<script type="application/json" id="${id}">${json}</script>`;
+    const json = asciiOnly(JSON.stringify(catalogue).replace(/</g, "\\u003c"));
+    return `<script type="application/json" ${catalogueAttribute}="${code}">${json}</script>`;
 }
 
 // The modules from an entry on, with the core, as one ES module: a module
@@ -124,7 +133,8 @@ async function writePage(options) {
     const style = (await loadEsbuild()).transformSync(readFileSync(options.style, "utf8"), { loader: "css", minify: true }).code;
     if (/<\/style/i.test(style))
         throw new Error('the style sheet contains "</style"');
-    const catalogue = readCatalogue(readFileSync(options.catalogue, "utf8"));
+    const catalogues = options.languages.split(" ").filter(code => code !== "").map(code =>
+        catalogueScript(code, readCatalogue(readFileSync(join(options.translations, `bahnwender_${code}.ts`), "utf8"))));
     const wasmBase64 = readFileSync(options["core-wasm"]).toString("base64");
     // A classic script: a module worker from a blob: URL does not start in a
     // page opened from a file.
@@ -142,7 +152,7 @@ async function writePage(options) {
         `<script type="text/plain" id="${coreElementId}">${wasmBase64}</script>`,
         `<script>\n${compile}</script>`,
         `<script type="text/plain" id="${workerElementId}">${worker}</script>`,
-        jsonScript("catalogue", catalogue),
+        ...catalogues,
         `<script type="module">\n${program}</script>`,
     ];
     // The program's icon for the browser's tab, inside the page like

@@ -1,198 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The WebAssembly core (web/bridge/core_exports.cpp) as the page uses it: the one
-// module that talks to it. Texts come back as JSON in the core's memory;
-// the layer's pixels are read where they lie.
+// The WebAssembly core (web/bridge/core_exports.cpp) as the page uses it: the
+// one module that talks to it. Everything that is text is one call by name,
+// its arguments and its answer JSON; pictures are read where they lie in the
+// core's memory.
 import createBahnwenderCore from "bahnwender-core";
 import { pageCore } from "./core_wasm.mjs";
 
-// A window's model: its actions, each answering with what changed
-// (web/bridge/page_data.h), and the layer of its traces.
+// The arguments pass on the core's stack (five megabytes, and up to four
+// bytes a character on the way): a text of the user's, such as a setting
+// pasted into the address, is cut well below this before it is handed over.
+const longestArguments = 1 << 18; // characters
+
+// An RGBA picture where it lies in the core's memory, as a canvas's image
+// data: a view, not a copy. The memory never grows, so a view stays valid
+// for as long as the core keeps the picture where it is.
+function pixelsAt(module, pointer, width, height) {
+    if (!pointer)
+        throw new Error("the core has no such picture");
+    return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, pointer, 4 * width * height), width, height);
+}
+
+// bahnwender_call: a model's handle (0 for the core as a whole), the name,
+// the arguments as an object. A name the core does not know is the page's
+// mistake, and fails loudly.
+function call(module, handle, name, args) {
+    const json = JSON.stringify(args);
+    if (json.length > longestArguments)
+        throw new Error(`the arguments of ${name} are too long to hand over`);
+    const answer = JSON.parse(module.ccall("bahnwender_call", "string", ["number", "string", "string"], [handle, name, json]));
+    if (answer !== null && typeof answer === "object" && typeof answer.error === "string")
+        throw new Error(`${name}: ${answer.error}`);
+    return answer;
+}
+
+// A window's model. act: one of its actions (WindowModel::Act), answered
+// with what changed (web/bridge/page_data.h); ask: a question about it. Both
+// are the one call by name; the two words tell the reader which it is. The
+// arguments are those the action or question reads: {text, first, second, pick}.
 class WindowModel {
     constructor(module, handle) {
         this.module = module;
         this.handle = handle;
     }
 
-    json(pointer) {
-        return JSON.parse(this.module.UTF8ToString(pointer));
+    act(name, args = {}) {
+        return call(this.module, this.handle, name, args);
     }
 
-    // The whole window as one change: what a new view shows first.
-    everything() {
-        return this.json(this.module._bahnwender_model_everything(this.handle));
+    ask(name, args = {}) {
+        return call(this.module, this.handle, name, args);
     }
 
-    // The window's actions, under their handlers' names.
-    Button1Click() {
-        return this.json(this.module._bahnwender_model_Button1Click(this.handle));
+    // Counts a worker made, written into the core's room for them in this
+    // order, then handed over by the question that reads them (BandsReady,
+    // MapReady).
+    handOver(name, args, ...counts) {
+        const size = counts.reduce((sum, part) => sum + part.length, 0);
+        let at = this.module._bahnwender_hit_counts(size);
+        for (const part of counts) {
+            this.module.HEAPU8.set(part, at);
+            at += part.length;
+        }
+        return this.ask(name, args);
     }
 
-    Button2Click() {
-        return this.json(this.module._bahnwender_model_Button2Click(this.handle));
-    }
-
-    Button3Click() {
-        return this.json(this.module._bahnwender_model_Button3Click(this.handle));
-    }
-
-    Button4Click() {
-        return this.json(this.module._bahnwender_model_Button4Click(this.handle));
-    }
-
-    Button5Click() {
-        return this.json(this.module._bahnwender_model_Button5Click(this.handle));
-    }
-
-    // by: "key" (also a click beside the thumb) or "drag"; only a key's
-    // run has its result announced.
-    sliderMoved(slider, position, by = "key") {
-        return JSON.parse(this.module.ccall("bahnwender_model_slider_moved", "string",
-                                            ["number", "string", "number", "number"],
-                                            [this.handle, slider, position, by === "drag" ? 1 : 0]));
-    }
-
-    Escape() {
-        return this.json(this.module._bahnwender_model_Escape(this.handle));
-    }
-
-    ShowReadings() {
-        return this.json(this.module._bahnwender_model_ShowReadings(this.handle));
-    }
-
-    Button7Click() {
-        return this.json(this.module._bahnwender_model_Button7Click(this.handle));
-    }
-
-    Button8Click() {
-        return this.json(this.module._bahnwender_model_Button8Click(this.handle));
-    }
-
-    Button9Click() {
-        return this.json(this.module._bahnwender_model_Button9Click(this.handle));
-    }
-
-    // Opens the window at the setting the text names, or at the start
-    // values with "settingError" saying why not. A text far longer than any
-    // setting is cut before it is handed over (strings pass on the core's
-    // small stack); what is left is still too long, and the core says so.
-    open(text) {
-        const longestHandedOver = 4096;
-        return this.string("bahnwender_model_open", text.slice(0, longestHandedOver), true);
-    }
-
-    string(name, argument, parse = false) {
-        const types = argument === undefined ? ["number"] : ["number", "string"];
-        const args = argument === undefined ? [this.handle] : [this.handle, argument];
-        const text = this.module.ccall(name, "string", types, args);
-        return parse ? JSON.parse(text) : text;
-    }
-
-    // The current setting as the address carries it: b1=...&b3=...
-    settingText() {
-        return this.string("bahnwender_model_setting_text");
-    }
-
-    shareLine() {
-        return this.string("bahnwender_model_share_line");
-    }
-
-    pictureCaption() {
-        return this.string("bahnwender_model_picture_caption");
-    }
-
-    pictureFileName() {
-        return this.string("bahnwender_model_picture_file_name");
-    }
-
-    // Tab-separated, a header line first.
-    readingsTable(decimalSeparator) {
-        return this.string("bahnwender_model_readings_table", decimalSeparator);
-    }
-
-    // A picture the model draws (bands, map, legend), as a canvas's image data.
-    pictureImage(name, width, height) {
-        const pointer = this.module.ccall("bahnwender_model_pixels", "number", ["number", "string"], [this.handle, name]);
-        return new ImageData(new Uint8ClampedArray(this.module.HEAPU8.buffer, pointer, 4 * width * height).slice(),
-                             width, height);
-    }
-
-    ToggleBands() {
-        return this.json(this.module._bahnwender_model_ToggleBands(this.handle));
-    }
-
-    ShowMap() {
-        return this.json(this.module._bahnwender_model_ShowMap(this.handle));
-    }
-
-    // column from the left, row from the bottom
-    MapCellChosen(column, row) {
-        return this.json(this.module._bahnwender_model_MapCellChosen(this.handle, column, row));
-    }
-
-    // The task mode: a task of a level (1 to 3), the pick any 32-bit number
-    // that chooses among the level's tasks; "Prüfen", "Lösung zeigen",
-    // "Aufgabe beenden".
-    OpenTaskOfLevel(level, pick) {
-        return this.json(this.module._bahnwender_model_OpenTaskOfLevel(this.handle, level, pick));
-    }
-
-    Button10Click() {
-        return this.json(this.module._bahnwender_model_Button10Click(this.handle));
-    }
-
-    Button11Click() {
-        return this.json(this.module._bahnwender_model_Button11Click(this.handle));
-    }
-
-    Button12Click() {
-        return this.json(this.module._bahnwender_model_Button12Click(this.handle));
-    }
-
-    // What a worker is to compute: { generation, b1, b3, dispersion,
-    // targetTop, b1Band, b3Band }, the last two the bands to count.
-    bandJob() {
-        return this.json(this.module._bahnwender_model_band_job(this.handle));
-    }
-
-    mapJob() {
-        return this.json(this.module._bahnwender_model_map_job(this.handle));
-    }
-
-    // b1, b3: the workers' counts, empty for a band the job did not ask
-    // for; an older generation's changes nothing.
-    bandsReady(generation, b1, b3) {
-        const room = this.module._bahnwender_hit_counts(b1.length + b3.length);
-        this.module.HEAPU8.set(b1, room);
-        this.module.HEAPU8.set(b3, room + b1.length);
-        return this.json(this.module._bahnwender_model_bands_ready(this.handle, generation, b1.length, b3.length));
-    }
-
-    mapReady(generation, columns, rows, counts) {
-        this.module.HEAPU8.set(counts, this.module._bahnwender_hit_counts(counts.length));
-        return this.json(this.module._bahnwender_model_map_ready(this.handle, generation, columns, rows));
-    }
-
-    // The map's cell of the current setting: { column, row }, row from the bottom.
-    mapCell() {
-        return this.json(this.module._bahnwender_model_map_cell(this.handle));
-    }
-
-    // What the map's cursor says of a cell, row from the bottom.
-    mapCellText(column, row) {
-        return this.module.UTF8ToString(this.module._bahnwender_model_map_cell_text(this.handle, column, row));
-    }
-
-    // The layer's RGBA bytes as a canvas's image data; a view, not a copy
-    // (the core's memory never grows, so the view stays valid).
-    layerImage(width, height) {
-        const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer,
-                                             this.module._bahnwender_model_layer_pixels(this.handle), 4 * width * height);
-        return new ImageData(pixels, width, height);
-    }
-
-    // How many beam runs the model has made.
-    runs() {
-        return this.module._bahnwender_model_runs(this.handle);
+    // A picture of the model's, in its box's size: "PaintBox1", the traces'
+    // layer, which stays where it is for the model's life; the pictures it
+    // draws (bands, map, legend), which may move when they are drawn anew:
+    // their view is for showing at once.
+    pixels(name, width, height) {
+        return pixelsAt(this.module, this.module.ccall("bahnwender_pixels", "number", ["number", "string"], [this.handle, name]),
+                        width, height);
     }
 
     destroy() {
@@ -206,44 +84,20 @@ class Core {
         this.module = module;
     }
 
-    json(pointer) {
-        return JSON.parse(this.module.UTF8ToString(pointer));
+    // A question of the core as a whole: "layout", "exampleTraces",
+    // "chooseLanguage", "setCatalogue".
+    call(name, args = {}) {
+        return call(this.module, 0, name, args);
     }
 
-    // The layout table, with every text as { scope, source } (web/bridge/page_data.h).
-    layout() {
-        return this.json(this.module._bahnwender_layout_json());
+    // A picture the core has compiled in: "Image1", the field map.
+    pixels(name, width, height) {
+        return pixelsAt(this.module, this.module.ccall("bahnwender_pixels", "number", ["number", "string"], [0, name]),
+                        width, height);
     }
 
-    // The example run's traces, as the info page's diagram draws them.
-    exampleTraces() {
-        return this.json(this.module._bahnwender_example_traces_json());
-    }
-
-    // The field map picture the core has compiled in, as a canvas's image
-    // data: a view of the core's memory, not a copy (the memory never
-    // grows, so the view stays valid; a fresh megabyte costs a new page
-    // milliseconds).
-    fieldMapImage(width, height) {
-        const pixels = new Uint8ClampedArray(this.module.HEAPU8.buffer, this.module._bahnwender_field_map_rgba(),
-                                             4 * width * height);
-        return new ImageData(pixels, width, height);
-    }
-
-    // "de" or "en", for the browser's languages in their order.
-    chooseLanguage(languages) {
-        return this.module.ccall("bahnwender_choose_language", "string", ["string"], [languages.join("\n")]);
-    }
-
-    addTranslation(scope, source, translation) {
-        this.module.ccall("bahnwender_add_translation", null, ["string", "string", "string"], [scope, source, translation]);
-    }
-
-    translate(scope, source) {
-        return this.module.ccall("bahnwender_translate", "string", ["string", "string"], [scope, source]);
-    }
-
-    // A new window's model, with the texts added so far and the decimal separator.
+    // A new window's model, in the language set so far and with the page's
+    // decimal separator.
     createModel(decimalSeparator) {
         return new WindowModel(this.module,
                                this.module.ccall("bahnwender_model_create", "number", ["string"], [decimalSeparator]));

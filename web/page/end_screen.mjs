@@ -6,19 +6,19 @@
 import { make } from "./dom.mjs";
 
 // The window's element gives way to the end screen when the page stays
-// open; restart builds a new window.
-export function endProgram(windowElement, layout, tr, restart) {
+// open, in the layout table's texts; restart builds a new window.
+export function endProgram(windowElement, layout, restart) {
     window.close();
     if (window.closed)
         return;
     const screen = make("main");
     screen.id = "EndScreen";
     const message = make("p");
-    message.textContent = tr(layout.endScreen.ended);
+    message.textContent = layout.endScreen.ended;
     const again = make("button", "button");
     again.type = "button";
     again.id = "Restart";
-    again.textContent = tr(layout.endScreen.restart);
+    again.textContent = layout.endScreen.restart;
     again.addEventListener("click", () => {
         screen.remove();
         restart();

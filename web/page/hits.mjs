@@ -31,9 +31,22 @@ function StartWorker(onMessage) {
 // A B1 position takes five traces from near the launch, a B3 position only
 // their ends.
 const pieceOf = { b1: 200, b3: 1000 };
-const positionsOf = { b1: 3601, b3: 8001 };
 
-function Pieces(job) {
+// The bands as a job names them, by what their slider sets.
+const bandQuantities = { b1: "fieldB1", b3: "fieldB3" };
+
+// A count for each position of the band's slider, from the layout table's
+// sliders: { b1, b3 }.
+function bandPositions(layout) {
+    const positions = {};
+    for (const [band, quantity] of Object.entries(bandQuantities)) {
+        const { minimum, maximum } = layout.controls.find(control => control.slider?.quantity === quantity).slider;
+        positions[band] = maximum - minimum + 1;
+    }
+    return positions;
+}
+
+function Pieces(job, positionsOf) {
     const pieces = [];
     for (const band of ["b1", "b3"]) {
         if (!job[`${band}Band`])
@@ -46,9 +59,11 @@ function Pieces(job) {
 
 export class BandCounter {
     // onResult({ kind: "bands", job, b1, b3 }): the counts of the bands the
-    // job asked for, an empty array for the other.
-    constructor(onResult, workers = 2) {
+    // job asked for, an empty array for the other; positionsOf: { b1, b3 },
+    // how many positions each band counts.
+    constructor(onResult, positionsOf, workers = 2) {
         this.onResult = onResult;
+        this.positionsOf = positionsOf;
         this.workerCount = workers;
         this.workers = [];
         this.job = null;
@@ -67,9 +82,9 @@ export class BandCounter {
                 this.workers.push(worker);
             }
         this.job = job;
-        this.counts = { b1: new Uint8Array(job.b1Band ? positionsOf.b1 : 0),
-                        b3: new Uint8Array(job.b3Band ? positionsOf.b3 : 0) };
-        this.waiting = Pieces(job);
+        this.counts = { b1: new Uint8Array(job.b1Band ? this.positionsOf.b1 : 0),
+                        b3: new Uint8Array(job.b3Band ? this.positionsOf.b3 : 0) };
+        this.waiting = Pieces(job, this.positionsOf);
         this.missing = this.waiting.length;
         this.busy = true;
         if (this.missing === 0) {
@@ -141,5 +156,42 @@ export class HitWorker {
         this.worker?.terminate();
         this.worker = null;
         this.busy = false;
+    }
+}
+
+// The window's hit jobs: what the model wants counted goes to the workers,
+// and what they counted back to the model.
+export class HitJobs {
+    // onResult(result): a worker's counts, for handOver. The bands and the
+    // map each have their workers: a new map never ends the bands'
+    // computation, nor the other way round.
+    constructor(layout, onResult) {
+        const [, , columns, rows] = layout.controls.find(control => control.name === layout.mapPicture).box;
+        this.mapSize = { columns, rows };
+        this.workers = {
+            bands: new BandCounter(onResult, bandPositions(layout)),
+            map: new HitWorker(onResult),
+        };
+    }
+
+    // The jobs the changes ask for, as the model gives them (ask).
+    post(changes, ask) {
+        if (changes.bandsWanted)
+            this.workers.bands.post(ask("bandJob"));
+        if (changes.mapWanted)
+            this.workers.map.post("map", ask("mapJob"), this.mapSize);
+    }
+
+    // A worker's counts handed to the model, which drops those of a
+    // setting that has moved on: its changes.
+    static handOver(model, { kind, job, counts, columns, rows, b1, b3 }) {
+        if (kind === "bands")
+            return model.handOver("BandsReady", { generation: job.generation, b1: b1.length, b3: b3.length }, b1, b3);
+        return model.handOver("MapReady", { generation: job.generation, columns, rows }, counts);
+    }
+
+    stop() {
+        for (const worker of Object.values(this.workers))
+            worker.stop();
     }
 }

@@ -5,26 +5,26 @@
 // diagram is the core's example run over the field map, drawn as vectors.
 import { css } from "./dom.mjs";
 
-// tr gives a text of the layout table in the page's language. Returns the
-// diagram's box, empty: drawDiagram fills it when the page is first shown,
-// as drawing it takes a starting page some tens of milliseconds.
-export function fillInfoPage(article, layout, tr) {
+// The texts as the layout table has them, in the page's language. Returns
+// the diagram's box, empty: drawDiagram fills it when the page is first
+// shown, as drawing it takes a starting page some tens of milliseconds.
+export function fillInfoPage(article, layout) {
     const page = layout.infoPage;
     const heading = document.createElement("h1");
     heading.id = "InfoHeading";
-    heading.textContent = tr(page.heading);
+    heading.textContent = page.heading;
 
     const columns = document.createElement("div");
     columns.className = "columns";
     for (const paragraph of page.paragraphs) {
         const p = document.createElement("p");
-        p.textContent = tr(paragraph);
+        p.textContent = paragraph;
         columns.append(p);
     }
     const figure = document.createElement("figure");
     const caption = document.createElement("figcaption");
     caption.id = "InfoDiagramCaption";
-    caption.textContent = tr(page.diagramCaption);
+    caption.textContent = page.diagramCaption;
     const box = document.createElement("div");
     box.className = "diagram";
     box.setAttribute("role", "img");

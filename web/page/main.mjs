@@ -17,11 +17,6 @@ import { setUpTexts } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
 import { TForm1 } from "./window_view.mjs";
 
-// What the page carries as JSON (web/make_page.mjs).
-function pageData(id) {
-    return JSON.parse(document.getElementById(id).textContent);
-}
-
 // Resolves once the browser has put what is built so far on the screen: the
 // frame is drawn after the animation frame's callbacks, the task after it.
 // A hidden page draws no frames and waits for nothing.
@@ -43,15 +38,14 @@ Object.defineProperty(window, "bahnwender", {
 async function main() {
     const core = await loadCore();
     performance.mark("bahnwender-core");
-    const texts = setUpTexts(core, pageData("catalogue"));
-    document.documentElement.lang = texts.language;
-    const layout = core.layout();
+    const { language, decimalSeparator, layout } = setUpTexts(core);
+    document.documentElement.lang = language;
     const [, , paintWidth, paintHeight] = layout.paintArea;
-    const fieldMap = core.fieldMapImage(paintWidth, paintHeight);
-    // The info page's diagram, drawn when the info page is built.
+    const fieldMap = core.pixels("Image1", paintWidth, paintHeight);
+    // The info page's diagram, drawn when the info page is first shown.
     let exampleTraces = null;
-    const exampleTracesOnce = () => (exampleTraces ??= core.exampleTraces());
-    document.title = texts.tr(layout.window.title);
+    const exampleTracesOnce = () => (exampleTraces ??= core.call("exampleTraces"));
+    document.title = layout.window.title;
 
     // Builds the window at the setting in the address, or from the start
     // values; "start again" after "Ende" starts from the start values.
@@ -60,12 +54,11 @@ async function main() {
         if (again)
             clearAddress();
         const form = new TForm1({
-            layout, tr: texts.tr, model: core.createModel(texts.decimalSeparator), fieldMap,
-            exampleTraces: exampleTracesOnce, decimalSeparator: texts.decimalSeparator,
+            layout, model: core.createModel(decimalSeparator), fieldMap, exampleTraces: exampleTracesOnce,
             onClose: () => {
                 form.teardown();
                 shownWindow = null;
-                endProgram(form.element, layout, texts.tr, () => startProgram(true));
+                endProgram(form.element, layout, () => startProgram(true));
             },
         });
         document.body.append(form.element);

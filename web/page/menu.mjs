@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The small menu behind "Extras": a list of items the arrow keys move
-// through; Return or Space chooses one, Escape closes the menu and gives
-// the focus back to its button, as desktop menus do. A disabled item is
-// still reached by the arrow keys, so that a screen reader names it, but
-// choosing it does nothing.
+// The small menu behind "Extras", as the core's table has it (layout.menu):
+// its items in the table's order, with their texts, their shortcuts' names,
+// a separator where the table puts one, and a check mark for a checkable
+// item. The arrow keys move through the items; Return or Space chooses
+// one, Escape closes the menu and gives the focus back to its button, as
+// desktop menus do. A disabled item is still reached by the arrow keys, so
+// that a screen reader names it, but choosing it does nothing. Which items
+// take input, and which has its check mark, is the model's to say.
 import { make } from "./dom.mjs";
 
+// A shortcut as aria-keyshortcuts names it: "Control+C", "Control+Shift+C".
+function ariaKeys(keys) {
+    return ["Control", ...(keys.shift ? ["Shift"] : []), keys.letter].join("+");
+}
+
 export class Menu {
-    // items: [{ text, keys, ariaKeys, checkable, separatorBefore, choose }];
-    // button: what opens it.
-    constructor(button, items, signal) {
+    // button: what opens it; items: the core's table; choose(item): what
+    // choosing an item of it does.
+    constructor(button, items, choose, signal) {
         this.button = button;
+        this.table = items;
+        this.onChoose = choose;
         this.element = make("div", "menu");
         this.element.id = "ExtrasMenu";
         this.element.setAttribute("role", "menu");
         this.element.setAttribute("aria-labelledby", button.id);
         this.element.hidden = true;
-        this.items = items.map(item => {
+        this.items = items.map((item, index) => {
             const entry = make("div", "menu-item");
             entry.setAttribute("role", item.checkable ? "menuitemcheckbox" : "menuitem");
             if (item.checkable)
@@ -27,12 +37,12 @@ export class Menu {
             entry.append(text);
             if (item.keys) {
                 const keys = make("span", "keys");
-                keys.textContent = item.keys;
+                keys.textContent = item.keysText;
                 keys.setAttribute("aria-hidden", "true");
                 entry.append(keys);
-                entry.setAttribute("aria-keyshortcuts", item.ariaKeys);
+                entry.setAttribute("aria-keyshortcuts", ariaKeys(item.keys));
             }
-            entry.addEventListener("click", () => this.choose(item, entry), { signal });
+            entry.addEventListener("click", () => this.choose(index), { signal });
             if (item.separatorBefore) {
                 const separator = make("div", "menu-separator");
                 separator.setAttribute("role", "separator");
@@ -58,16 +68,18 @@ export class Menu {
         }, { signal });
     }
 
-    // A checkable item's state, shown by a tick before its text.
-    setChecked(index, checked) {
-        this.items[index].setAttribute("aria-checked", String(checked));
-    }
-
-    setEnabled(index, enabled) {
-        if (enabled)
-            this.items[index].removeAttribute("aria-disabled");
-        else
-            this.items[index].setAttribute("aria-disabled", "true");
+    // Each item's state as the model gives it, in the table's order:
+    // [{ enabled, checked }].
+    showState(states) {
+        states.forEach(({ enabled, checked }, index) => {
+            const entry = this.items[index];
+            if (enabled)
+                entry.removeAttribute("aria-disabled");
+            else
+                entry.setAttribute("aria-disabled", "true");
+            if (this.table[index].checkable)
+                entry.setAttribute("aria-checked", String(checked));
+        });
     }
 
     isOpen() {
@@ -89,11 +101,12 @@ export class Menu {
             this.button.focus();
     }
 
-    choose(item, entry) {
-        if (entry.getAttribute("aria-disabled") === "true")
+    // The item of that index chosen, from the menu or by its shortcut.
+    choose(index) {
+        if (this.items[index].getAttribute("aria-disabled") === "true")
             return;
         this.close(true);
-        item.choose();
+        this.onChoose(this.table[index]);
     }
 
     onKey(event) {

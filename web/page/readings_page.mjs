@@ -4,6 +4,11 @@
 // page's language and with its decimal separator, cell by cell.
 import { make } from "./dom.mjs";
 
+// The table's caption for screen readers: what the menu calls the readings.
+export function readingsCaption(layout) {
+    return layout.menu.find(item => item.action === "ShowReadings").text;
+}
+
 // Fills the table from the text: the first line the headers, then a row
 // for each electron.
 export function fillReadings(table, captionText, tsv) {

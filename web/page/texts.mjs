@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's language and texts: German, the program's own, or English from
-// the catalogue the page carries (translations/bahnwender_en.ts, read when
-// the page is built). The core chooses the language as the desktop program
-// does, and translates every text, so both editions say the same.
+// The page's language and texts: German, the program's own, or another
+// language of those whose catalogues the page carries (translations/, read
+// when the page is built). The core chooses the language as the desktop
+// program does, and translates every text, so both editions say the same:
+// the page composes none of its own.
 
 // The decimal separators of the locales most schools' browsers have, as
 // the browser's own locale data (CLDR, through Intl) gives them: the first
@@ -26,19 +27,33 @@ function localeDecimalSeparator(locale) {
     }
 }
 
-// english: { scope: { German source: English } }. Returns the language's
-// code, the decimal separator, and tr, which gives a text of the layout
-// table, { scope, source }, in the page's language.
-export function setUpTexts(core, english) {
-    const languages = navigator.languages?.length ? navigator.languages : [navigator.language ?? ""];
-    const language = core.chooseLanguage(languages);
-    if (language === "en")
-        for (const [scope, messages] of Object.entries(english))
-            for (const [source, translation] of Object.entries(messages))
-                core.addTranslation(scope, source, translation);
+// The page carries a catalogue for each language it speaks, in an element
+// with this attribute naming the language (make_page.mjs): { scope: {
+// German source: translation, or a counted text's forms } }. German's holds
+// the forms of its counted texts.
+export const catalogueAttribute = "data-catalogue";
+
+// A language tag's language: "en" of "en-GB".
+function languageOf(tag) {
+    return tag.split(/[-_]/)[0].toLowerCase();
+}
+
+// The core chooses the language among the browser's languages the page has
+// a catalogue for, as the desktop program does among the system's, German
+// when none is, and is handed its catalogue. Returns the language's code,
+// the decimal separator, and the layout table (web/bridge/page_data.h)
+// with every text in that language, to be shown as it is.
+export function setUpTexts(core) {
+    const catalogues = new Map([...document.querySelectorAll(`script[${catalogueAttribute}]`)]
+        .map(element => [element.getAttribute(catalogueAttribute), element]));
+    const browsers = navigator.languages?.length ? navigator.languages : [navigator.language ?? ""];
+    const language = core.call("chooseLanguage", { languages: browsers.filter(tag => catalogues.has(languageOf(tag))) });
+    const catalogue = catalogues.get(language);
+    if (catalogue)
+        core.call("setCatalogue", { language, catalogue: JSON.parse(catalogue.textContent) });
     return {
         language,
         decimalSeparator: localeDecimalSeparator(navigator.language),
-        tr: text => (text ? core.translate(text.scope, text.source) : ""),
+        layout: core.call("layout"),
     };
 }

@@ -141,7 +141,8 @@ TEST_F(WindowExtras, MapCellSetsBothFieldsToItsCentreAndTheMarkFollows)
     ASSERT_TRUE(map);
     EXPECT_EQ(model.MapReady(job.generation, *map).pictures, Names{"Image5"});
 
-    EXPECT_EQ(model.SliderMoved("ScrollBar5", 5355).pictures, Names{"Image5"}) << "the mark moves with B3";
+    EXPECT_EQ(model.SliderMoved("ScrollBar5", 5355).pictures, (Names{"Image5", "Image7"}))
+        << "the mark moves with B3, and the plot's values with it";
     EXPECT_EQ(model.MapCell(), (Pixel{201, 267}));
     const WindowChanges spread = model.SliderMoved("ScrollBar2", 60);
     EXPECT_TRUE(spread.mapWanted) << "another spread, another map";

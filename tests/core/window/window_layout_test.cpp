@@ -45,12 +45,15 @@ TEST(WindowLayout, EveryControlHasOneNameAndLiesInsideItsParent)
 }
 
 // What was added to the panels lies in their free space: no two controls
-// on a panel overlap.
+// on a panel overlap, but for the map's cells, which lie in their plot.
 TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
 {
+    const auto inItsPlot = [](const Control& a, const Control& b) {
+        return (a.name == mapPicture && b.name == mapPlot) || (a.name == mapPlot && b.name == mapPicture);
+    };
     for (const Control& a : controls)
         for (const Control& b : controls) {
-            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1")
+            if (&a >= &b || std::string_view(a.parent) != b.parent || std::string_view(a.parent) == "Form1" || inItsPlot(a, b))
                 continue;
             const bool apart = a.box.left + a.box.width <= b.box.left || b.box.left + b.box.width <= a.box.left
                 || a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;
