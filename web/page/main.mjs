@@ -12,6 +12,7 @@
 import { clearAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
+import { connectToPlatform } from "./learning_platform.mjs";
 import { keepForOffline } from "./offline.mjs";
 import { setUpTexts } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
@@ -36,6 +37,8 @@ Object.defineProperty(window, "bahnwender", {
 });
 
 async function main() {
+    // A learning platform that launched the page hears of its lesson.
+    const platform = connectToPlatform(window);
     const core = await loadCore();
     performance.mark("bahnwender-core");
     const { language, decimalSeparator, layout } = setUpTexts(core);
@@ -48,14 +51,17 @@ async function main() {
     document.title = layout.window.title;
 
     // Builds the window at the setting in the address, or from the start
-    // values; "start again" after "Ende" starts from the start values.
-    // Resolves once the whole window is built.
+    // values, or with the lesson a learning platform launched it with;
+    // "start again" after "Ende" starts from the start values, the
+    // platform's session over. Resolves once the whole window is built.
     const startProgram = (again = false) => {
         if (again)
             clearAddress();
         const form = new TForm1({
             layout, model: core.createModel(decimalSeparator), fieldMap, exampleTraces: exampleTracesOnce,
+            platform: again ? null : platform,
             onClose: () => {
+                platform?.finish();
                 form.teardown();
                 shownWindow = null;
                 endProgram(form.element, layout, () => startProgram(true));
