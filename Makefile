@@ -43,11 +43,13 @@ TEST_LOCALES := de_DE.UTF-8
 # chromium, driven by node and the npm package playwright-core, tests and
 # times it; poppler's pdftoppm renders what the page prints; WebKitGTK's
 # WebKitWebDriver drives WebKit, the engine of Safari and of every browser
-# on iPads and iPhones, from node over the W3C WebDriver protocol.
+# on iPads and iPhones, from node over the W3C WebDriver protocol; unzip
+# opens the lesson's SCORM package as a learning platform does, and xmllint
+# holds its manifest to what a platform reads.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs librsvg2-bin
-WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver
+WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver unzip libxml2-utils
 
 .PHONY: all deps test-deps build build-tests run check test bench package screenshots sanitize-test clean web web-test-setup
 
@@ -114,7 +116,8 @@ screenshots: web-test-setup build-tests
 
 # One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html, built by the
 # preset "web" (emscripten's toolchain), and beside it the folder for a web
-# server, $(WEB_BUILD_DIR)/app/, with the page as an installable app.
+# server, $(WEB_BUILD_DIR)/app/, with the page as an installable app, and a
+# lesson for a learning platform, bahnwender-lesson-1142-2388-3640.zip.
 web: web/node_modules/.package-lock.json
 	@tools/install_dependencies.sh $(WEB_BUILD_PACKAGES)
 	@cmake --preset web -B $(WEB_BUILD_DIR) >/dev/null

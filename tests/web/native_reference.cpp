@@ -35,6 +35,13 @@
 //       {"feedback": "..."}
 //       what the window's first "Prüfen" says (Label20) with task NUMBER
 //       open and its free sliders at that setting, in German
+//   web_native_reference lesson STEP...
+//       [{"step": STEP, "lesson": {...} or null, "suspendData": "...", "changed": bool}, ...]
+//       a window's model through the steps, each an action by its name
+//       (WindowModel::Act), "Name:text" with its text argument, or "solve":
+//       the open task's free sliders moved by key to its solution; after
+//       each, the lesson's record as the page asks for it (web::LessonJson),
+//       its suspend data, and whether the action said the lesson changed
 #include "core/physics/beam_tracer.h"
 #include "core/physics/field_map.h"
 #include "core/window/handout.h"
@@ -197,9 +204,43 @@ int PrintMapCellText(int column, int row)
     return 0;
 }
 
+int PrintLessonSteps(const std::vector<std::string>& steps)
+{
+    const testing::FieldMapPicture picture;
+    const FieldMap fieldMap(picture.view());
+    const Catalogue german;
+    WindowModel model(fieldMap, german, ",");
+    std::string out = "[";
+    for (const std::string& step : steps) {
+        bool changed = false;
+        if (step == "solve") {
+            const tasks::Task* task = model.CurrentTask();
+            if (!task)
+                return 1;
+            for (const SliderSpec& slider : sliders)
+                changed = model.SliderMoved(slider.name, task->solution.PositionOf(slider.quantity)).lesson || changed;
+        } else {
+            const std::size_t colon = step.find(':');
+            ActionArguments arguments;
+            if (colon != std::string::npos)
+                arguments.text = std::string_view(step).substr(colon + 1);
+            const std::optional<WindowChanges> changes = model.Act(step.substr(0, colon), arguments);
+            if (!changes)
+                return 1;
+            changed = changes->lesson;
+        }
+        out += (out.size() > 1 ? ",{" : "{") + std::string("\"step\":") + web::JsonString(step) +
+               ",\"lesson\":" + web::LessonJson(model.CurrentLesson()) +
+               ",\"suspendData\":" + web::JsonString(model.LessonSuspendData()) +
+               ",\"changed\":" + (changed ? "true" : "false") + "}";
+    }
+    std::printf("%s]\n", out.c_str());
+    return 0;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | map-cell-text COLUMN ROW | map-plot B1 B3 | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | field-map | layout\n");
+    std::fprintf(stderr, "usage: web_native_reference run|setting|bands B1 B3 DISPERSION TARGET_TOP | cell-centre CELL CELLS POSITIONS | map-cell-text COLUMN ROW | map-plot B1 B3 | task NUMBER | check NUMBER B1 B3 DISPERSION TARGET_TOP | lesson STEP... | field-map | layout\n");
     return 2;
 }
 
@@ -247,6 +288,8 @@ int main(int argc, char** argv)
         setting.targetTop = std::atoi(argv[6]);
         return PrintCheck(std::atoi(argv[2]), setting);
     }
+    if (argc >= 3 && std::strcmp(argv[1], "lesson") == 0)
+        return PrintLessonSteps(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 3 && std::strcmp(argv[1], "task") == 0)
         return PrintTask(std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], "field-map") == 0) {

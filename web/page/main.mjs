@@ -12,6 +12,7 @@
 import { clearAddress, settingInAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
+import { connectToPlatform } from "./learning_platform.mjs";
 import { keepForOffline } from "./offline.mjs";
 import { setUpTexts, useLanguage } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
@@ -36,6 +37,8 @@ Object.defineProperty(window, "bahnwender", {
 });
 
 async function main() {
+    // A learning platform that launched the page hears of its lesson.
+    const platform = connectToPlatform(window);
     const core = await loadCore();
     performance.mark("bahnwender-core");
     let { language, decimalSeparator, layout } = await setUpTexts(core, settingInAddress());
@@ -51,11 +54,14 @@ async function main() {
     speak();
 
     // A window of the model, at the setting in the address unless it is
-    // shown anew; "start again" after "Ende" starts from the start values.
-    const showWindow = (model, openAddress) => {
+    // shown anew, with the lesson a learning platform launched the page
+    // with; "start again" after "Ende" starts from the start values, the
+    // platform's session over.
+    const showWindow = (model, openAddress, platformOfWindow) => {
         const form = new TForm1({
-            layout, model, fieldMap, exampleTraces: exampleTracesOnce, openAddress,
+            layout, model, fieldMap, exampleTraces: exampleTracesOnce, openAddress, platform: platformOfWindow,
             onClose: () => {
+                platform?.finish();
                 form.teardown();
                 shownWindow = null;
                 endProgram(form.element, layout, () => startProgram(true));
@@ -69,7 +75,7 @@ async function main() {
     const startProgram = (again = false) => {
         if (again)
             clearAddress();
-        const form = showWindow(core.createModel(decimalSeparator), true);
+        const form = showWindow(core.createModel(decimalSeparator), true, again ? null : platform);
         document.body.append(form.element);
         fitToViewport(form.element, layout.window, form.signal);
         form.focusFirst();
@@ -94,7 +100,7 @@ async function main() {
         layout = core.call("layout");
         speak();
         form.detach();
-        const shown = showWindow(form.model, false);
+        const shown = showWindow(form.model, false, form.platform);
         form.element.replaceWith(shown.element);
         fitToViewport(shown.element, layout.window, shown.signal);
         shown.buildRest();

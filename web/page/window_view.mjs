@@ -20,6 +20,7 @@ import { ChangesView } from "./changes_view.mjs";
 import { setFont } from "./dom.mjs";
 import { Handout } from "./handout.mjs";
 import { HitJobs } from "./hits.mjs";
+import { launchedLesson } from "./learning_platform.mjs";
 import { Menu } from "./menu.mjs";
 import { longestSettingText } from "./texts.mjs";
 import { keepKeysOnPages } from "./pages.mjs";
@@ -34,12 +35,14 @@ export class TForm1 {
     // info page's diagram; onClose: what "Ende" leads to; onLanguage(code):
     // what a switch to another language leads to; openAddress: whether the
     // address's setting is opened (not for a window shown anew in another
-    // language, whose model has it already).
-    constructor({ layout, model, fieldMap, exampleTraces, onClose, onLanguage, openAddress = true }) {
+    // language, whose model has it already); platform: the learning
+    // platform that launched the page (learning_platform.mjs), or null.
+    constructor({ layout, model, fieldMap, exampleTraces, onClose, onLanguage, openAddress = true, platform = null }) {
         this.layout = layout;
         this.model = model;
         this.onClose = onClose;
         this.onLanguage = onLanguage;
+        this.platform = platform;
         // Every listener of the window ends with it.
         this.listening = new AbortController();
         this.signal = this.listening.signal;
@@ -79,9 +82,34 @@ export class TForm1 {
             this.addressText = model.ask("settingText");
             if (settingInAddress())
                 this.openSetting(settingInAddress());
+            if (platform)
+                this.openPlatformLesson();
         } else {
             this.followSetting(); // now with the language chosen
         }
+    }
+
+    // Launched by a learning platform: the lesson it kept from the last
+    // session, at the same task with the checks counted so far, or else
+    // the lesson it launched the page with (the package's parameters). A
+    // kept lesson the core cannot read is said in the setting's line.
+    openPlatformLesson() {
+        const saved = this.platform.savedLesson();
+        const resumed = saved ? this.model.act("ResumeLesson", { text: saved }) : null;
+        if (resumed && !resumed.problem) {
+            this.applyChanges(resumed, false);
+            return;
+        }
+        const lesson = launchedLesson(location.search);
+        if (lesson)
+            this.openSetting(lesson);
+        if (resumed)
+            this.controls.settingNote.textContent = resumed.problem;
+    }
+
+    // The platform hears of the lesson's record as it stands.
+    followLesson() {
+        this.platform?.follow(this.model.ask("lesson"), this.model.ask("lessonSuspendData"));
     }
 
     // The rest of the window: the pages laid over it, the bands and the
@@ -169,6 +197,8 @@ export class TForm1 {
         if (!this.controls.complete && !this.restDeferred && this.changesView.needsRest(changes))
             this.buildRest();
         this.changesView.show(changes);
+        if (changes.lesson)
+            this.followLesson();
         if (followAddress && this.addressText !== undefined)
             this.followSetting();
         if (changes.language)

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A lesson in a learning platform, in Debian's chromium: a player page
+// served from 127.0.0.1 hosts scorm-again's SCORM 1.2 run-time and
+// launches the unzipped package in a frame (scorm/host.html). A student
+// solves the first task by keys, shows the second's solution and leaves;
+// the platform then holds the score, the status, the first task's
+// interaction and the lesson to resume. Launched again with what it kept,
+// the page goes on at the second task, and once the lesson has ended the
+// platform holds failed with the same score and all three interactions.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { dirname, extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { LaunchChromium, NativeReference } from "./browser.mjs";
+import { layout, PositionsFor, SetSliderByKeys, sliders } from "./page_helpers.mjs";
+import { interactionsOf, relaunchData } from "./scorm/platform.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const pageFile = process.env.BAHNWENDER_WEB_PAGE;
+if (!pageFile)
+    throw new Error("BAHNWENDER_WEB_PAGE must name the built page; its lesson's package lies beside it");
+
+const contentTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript", ".xml": "application/xml" };
+
+// The platform's server: its player page, the run-time, and the package
+// unzipped in `folder` under /package/. Every path asked for that it has
+// no file for is recorded: the page must ask for nothing but itself.
+async function ServePlatform(folder) {
+    const files = {
+        "/": join(here, "scorm", "host.html"),
+        "/platform.mjs": join(here, "scorm", "platform.mjs"),
+        "/scorm-again.js": join(here, "node_modules", "scorm-again", "dist", "esm", "scorm12.js"),
+    };
+    const missing = [];
+    const server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        const file = path.startsWith("/package/") ? normalize(join(folder, path.slice("/package/".length))) : files[path];
+        if (!file || !file.startsWith(path.startsWith("/package/") ? folder : here) || !existsSync(file)) {
+            missing.push(path);
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": contentTypes[extname(file) || ".html"] }).end(readFileSync(file));
+    });
+    await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        missing,
+        stop: () => new Promise(resolve => { server.close(resolve); server.closeAllConnections(); }),
+    };
+}
+
+// The package unzipped by unzip, as a platform unpacks an upload.
+function Unzip(zip) {
+    const folder = mkdtempSync(join(tmpdir(), "bahnwender-scorm-run-"));
+    execFileSync("unzip", ["-q", zip, "-d", folder]);
+    return folder;
+}
+
+// The player page, with the activity launched and shown.
+async function Launch(context, server, kept) {
+    const host = await context.newPage();
+    const errors = [];
+    host.on("pageerror", error => errors.push(error.message));
+    await host.goto(server.url);
+    await host.waitForSelector("body[data-ready]", { state: "attached" });
+    await host.evaluate(kept => window.platform.launch(kept), kept);
+    const activity = await (await host.waitForSelector("iframe")).contentFrame();
+    await activity.waitForSelector("body[data-ready]", { timeout: 60000 });
+    return { host, activity, errors };
+}
+
+// The keys of the player's page reach the activity's focused control; the
+// helpers drive a frame as they drive a page.
+function FrameDriver(host, activity) {
+    return {
+        focus: selector => activity.focus(selector),
+        getAttribute: (selector, name) => activity.getAttribute(selector, name),
+        keyboard: host.keyboard,
+    };
+}
+
+async function Press(host, activity, button) {
+    await activity.focus(`#${button}`);
+    await host.keyboard.press("Enter");
+}
+
+const Text = (activity, id) => activity.evaluate(id => document.getElementById(id).textContent, id);
+
+const lesson = [1142, 2388, 3640];
+const firstTask = NativeReference("task", lesson[0]);
+
+const packages = [
+    ["make web's package", () => join(dirname(pageFile), readdirSync(dirname(pageFile)).find(name => name.endsWith(".zip")))],
+];
+
+let browser;
+before(async () => { browser = await LaunchChromium(); });
+after(async () => { await browser?.close(); });
+
+for (const [source, packageFile] of packages)
+    describe(source, () => {
+        let folder, server, context;
+        before(async () => {
+            folder = Unzip(packageFile());
+            server = await ServePlatform(folder);
+            context = await browser.newContext({ locale: "de-DE", viewport: { width: 1100, height: 760 }, deviceScaleFactor: 1 });
+        });
+        after(async () => {
+            await context?.close();
+            await server?.stop();
+            rmSync(folder, { recursive: true, force: true });
+        });
+
+        let left;
+        it("a student solves the first task, shows the second's solution and leaves", async () => {
+            const { host, activity, errors } = await Launch(context, server, null);
+            assert.equal(await Text(activity, layout.lessonBar.progress), "Aufgabe 1 von 3");
+            const driver = FrameDriver(host, activity);
+            for (const name of sliders.filter(name => !firstTask.locked.includes(name)))
+                await SetSliderByKeys(driver, name, PositionsFor(firstTask.solution)[name]);
+            await Press(host, activity, layout.taskStrip.check);
+            await Press(host, activity, layout.lessonBar.next);
+            assert.equal(await Text(activity, layout.lessonBar.progress), "Aufgabe 2 von 3");
+            await Press(host, activity, layout.taskStrip.solution);
+            await host.evaluate(() => window.platform.leave());
+            const { cmi, calls, problems } = await host.evaluate(() => window.platform.report());
+            assert.deepEqual(problems, []);
+            assert.deepEqual(errors, []);
+            assert.equal(calls.at(-1)[0], "LMSFinish", "finished as the page went away");
+            assert.deepEqual(interactionsOf(cmi).map(({ id, type, result }) => [id, type, result]),
+                             [["task_1142", "performance", "correct"]]);
+            assert.match(interactionsOf(cmi)[0].student_response, /(^|&)task=1142(&|$)/);
+            assert.match(interactionsOf(cmi)[0].latency, /^\d+:\d{2}:\d{2}/);
+            assert.deepEqual(cmi.core.score, { raw: "33", min: "0", max: "100" });
+            assert.equal(cmi.core.lesson_status, "incomplete");
+            assert.equal(cmi.core.exit, "suspend");
+            assert.match(cmi.suspend_data, /^1;1;/, "kept at the second task");
+            left = cmi;
+            await host.close();
+        });
+
+        it("launched again, the lesson goes on at the second task and ends failed", async () => {
+            assert.ok(left, "the first launch left the lesson");
+            const { host, activity, errors } = await Launch(context, server, relaunchData(left));
+            assert.equal(await Text(activity, layout.lessonBar.progress), "Aufgabe 2 von 3");
+            await Press(host, activity, layout.lessonBar.next);
+            assert.equal(await Text(activity, layout.lessonBar.progress), "Aufgabe 3 von 3");
+            await Press(host, activity, layout.taskStrip.end);
+            await host.waitForFunction(() => window.platform.report().calls.at(-1)?.[0] === "LMSFinish");
+            const { cmi, calls, problems } = await host.evaluate(() => window.platform.report());
+            assert.deepEqual(problems, []);
+            assert.deepEqual(errors, []);
+            assert.equal(calls.at(-1)[0], "LMSFinish", "finished as the lesson ended");
+            assert.deepEqual(interactionsOf(cmi).map(({ id, result }) => [id, result]),
+                             [["task_1142", "correct"], ["task_2388", "wrong"], ["task_3640", "wrong"]]);
+            assert.deepEqual(cmi.core.score, { raw: "33", min: "0", max: "100" });
+            assert.equal(cmi.core.lesson_status, "failed");
+            assert.equal(cmi.core.exit, "");
+            assert.deepEqual(server.missing, [], "the page asks the platform for nothing but itself");
+            await host.close();
+        });
+    });
