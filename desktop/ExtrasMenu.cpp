@@ -26,6 +26,8 @@ ExtrasMenu::ExtrasMenu(QWidget* window, Chosen chosen)
     setObjectName(QStringLiteral("ExtrasMenu"));
     for (std::size_t row = 0; row < std::size(extrasMenu); ++row) {
         const bahnwender::MenuItem& item = extrasMenu[row];
+        if (item.webOnly)
+            continue; // its row stays empty
         if (item.separatorBefore)
             addSeparator();
         QAction* action = addAction(Translated("Menu", item.text));
@@ -79,7 +81,8 @@ std::array<QAction*, ExtrasMenu::taskLevels> ExtrasMenu::Tasks() const
 void ExtrasMenu::Retranslate(bahnwender::Language shown)
 {
     for (std::size_t row = 0; row < std::size(extrasMenu); ++row)
-        items_[row]->setText(Translated("Menu", extrasMenu[row].text));
+        if (items_[row])
+            items_[row]->setText(Translated("Menu", extrasMenu[row].text));
     if (QAction* language = LanguageItem(shown))
         language->setChecked(true);
 }

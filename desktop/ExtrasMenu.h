@@ -16,7 +16,8 @@ class QAction;
 // window whether the menu is open or not, and the task items apart.
 // Choosing an item hands it to `chosen`, with the language's code for an
 // item of the languages' list; which items take input and which has its
-// check mark is the model's (WindowModel::MenuState).
+// check mark is the model's (WindowModel::MenuState). The items only the
+// web edition has leave their rows empty (nullptr).
 class ExtrasMenu final : public QMenu {
 public:
     using Chosen = std::function<void(const bahnwender::MenuItem&, std::string_view code)>;
@@ -31,6 +32,8 @@ public:
     void ShowState(const States& states)
     {
         for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!items_[i])
+                continue;
             items_[i]->setEnabled(states[i].enabled);
             items_[i]->setChecked(states[i].checked);
         }

@@ -581,6 +581,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>The setting is on the clipboard.</translation>
     </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>For the learning platform …</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -795,6 +799,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>Type a number from %1 to %2.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>Type 1 to %1 numbers from %2 to %3, with commas between.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -929,6 +937,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Task numbers, with commas between</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,10 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>El ajuste está en el portapapeles.</translation>
     </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>Para la plataforma de aprendizaje …</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -797,6 +801,10 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>Escribe un número del %1 al %2.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>Escribe de 1 a %1 números del %2 al %3, separados por comas.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -931,6 +939,10 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Números de los ejercicios, separados por comas</translation>
     </message>
 </context>
 <context>

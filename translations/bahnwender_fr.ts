@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Ließ sich nicht berechnen; die nächste Änderung versucht es wieder</source>
-        <translation>N’a pas pu être calculée ; la prochaine modification réessaiera</translation>
+        <translation>N’a pas pu être calculée&#xa0;; la prochaine modification réessaiera</translation>
     </message>
     <message>
         <source>Lektion</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Stellt die nächste Aufgabe der Lektion, nach der letzten die Übersicht</source>
-        <translation>Pose l’exercice suivant de la leçon ; après le dernier, le bilan</translation>
+        <translation>Pose l’exercice suivant de la leçon&#xa0;; après le dernier, le bilan</translation>
     </message>
     <message>
         <source>Übersicht</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>%1. Bild auf und Bild ab verstellen in großen Schritten, mit Umschalt um ein Zehntel des Bereichs</source>
-        <translation>%1. Page précédente et Page suivante le déplacent à grands pas ; avec Maj, d’un dixième de sa plage</translation>
+        <translation>%1. Page précédente et Page suivante le déplacent à grands pas&#xa0;; avec Maj, d’un dixième de sa plage</translation>
     </message>
     <message>
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
@@ -349,7 +349,7 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
     <message>
         <source>Das Bild lässt sich nicht nach %1 schreiben: %2.</source>
-        <translation>Impossible d’écrire l’image dans %1 : %2.</translation>
+        <translation>Impossible d’écrire l’image dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>den Ordner %1 gibt es nicht</source>
@@ -357,7 +357,7 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
-        <translation>Impossible d’écrire sur la sortie standard : %1.</translation>
+        <translation>Impossible d’écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -479,11 +479,11 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
     <message>
         <source>Aufgabe %1: %2, %3, %4, %5.</source>
-        <translation>Exercice %1 : %2, %3, %4, %5.</translation>
+        <translation>Exercice %1&#xa0;: %2, %3, %4, %5.</translation>
     </message>
     <message>
         <source>Aufgabe %1: nicht begonnen.</source>
-        <translation>Exercice %1 : pas commencé.</translation>
+        <translation>Exercice %1&#xa0;: pas commencé.</translation>
     </message>
     <message>
         <source>gelöst</source>
@@ -582,6 +582,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>Le réglage est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>Pour la plateforme d’apprentissage…</translation>
     </message>
 </context>
 <context>
@@ -797,6 +801,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>Saisissez un numéro de %1 à %2.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>Saisissez de 1 à %1 numéros de %2 à %3, séparés par des virgules.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -931,6 +939,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Numéros des exercices, séparés par des virgules</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,10 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>L’impostazione è negli appunti.</translation>
     </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>Per la piattaforma di apprendimento …</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -795,6 +799,10 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>Scrivi un numero da %1 a %2.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>Scrivi da 1 a %1 numeri da %2 a %3, separati da virgole.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -929,6 +937,10 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Numeri degli esercizi, separati da virgole</translation>
     </message>
 </context>
 <context>

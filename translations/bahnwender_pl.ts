@@ -585,6 +585,10 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>Ustawienie jest w schowku.</translation>
     </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>Dla platformy e-learningowej …</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -800,6 +804,10 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>Wpisz numer od %1 do %2.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>Wpisz od 1 do %1 numerów od %2 do %3, oddzielonych przecinkami.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -934,6 +942,10 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Numery zadań, oddzielone przecinkami</translation>
     </message>
 </context>
 <context>

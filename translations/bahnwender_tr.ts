@@ -579,6 +579,10 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>Ayar panoya kopyalandı.</translation>
     </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>Öğrenme platformu için …</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -792,6 +796,10 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>%1 ile %2 arasında bir numara girin.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>%2 ile %3 arasında 1 ile %1 arası numara girin, aralarına virgül koyun.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -926,6 +934,10 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Abbrechen</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Görev numaraları, aralarında virgülle</translation>
     </message>
 </context>
 <context>

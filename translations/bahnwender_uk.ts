@@ -583,6 +583,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <source>Die Einstellung ist in der Zwischenablage.</source>
         <translation>Налаштування скопійовано в буфер обміну.</translation>
     </message>
+    <message>
+        <source>Für die Lernplattform …</source>
+        <translation>Для навчальної платформи …</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>
@@ -798,6 +802,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <source>Gib eine Nummer von %1 bis %2 ein.</source>
         <translation>Введіть номер від %1 до %2.</translation>
     </message>
+    <message>
+        <source>Gib 1 bis %1 Nummern von %2 bis %3 ein, mit Kommas dazwischen.</source>
+        <translation>Введіть від 1 до %1 номерів від %2 до %3, розділених комами.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -932,6 +940,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Abbrechen</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
+        <translation>Номери завдань, розділені комами</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,8 @@ inline constexpr const char* lessonHeading = QT_TRANSLATE_NOOP("Window", "Übers
 inline constexpr const char* taskNumberCaption = QT_TRANSLATE_NOOP("Window", "Nummer der Aufgabe (1000 bis 3999)");
 inline constexpr const char* okButton = QT_TRANSLATE_NOOP("Window", "OK");
 inline constexpr const char* cancelButton = QT_TRANSLATE_NOOP("Window", "Abbrechen");
+// The same entry, taking a lesson's numbers for a learning platform.
+inline constexpr const char* packageCaption = QT_TRANSLATE_NOOP("Window", "Nummern der Aufgaben, mit Kommas dazwischen");
 
 // The menu behind "Extras" (window/actions.h has their order and keys).
 inline constexpr const char* readingsItem = QT_TRANSLATE_NOOP("Menu", "Messwerte");
@@ -49,6 +51,9 @@ inline constexpr const char* taskItems[] = {
 };
 // And one that asks for a task's number (WindowModel::ShowTaskEntry).
 inline constexpr const char* taskNumberItem = QT_TRANSLATE_NOOP("Menu", "Aufgabe Nummer …");
+// A lesson saved as a package a learning platform imports (only the web
+// edition, which writes its own page into it).
+inline constexpr const char* packageItem = QT_TRANSLATE_NOOP("Menu", "Für die Lernplattform …");
 // Last, the list of the languages, each named in itself.
 inline constexpr const char* languageItem = QT_TRANSLATE_NOOP("Menu", "Sprache");
 // The keys that do the same as an item, shown beside it: "Strg+B",

@@ -46,6 +46,8 @@ struct MenuItem {
     // While a lesson runs, a task of one's own would end it: the items that
     // pose one are greyed out.
     bool duringLesson = true;
+    // Only the web edition shows it: it saves a package with the page in it.
+    bool webOnly = false;
 };
 
 // In this order. Looking at the current setting comes first, with keys;
@@ -63,6 +65,7 @@ inline constexpr MenuItem extrasMenu[] = {
     {.action = "OpenTaskOfLevel", .text = texts::taskItems[1], .argument = 2, .duringLesson = false},
     {.action = "OpenTaskOfLevel", .text = texts::taskItems[2], .argument = 3, .duringLesson = false},
     {.action = "ShowTaskEntry", .text = texts::taskNumberItem, .duringLesson = false},
+    {.action = "ShowPackageEntry", .text = texts::packageItem, .webOnly = true},
     {"SetLanguage", texts::languageItem, {}, 0, true, true, nullptr, true},
 };
 

@@ -51,6 +51,7 @@ constexpr NamedAction actions[] = {
      [](WindowModel& m, const ActionArguments& a) { return m.LanguageChanged(a.first ? LanguageOfTag(a.text) : std::nullopt); }},
     {"OpenTask", [](WindowModel& m, const ActionArguments& a) { return m.OpenTask(a.first); }},
     {"ShowTaskEntry", [](WindowModel& m, const ActionArguments&) { return m.ShowTaskEntry(); }},
+    {"ShowPackageEntry", [](WindowModel& m, const ActionArguments&) { return m.ShowPackageEntry(); }},
     // text: what was typed into the entry
     {"Button16Click", [](WindowModel& m, const ActionArguments& a) { return m.Button16Click(a.text); }},
     {"Button17Click", [](WindowModel& m, const ActionArguments&) { return m.Button17Click(); }},

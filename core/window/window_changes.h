@@ -62,6 +62,9 @@ struct WindowChanges {
     // the setting to share), the picture copied or saved. A view carries it
     // out; the model knows no clipboard and no file.
     std::string copyText;
+    // A lesson's numbers ("1142,2388,3640") to save as a learning
+    // platform's package of the page; empty: nothing to save.
+    std::string lessonPackage;
     enum class Picture { None, Copy, Save };
     Picture picture = Picture::None;
 

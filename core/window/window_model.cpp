@@ -118,6 +118,9 @@ std::string WindowModel::AccessibleName(std::string_view control) const
     if (std::find(std::begin(layout::announcedLabels), std::end(layout::announcedLabels), control)
         != std::end(layout::announcedLabels))
         return Text(control); // news: the text is the name
+    // The entry is named by its caption, which says what it takes now.
+    if (control == layout::taskEntry.edit)
+        return Entry().caption;
     const texts::Description* d = DescriptionOf(control);
     if (d && d->name)
         return valueTexts_.Tr("Accessibility", d->name);

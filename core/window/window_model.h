@@ -10,6 +10,7 @@
 #include "core/lessons/readings.h"
 #include "core/lessons/setting_text.h"
 #include "core/lessons/tasks.h"
+#include "core/lessons/typed_lesson.h"
 #include "core/physics/beam_tracer.h"
 #include "core/physics/field_map.h"
 #include "core/physics/pixel_layer.h"
@@ -203,6 +204,23 @@ public:
     std::string LessonSuspendData() const;
     WindowChanges ResumeLesson(std::string_view text);
 
+    // A lesson for a learning platform (window_package.cpp), in the web
+    // edition, which can write the page into a package: "Für die
+    // Lernplattform …" opens the entry of the task's number for a lesson's
+    // numbers instead, filled with the current lesson's, or the current
+    // task's. Its "OK" hands the numbers to the view to save as a package
+    // (WindowChanges::lessonPackage); anything else gets the entry's line.
+    WindowChanges ShowPackageEntry();
+    // What the entry asks for as it opens: its caption, what it starts
+    // with, how much it takes, and whether it takes a list or one number.
+    struct EntryRequest {
+        std::string caption;
+        std::string text;
+        int longest = 0;
+        bool list = false;
+    };
+    EntryRequest Entry() const;
+
     // The threads and kernel of the counts the model makes itself, to pose
     // a task and to check it; the defaults start a thread, which a web
     // page's main thread cannot.
@@ -347,6 +365,7 @@ private:
     std::string Response() const;
     // The line under the entry of a task's number, for what was typed.
     std::string EntryProblem(std::string_view typed) const;
+    WindowChanges PackageTyped(std::string_view typed);
     std::vector<std::string_view> Disabled() const;
     void ReportInput(const std::vector<std::string_view>& disabledBefore);
     WindowChanges Take();
@@ -369,6 +388,7 @@ private:
     std::optional<Lesson> lesson_;
     std::string progressText_;
     std::optional<std::string> entryTyped_; // what the entry's line is about; none: no line
+    bool entryForPackage_ = false;          // the entry takes a lesson's numbers, not a task's
     std::string entryProblemText_;
     std::optional<int> lastOnTarget_; // of the last run; none before the first
     std::optional<Language> chosenLanguage_;

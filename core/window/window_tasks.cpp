@@ -95,6 +95,7 @@ WindowChanges WindowModel::ShowTaskEntry()
 {
     if (lesson_)
         return Take();
+    entryForPackage_ = false;
     entryTyped_.reset();
     SetText(layout::taskEntry.problem, {});
     Described(layout::taskEntry.edit);
@@ -104,6 +105,8 @@ WindowChanges WindowModel::ShowTaskEntry()
 
 WindowChanges WindowModel::Button16Click(std::string_view typed)
 {
+    if (entryForPackage_)
+        return PackageTyped(typed);
     if (lesson_)
         return Take();
     typed = Trimmed(typed);
@@ -125,6 +128,8 @@ WindowChanges WindowModel::Button16Click(std::string_view typed)
 // The number quoted as typed, cut short after twelve digits.
 std::string WindowModel::EntryProblem(std::string_view typed) const
 {
+    if (entryForPackage_)
+        return ReadTypedLesson(typed, valueTexts_.Translation()).problem;
     if (!AllDigits(typed))
         return Arg(valueTexts_.Tr("Task", typeANumber), {std::to_string(tasks::firstTask), std::to_string(tasks::lastTask)});
     const std::string quoted = typed.size() > 12 ? std::string(typed.substr(0, 12)) + "\u2026" : std::string(typed);

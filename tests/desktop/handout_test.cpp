@@ -265,10 +265,12 @@ private slots:
         QCOMPARE(items, (QStringList{"Messwerte", "Trefferbänder", "Karte der Feldeinstellungen", "Bild kopieren", "Bild speichern",
                                      "Einstellung teilen"}));
         QCOMPARE(shortcuts, (QStringList{"Ctrl+M", "Ctrl+B", "Ctrl+K", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+C"}));
-        // Built from the core's table, as the web page's menu is.
+        // Built from the core's table, as the web page's menu is, but for
+        // what only the web edition can do.
         QStringList fromTable;
         for (const bahnwender::MenuItem& item : bahnwender::extrasMenu)
-            fromTable << Translated("Menu", item.text);
+            if (!item.webOnly)
+                fromTable << Translated("Menu", item.text);
         QCOMPARE(items + tasks, fromTable);
     }
 

@@ -778,7 +778,7 @@ describe("the Extras menu", () => {
             assert.deepEqual(items, ["MesswerteStrg+M", "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K",
                                      "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilenStrg+Umschalt+C", "",
                                      "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster",
-                                     "Aufgabe Nummer …", "", "Sprache"]);
+                                     "Aufgabe Nummer …", "Für die Lernplattform …", "", "Sprache"]);
             const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
                                                           document.activeElement.firstChild.textContent);
             assert.equal(await focusedItem(), "menuitem:Messwerte");
@@ -786,6 +786,7 @@ describe("the Extras menu", () => {
             for (const [key, item] of [["ArrowDown", "menuitemcheckbox:Trefferbänder"],
                                        ["ArrowDown", "menuitem:Karte der Feldeinstellungen"],
                                        ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["End", "menuitem:Sprache"],
+                                       ["ArrowUp", "menuitem:Für die Lernplattform …"],
                                        ["ArrowUp", "menuitem:Aufgabe Nummer …"], ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"],
                                        ["ArrowUp", "menuitem:Aufgabe: B1 und B3 finden"], ["ArrowUp", "menuitem:Aufgabe: B3 finden"],
                                        ["ArrowUp", "menuitem:Einstellung teilen"], ["ArrowUp", "menuitem:Bild speichern"],

@@ -7,6 +7,8 @@
 // interaction and the lesson to resume. Launched again with what it kept,
 // the page goes on at the second task, and once the lesson has ended the
 // platform holds failed with the same score and all three interactions.
+// The same with the package `make web` writes and with the one the page
+// writes of itself from its menu.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -16,8 +18,8 @@ import { tmpdir } from "node:os";
 import { dirname, extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { LaunchChromium, NativeReference } from "./browser.mjs";
-import { layout, PositionsFor, SetSliderByKeys, sliders } from "./page_helpers.mjs";
+import { designedViewport, LaunchChromium, NativeReference, OpenProgram } from "./browser.mjs";
+import { ChooseFromMenu, layout, PositionsFor, SetSliderByKeys, sliders } from "./page_helpers.mjs";
 import { interactionsOf, relaunchData } from "./scorm/platform.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -95,8 +97,38 @@ const Text = (activity, id) => activity.evaluate(id => document.getElementById(i
 const lesson = [1142, 2388, 3640];
 const firstTask = NativeReference("task", lesson[0]);
 
+// The package the page writes of itself, from its menu, opened from a file
+// at the lesson: the entry starts with the lesson's numbers; numbers that
+// are no lesson get the entry's line and save nothing.
+async function PackageFromTheMenu(folder) {
+    const { context, page, errors } = await OpenProgram(browser, "de-DE", designedViewport,
+                                                        { hash: `lesson=${lesson.join(",")}` });
+    try {
+        const downloads = [];
+        page.on("download", download => downloads.push(download));
+        await ChooseFromMenu(page, "Für die Lernplattform …");
+        const entry = page.getByRole("textbox", { name: "Nummern der Aufgaben, mit Kommas dazwischen" });
+        assert.equal(await entry.inputValue(), lesson.join(", "));
+        await entry.fill("1142, 999");
+        await entry.press("Enter");
+        assert.equal(await page.textContent(`#${layout.taskEntry.problem}`),
+                     "Aufgabe 999 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999.");
+        await entry.fill(lesson.join(", "));
+        const [download] = await Promise.all([page.waitForEvent("download"), entry.press("Enter")]);
+        assert.equal(downloads.length, 1, "nothing saved for the numbers that are no lesson");
+        assert.equal(download.suggestedFilename(), `bahnwender-lesson-${lesson.join("-")}.zip`);
+        const file = join(folder, download.suggestedFilename());
+        await download.saveAs(file);
+        assert.deepEqual(errors, []);
+        return file;
+    } finally {
+        await context.close();
+    }
+}
+
 const packages = [
-    ["make web's package", () => join(dirname(pageFile), readdirSync(dirname(pageFile)).find(name => name.endsWith(".zip")))],
+    ["make web's package", async () => join(dirname(pageFile), readdirSync(dirname(pageFile)).find(name => name.endsWith(".zip")))],
+    ["the page's own package, from its menu", PackageFromTheMenu],
 ];
 
 let browser;
@@ -106,8 +138,9 @@ after(async () => { await browser?.close(); });
 for (const [source, packageFile] of packages)
     describe(source, () => {
         let folder, server, context;
+        const saved = mkdtempSync(join(tmpdir(), "bahnwender-scorm-saved-"));
         before(async () => {
-            folder = Unzip(packageFile());
+            folder = Unzip(await packageFile(saved));
             server = await ServePlatform(folder);
             context = await browser.newContext({ locale: "de-DE", viewport: { width: 1100, height: 760 }, deviceScaleFactor: 1 });
         });
@@ -115,6 +148,7 @@ for (const [source, packageFile] of packages)
             await context?.close();
             await server?.stop();
             rmSync(folder, { recursive: true, force: true });
+            rmSync(saved, { recursive: true, force: true });
         });
 
         let left;

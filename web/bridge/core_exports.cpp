@@ -189,6 +189,19 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
     // {first: column, second: row from the bottom}
     if (name == "mapCellText")
         return web::JsonString(model.MapCellText(int(NumberOf(arguments, "first")), int(NumberOf(arguments, "second"))));
+    // What the entry of a task's number asks for as it opens:
+    // {caption, text, longest, list}.
+    if (name == "taskEntry") {
+        const WindowModel::EntryRequest entry = model.Entry();
+        web::JsonWriter json;
+        json.Open('{');
+        json.Next().Key("caption").String(entry.caption);
+        json.Next().Key("text").String(entry.text);
+        json.Next().Key("longest").Int(entry.longest);
+        json.Next().Key("list").Bool(entry.list);
+        json.Close('}');
+        return json.Take();
+    }
     if (name == "runs")
         return std::to_string(model.Runs());
     if (name == "mapPlot")

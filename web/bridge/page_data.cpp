@@ -383,6 +383,7 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     key("picture").String(changes.picture == WindowChanges::Picture::Copy   ? "copy"
                           : changes.picture == WindowChanges::Picture::Save ? "save"
                                                                             : "");
+    key("lessonPackage").String(changes.lessonPackage);
     key("problem").String(changes.problem);
     key("notice").String(changes.notice);
     key("lesson").Bool(changes.lesson);

@@ -48,7 +48,8 @@ std::string LayoutJson(const Translator& translator, Language language);
 //    "close": bool, "runs": count, "pictures": [picture],
 //    "announcement": text for screen readers or "", "bandsWanted": bool, "mapWanted": bool,
 //    "described": {control: description}, "menu": [{enabled, checked}] or null,
-//    "copyText": text or "", "picture": "copy", "save" or "", "problem": text or "",
+//    "copyText": text or "", "picture": "copy", "save" or "",
+//    "lessonPackage": a lesson's numbers ("1142,2388,3640") to save as a package, or "", "problem": text or "",
 //    "notice": a line that goes by itself, or "", "lesson": bool (the lesson's record changed),
 //    "language": the code of a language to switch to, or ""}
 // Texts are in the model's language. Made after every action, so it holds

@@ -66,7 +66,7 @@ export class ChangesView {
         if (changes.shown.includes(lessonBar.page))
             fillReadings(controls.built[lessonBar.table], controls.caption("Label22"), this.model.ask("lessonTable"));
         if (changes.shown.includes(taskEntry.page))
-            controls.clearTaskEntry();
+            controls.openTaskEntry(this.model.ask("taskEntry"));
         for (const name of changes.shown)
             controls.show(name, true);
         for (const name of built(changes.hidden))

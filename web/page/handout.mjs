@@ -2,12 +2,14 @@
 // What leaves the page for a worksheet, a chat or a learning platform: the
 // paint area as shown (field map, target, status label, traces) over a
 // strip with its caption, as PNG, copied to the clipboard or saved as a
-// file; text for the clipboard (the readings, the setting to share); and
-// the sheet a print shows. The core says what leaves and when (the changes'
-// copyText and picture), and what the caption says and how its strip is
-// laid out (layout.captionStrip); this module carries it out.
+// file; text for the clipboard (the readings, the setting to share); a
+// lesson as a learning platform's package of the page; and the sheet a
+// print shows. The core says what leaves and when (the changes' copyText,
+// picture and lessonPackage), and what the caption says and how its strip
+// is laid out (layout.captionStrip); this module carries it out.
 import { css, make } from "./dom.mjs";
 import { fillReadings, readingsCaption } from "./readings_page.mjs";
+import { packageFileName, scormPackage } from "./scorm_package.mjs";
 
 // The caption's words in lines no wider than the width, each line as many
 // words as fit, as the desktop's word wrap takes them; a word wider than
@@ -66,15 +68,28 @@ function pngOf(canvas) {
         canvas.toBlob(blob => (blob ? resolve(blob) : reject(new Error("no PNG"))), "image/png"));
 }
 
+// The browser saves the blob as a file of that name, where it saves what
+// is downloaded.
+function download(blob, fileName) {
+    const url = URL.createObjectURL(blob);
+    const link = make("a");
+    link.href = url;
+    link.download = fileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
 export class Handout {
     // controls: the window's (window_controls.mjs); ask(name): the model's
     // questions; buildRest(): builds the rest of the window, the print
-    // sheet with it. Listens until the signal aborts.
-    constructor({ layout, controls, ask, buildRest, signal }) {
+    // sheet with it; pageMarkup(): the page's own markup (scorm_package.mjs).
+    // Listens until the signal aborts.
+    constructor({ layout, controls, ask, buildRest, pageMarkup, signal }) {
         this.layout = layout;
         this.controls = controls;
         this.ask = ask;
         this.buildRest = buildRest;
+        this.pageMarkup = pageMarkup;
         this.signal = signal;
         // A print shows the current readings.
         window.addEventListener("beforeprint", () => this.fillPrintSheet(), { signal });
@@ -83,14 +98,16 @@ export class Handout {
     }
 
     // What the changes say leaves the window: text for the clipboard, the
-    // picture copied or saved.
-    carryOut({ copyText, picture }) {
+    // picture copied or saved, a lesson's package saved.
+    carryOut({ copyText, picture, lessonPackage }) {
         if (copyText)
             navigator.clipboard.writeText(copyText).catch(() => {});
         if (picture === "copy")
             this.copyPicture();
         else if (picture === "save")
             this.savePicture();
+        if (lessonPackage && this.pageMarkup)
+            this.savePackage(lessonPackage.split(",").map(Number));
     }
 
     // Field map, target, status label and traces, stacked as the controls
@@ -138,12 +155,14 @@ export class Handout {
     async savePicture() {
         const canvas = this.picture();
         const fileName = this.ask("pictureFileName");
-        const url = URL.createObjectURL(await pngOf(canvas));
-        const link = make("a");
-        link.href = url;
-        link.download = fileName;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(url), 10000);
+        download(await pngOf(canvas), fileName);
+    }
+
+    // The lesson's task numbers (the core has checked them) with the page,
+    // as a zip the browser saves.
+    savePackage(numbers) {
+        const bytes = scormPackage(numbers, this.pageMarkup());
+        download(new Blob([bytes], { type: "application/zip" }), packageFileName(numbers));
     }
 
     // The paint area's picture, its caption and the readings, as a print

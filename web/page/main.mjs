@@ -14,6 +14,7 @@ import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
 import { connectToPlatform } from "./learning_platform.mjs";
 import { keepForOffline } from "./offline.mjs";
+import { keepPageMarkup } from "./scorm_package.mjs";
 import { setUpTexts, useLanguage } from "./texts.mjs";
 import { fitToViewport } from "./viewport.mjs";
 import { TForm1 } from "./window_view.mjs";
@@ -37,6 +38,8 @@ Object.defineProperty(window, "bahnwender", {
 });
 
 async function main() {
+    // Before any of the window is built, for a learning platform's package.
+    const pageMarkup = keepPageMarkup(document);
     // A learning platform that launched the page hears of its lesson.
     const platform = connectToPlatform(window);
     const core = await loadCore();
@@ -59,7 +62,7 @@ async function main() {
     // platform's session over.
     const showWindow = (model, openAddress, platformOfWindow) => {
         const form = new TForm1({
-            layout, model, fieldMap, exampleTraces: exampleTracesOnce, openAddress, platform: platformOfWindow,
+            layout, model, fieldMap, exampleTraces: exampleTracesOnce, openAddress, platform: platformOfWindow, pageMarkup,
             onClose: () => {
                 platform?.finish();
                 form.teardown();

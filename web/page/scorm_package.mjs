@@ -87,12 +87,14 @@ export function scormPackage(numbers, pageMarkup, modified = new Date()) {
 }
 
 // The page's own markup as the document holds it before the window is
-// built: read at start-up, as a page opened from a file cannot read its
-// own file. The app folder's copy names its manifest and colour in its
-// head (make_app.mjs); in a package they would name files it does not have.
-export function pageMarkupOf(document) {
+// built: a page opened from a file cannot read its own file, so it keeps a
+// copy of its document at start-up (cheap: the copy shares the scripts'
+// text) and writes it out only when a package is asked for. The app
+// folder's copy names its manifest and colour in its head (make_app.mjs);
+// in a package they would name files it does not have.
+export function keepPageMarkup(document) {
     const root = document.documentElement.cloneNode(true);
     for (const appOnly of root.querySelectorAll('link[rel="manifest"], meta[name="theme-color"]'))
         appOnly.remove();
-    return `<!DOCTYPE html>\n${root.outerHTML}\n`;
+    return () => `<!DOCTYPE html>\n${root.outerHTML}\n`;
 }

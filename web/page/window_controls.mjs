@@ -319,7 +319,8 @@ export class WindowControls {
 
     // A task by its number: digits only (a phone shows its keyboard of
     // digits), no more than the core allows; Return or "OK" hands what was
-    // typed to the model. The caption is the entry's label.
+    // typed to the model. The caption is the entry's label. The same entry
+    // takes a lesson's numbers for a learning platform (openTaskEntry).
     createTaskEntry() {
         const entry = this.layout.taskEntry;
         const page = this.makePage(entry.page);
@@ -332,10 +333,11 @@ export class WindowControls {
         Object.assign(input, { type: "text", inputMode: "numeric", pattern: "[0-9]*", maxLength: entry.longest,
                                autocomplete: "off", spellcheck: false });
         setFont(input, this.layout.fonts.readout);
+        this.entryTakes = /[^0-9]/g;
         input.addEventListener("input", () => {
-            const digits = input.value.replace(/[^0-9]/g, "");
-            if (digits !== input.value)
-                input.value = digits;
+            const kept = input.value.replace(this.entryTakes, "");
+            if (kept !== input.value)
+                input.value = kept;
         }, { signal: this.signal });
         const typed = () => ({ text: input.value });
         input.addEventListener("keydown", event => {
@@ -349,9 +351,16 @@ export class WindowControls {
                     problem);
     }
 
-    // The entry opens empty, for a new number.
-    clearTaskEntry() {
-        this.built[this.layout.taskEntry.edit].value = "";
+    // The entry opens as the model asks (its question "taskEntry"): for a
+    // task's number empty, for a lesson's numbers with those it was given,
+    // commas and spaces taken too.
+    openTaskEntry({ caption, text, longest, list }) {
+        const entry = this.layout.taskEntry;
+        this.built[entry.caption].textContent = caption;
+        const input = this.built[entry.edit];
+        this.entryTakes = list ? /[^0-9,; ]/g : /[^0-9]/g;
+        Object.assign(input, { maxLength: longest, pattern: list ? "[0-9,; ]*" : "[0-9]*",
+                               inputMode: list ? "text" : "numeric", value: text });
     }
 
     // A line that goes by itself after the core's seconds.

@@ -36,8 +36,10 @@ export class TForm1 {
     // what a switch to another language leads to; openAddress: whether the
     // address's setting is opened (not for a window shown anew in another
     // language, whose model has it already); platform: the learning
-    // platform that launched the page (learning_platform.mjs), or null.
-    constructor({ layout, model, fieldMap, exampleTraces, onClose, onLanguage, openAddress = true, platform = null }) {
+    // platform that launched the page (learning_platform.mjs), or null;
+    // pageMarkup(): the page's own markup, for a learning platform's package.
+    constructor({ layout, model, fieldMap, exampleTraces, onClose, onLanguage, openAddress = true, platform = null,
+                  pageMarkup = null }) {
         this.layout = layout;
         this.model = model;
         this.onClose = onClose;
@@ -64,7 +66,8 @@ export class TForm1 {
         this.hits = new HitJobs(layout, result => this.hitsComputed(result));
         // The workers by what they count, whose pace the tests set.
         this.hitWorkers = this.hits.workers;
-        this.handout = new Handout({ layout, controls: this.controls, ask, buildRest: () => this.buildRest(), signal });
+        this.handout = new Handout({ layout, controls: this.controls, ask, buildRest: () => this.buildRest(), pageMarkup,
+                                     signal });
         this.keys = new WindowKeys({ layout, controls: this.controls, menu: this.menu, escape: () => this.act("Escape"), signal });
         this.changesView = new ChangesView({
             layout, controls: this.controls, model, menu: this.menu, announcer: this.announcer, handout: this.handout,

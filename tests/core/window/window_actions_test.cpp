@@ -39,6 +39,12 @@ TEST_F(WindowActions, EveryShortcutIsOneItemsAndTasksAndLanguagesHaveNone)
             EXPECT_TRUE(item.keys.IsNone()) << "a list to choose from";
             continue;
         }
+        if (item.webOnly) {
+            // A teacher's errand now and then, with a browser's own keys
+            // taken by the browser.
+            EXPECT_TRUE(item.keys.IsNone()) << item.action;
+            continue;
+        }
         ASSERT_FALSE(item.keys.IsNone()) << item.action;
         EXPECT_GE(item.keys.letter, 'A');
         EXPECT_LE(item.keys.letter, 'Z');
