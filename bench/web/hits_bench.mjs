@@ -4,7 +4,8 @@
 // B1 to both bands drawn (the B3 band's 8001 settings counted again by the
 // page's two workers; B1's own band does not change with B1), from a change
 // of the spread to both drawn (all 3601 + 8001 settings counted again), and
-// from opening the map to its 360 x 400 cells drawn, beside one beam run
+// from opening the map after a change of the spread to its 360 x 400 cells
+// drawn, beside one beam run
 // of the window's model in the page, with the ratio of each to its goal.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node hits_bench.mjs
@@ -26,11 +27,18 @@ function TimeToDrawn(page, what, samples) {
                 resolve(performance.now());
             };
         });
-        // B1 moves only the B3 band; the spread moves both.
-        const slider = document.getElementById(what === "spread" ? "ScrollBar2" : "ScrollBar1");
+        // B1 moves only the B3 band; the spread moves both, and the map.
+        const slider = document.getElementById(what === "bands" ? "ScrollBar1" : "ScrollBar2");
         const key = name => slider.dispatchEvent(new KeyboardEvent("keydown", { key: name, bubbles: true }));
+        // The map is kept while its setting holds: each sample opens it
+        // after the spread has moved, with the bands hidden, so that only
+        // the map is counted.
+        if (what === "map")
+            form.act("ToggleBands");
         const times = [];
         for (let i = 0; i < samples; ++i) {
+            if (what === "map")
+                key(i % 2 ? "ArrowLeft" : "ArrowRight");
             const done = drawn();
             const begin = performance.now();
             if (what !== "map")

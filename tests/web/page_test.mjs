@@ -507,10 +507,12 @@ async function DocumentAndWindowListeners(page) {
 }
 
 // Ende, with a page to go back to so that the browser keeps the page open,
-// then Neu starten.
+// then Neu starten, until the new window's rest is built after its first
+// frame, with the listeners of its pages.
 async function EndAndStartAgain(page) {
     await page.click("#Button3");
     await page.click("#Restart");
+    await page.waitForFunction(() => bahnwender.form?.controls.complete);
 }
 
 describe("the page's own names and listeners", () => {
