@@ -4,7 +4,7 @@
 // activity and launches with the lesson's numbers as the item's parameters
 // (learning_platform.mjs then reports to it). The page writes one of its
 // own markup (the menu); the build writes one beside the page
-// (web/build/make_scorm_package.mjs).
+// (web/scripts/make_scorm_package.mjs).
 import { strToU8, zipSync } from "fflate";
 
 // The page inside the package. File names in a package are plain ASCII:
