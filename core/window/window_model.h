@@ -365,6 +365,9 @@ private:
     std::string Response() const;
     // The line under the entry of a task's number, for what was typed.
     std::string EntryProblem(std::string_view typed) const;
+    void OpenEntry(bool forPackage);
+    void ClearEntryLine();
+    void ShowEntryLine(std::string_view typed);
     WindowChanges PackageTyped(std::string_view typed);
     std::vector<std::string_view> Disabled() const;
     void ReportInput(const std::vector<std::string_view>& disabledBefore);

@@ -18,11 +18,7 @@ constexpr int longestLessonTyped = 80;
 
 WindowChanges WindowModel::ShowPackageEntry()
 {
-    entryForPackage_ = true;
-    entryTyped_.reset();
-    SetText(layout::taskEntry.problem, {});
-    Described(layout::taskEntry.edit);
-    ShowPage(layout::taskEntryPage.panel, layout::taskEntry.edit);
+    OpenEntry(true);
     return Take();
 }
 
@@ -44,18 +40,12 @@ WindowChanges WindowModel::PackageTyped(std::string_view typed)
 {
     const TypedLesson lesson = ReadTypedLesson(typed, valueTexts_.Translation());
     if (lesson.problem.empty()) {
-        entryTyped_.reset();
-        SetText(layout::taskEntry.problem, {});
-        Described(layout::taskEntry.edit);
+        ClearEntryLine();
         HidePage(layout::menuButton);
         changes_.lessonPackage = LessonListText(lesson.numbers);
         return Take();
     }
-    entryTyped_ = std::string(typed.substr(0, longestLessonTyped));
-    SetText(layout::taskEntry.problem, lesson.problem);
-    Described(layout::taskEntry.edit);
-    Described(layout::taskEntry.problem);
-    changes_.announcement = entryProblemText_;
+    ShowEntryLine(typed); // whole: a part of it could be a lesson
     return Take();
 }
 

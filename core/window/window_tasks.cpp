@@ -93,14 +93,17 @@ WindowChanges WindowModel::OpenTask(int number)
 
 WindowChanges WindowModel::ShowTaskEntry()
 {
-    if (lesson_)
-        return Take();
-    entryForPackage_ = false;
-    entryTyped_.reset();
-    SetText(layout::taskEntry.problem, {});
-    Described(layout::taskEntry.edit);
-    ShowPage(layout::taskEntryPage.panel, layout::taskEntry.edit);
+    if (!lesson_)
+        OpenEntry(false);
     return Take();
+}
+
+// The entry, empty of lines, for a task's number or a lesson's numbers.
+void WindowModel::OpenEntry(bool forPackage)
+{
+    entryForPackage_ = forPackage;
+    ClearEntryLine();
+    ShowPage(layout::taskEntryPage.panel, layout::taskEntry.edit);
 }
 
 WindowChanges WindowModel::Button16Click(std::string_view typed)
@@ -112,17 +115,29 @@ WindowChanges WindowModel::Button16Click(std::string_view typed)
     typed = Trimmed(typed);
     const int number = AllDigits(typed) && typed.size() <= 9 ? std::stoi(std::string(typed)) : 0;
     if (tasks::IsTaskNumber(number)) {
-        entryTyped_.reset();
-        SetText(layout::taskEntry.problem, {});
-        Described(layout::taskEntry.edit);
+        ClearEntryLine();
         return OpenTask(number); // which closes the entry, as it closes every page
     }
-    entryTyped_ = std::string(typed.substr(0, 13)); // enough to say it is too long
+    ShowEntryLine(typed.substr(0, 13)); // enough to say it is too long
+    return Take();
+}
+
+// The line under the entry: none, or what is wrong with what was typed,
+// said again in another language, told to screen readers.
+void WindowModel::ClearEntryLine()
+{
+    entryTyped_.reset();
+    SetText(layout::taskEntry.problem, {});
+    Described(layout::taskEntry.edit);
+}
+
+void WindowModel::ShowEntryLine(std::string_view typed)
+{
+    entryTyped_ = std::string(typed);
     SetText(layout::taskEntry.problem, EntryProblem(*entryTyped_));
     Described(layout::taskEntry.edit);
     Described(layout::taskEntry.problem);
     changes_.announcement = entryProblemText_;
-    return Take();
 }
 
 // The number quoted as typed, cut short after twelve digits.
@@ -138,9 +153,7 @@ std::string WindowModel::EntryProblem(std::string_view typed) const
 
 WindowChanges WindowModel::Button17Click()
 {
-    entryTyped_.reset();
-    SetText(layout::taskEntry.problem, {});
-    Described(layout::taskEntry.edit);
+    ClearEntryLine();
     HidePage(layout::menuButton);
     return Take();
 }

@@ -10,6 +10,7 @@
 #include "core/window/handout.h"
 #include "core/lessons/readings.h"
 #include "tests/desktop/window_pixels.h"
+#include "tests/support/setting_at.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,15 +39,7 @@ Q_DECLARE_METATYPE(bahnwender::SharedSetting)
 
 namespace {
 
-bahnwender::SharedSetting SettingOf(int b1, int b3, int spread, int target)
-{
-    bahnwender::SharedSetting setting;
-    setting.fieldB1Position = b1;
-    setting.fieldB3Position = b3;
-    setting.dispersionPosition = spread;
-    setting.targetTop = target;
-    return setting;
-}
+using bahnwender::testing::SettingAt;
 
 std::unique_ptr<TForm1> ShownForm(double zoom = 1.0)
 {
@@ -98,11 +91,11 @@ private slots:
     {
         QTest::addColumn<bahnwender::SharedSetting>("setting");
         QTest::newRow("start") << bahnwender::SharedSetting{};
-        QTest::newRow("example") << SettingOf(1363, 5355, 120, 300);
-        QTest::newRow("all lowest") << SettingOf(0, 0, 0, 200);
-        QTest::newRow("all highest") << SettingOf(3600, 8000, 180, 400);
-        QTest::newRow("strong B1, no B3") << SettingOf(3600, 0, 180, 200);
-        QTest::newRow("no B1, strong B3") << SettingOf(0, 8000, 0, 400);
+        QTest::newRow("example") << SettingAt(1363, 5355, 120, 300);
+        QTest::newRow("all lowest") << SettingAt(0, 0, 0, 200);
+        QTest::newRow("all highest") << SettingAt(3600, 8000, 180, 400);
+        QTest::newRow("strong B1, no B3") << SettingAt(3600, 0, 180, 200);
+        QTest::newRow("no B1, strong B3") << SettingAt(0, 8000, 0, 400);
     }
 
     void openingAtASettingShowsWhatMovingThereShows()
@@ -145,9 +138,9 @@ private slots:
     {
         QFETCH(double, zoom);
         auto form = ShownForm(zoom);
-        form->OpenSetting(SettingOf(1200, 4400, 60, 320));
+        form->OpenSetting(SettingAt(1200, 4400, 60, 320));
         auto atOne = ShownForm();
-        atOne->OpenSetting(SettingOf(1200, 4400, 60, 320));
+        atOne->OpenSetting(SettingAt(1200, 4400, 60, 320));
         const QImage paintArea = PaintArea(*atOne);
         QCOMPARE(paintArea.size(), QSize(990, 420));
 
@@ -177,7 +170,7 @@ private slots:
     void theSavedPictureDecodesElsewhereToTheSamePixels()
     {
         auto form = ShownForm(1.25);
-        form->OpenSetting(SettingOf(1363, 5355, 120, 300));
+        form->OpenSetting(SettingAt(1363, 5355, 120, 300));
         QTemporaryDir folder;
         const QString file = folder.filePath(QString::fromStdString(bahnwender::PictureFileName(form->Model().CurrentSetting())));
         QVERIFY(file.endsWith(QLatin1String("bahnwender_b1-1.363_b3-5.355_spread-4.0_target-300.png")));
@@ -200,7 +193,7 @@ private slots:
     void savingAsksWhereWithTheSettingsFileName()
     {
         auto form = ShownForm(2.0);
-        form->OpenSetting(SettingOf(1200, 4400, 60, 320));
+        form->OpenSetting(SettingAt(1200, 4400, 60, 320));
         QTemporaryDir folder;
         const QString name = QStringLiteral("bahnwender_b1-1.200_b3-4.400_spread-2.0_target-320.png");
         const QString chosen = folder.filePath(name);
@@ -295,7 +288,7 @@ private slots:
             form->activateWindow();
             if (!QTest::qWaitForWindowActive(form.get()))
                 return QStringList{"the window never became active"};
-            form->OpenSetting(SettingOf(1363, 5355, 120, 250));
+            form->OpenSetting(SettingAt(1363, 5355, 120, 250));
             QGuiApplication::clipboard()->clear();
             QString asked; // the file a save dialog proposes; it is cancelled
             QTimer::singleShot(200, this, [&] {
@@ -333,7 +326,7 @@ private slots:
         auto form = ShownForm();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->OpenSetting(SettingOf(1363, 5355, 120, 250));
+        form->OpenSetting(SettingAt(1363, 5355, 120, 250));
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -351,8 +344,8 @@ private slots:
     {
         QTest::addColumn<bahnwender::SharedSetting>("setting");
         QTest::newRow("start") << bahnwender::SharedSetting{};
-        QTest::newRow("example") << SettingOf(1363, 5355, 120, 300);
-        QTest::newRow("spread, no fields") << SettingOf(0, 0, 90, 380);
+        QTest::newRow("example") << SettingAt(1363, 5355, 120, 300);
+        QTest::newRow("spread, no fields") << SettingAt(0, 0, 90, 380);
     }
 
     void theReadingsPageShowsAndCopiesTheTable()

@@ -37,6 +37,14 @@ def run_tests():
     sys.exit(completed.returncode)
 
 
+def without_window(*arguments):
+    """What the program prints for options that open no window, in German."""
+    environment = dict(os.environ, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="")
+    environment.pop("DISPLAY", None)
+    return subprocess.run([PROGRAM] + list(arguments), env=environment, capture_output=True, text=True,
+                          check=True).stdout
+
+
 def wait_for(condition, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:

@@ -20,20 +20,12 @@ import unittest
 
 import pyatspi
 
-from desktop_session import PROGRAM, DesktopSession, EventLog, run_tests, wait_for
+from desktop_session import PROGRAM, DesktopSession, EventLog, run_tests, wait_for, without_window
 
 LESSON = (1142, 2388, 3640)
 B3_LAST = 8000
 B3_JUMP = 800
 B3_PAGE = 10
-
-
-def without_window(*arguments):
-    """What the program prints for options that open no window, in German."""
-    environment = dict(os.environ, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="")
-    environment.pop("DISPLAY", None)
-    return subprocess.run([PROGRAM] + list(arguments), env=environment, capture_output=True, text=True,
-                          check=True).stdout
 
 
 def keys_to(position):

@@ -11,24 +11,15 @@ task-desktop.png.
 """
 
 import os
-import subprocess
 import unittest
 
 import pyatspi
 
-from desktop_session import PROGRAM, DesktopSession, EventLog, run_tests, wait_for
+from desktop_session import PROGRAM, DesktopSession, EventLog, run_tests, wait_for, without_window
 
 TASK = 1142  # level 1: B1, the spread and the target given, B3 to find
 B3_LAST = 8000
 B3_PAGE = 10
-
-
-def without_window(*arguments):
-    """What the program prints for options that open no window, in German."""
-    environment = dict(os.environ, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="")
-    environment.pop("DISPLAY", None)
-    return subprocess.run([PROGRAM] + list(arguments), env=environment, capture_output=True, text=True,
-                          check=True).stdout
 
 
 def keys_to(position):

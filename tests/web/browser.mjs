@@ -3,6 +3,7 @@
 // and benchmark: headless, no sandbox (the tests run as root in CI), a fresh
 // profile, and nothing that would reach out to the network on its own.
 import { chromium } from "playwright-core";
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -54,7 +55,7 @@ export const designedViewport = { width: 1009, height: 681 };
 
 // A browser of that locale (which sets the browser's languages too), with
 // the permissions given (e.g. the clipboard's).
-async function NewContext(browser, locale, viewport, permissions = []) {
+export async function NewContext(browser, locale, viewport, permissions = []) {
     const context = await browser.newContext({ locale, viewport, deviceScaleFactor: 1 });
     if (permissions.length)
         await context.grantPermissions(permissions);
@@ -65,7 +66,12 @@ async function NewContext(browser, locale, viewport, permissions = []) {
 // with that part after '#'. Every request the page makes is recorded: the
 // page must make none but the one for itself.
 export async function OpenProgram(browser, locale, viewport = designedViewport, { hash = "", permissions = [] } = {}) {
-    const context = await NewContext(browser, locale, viewport, permissions);
+    return OpenProgramIn(await NewContext(browser, locale, viewport, permissions), hash);
+}
+
+// The same in a browser context made for it (another device, other
+// languages).
+export async function OpenProgramIn(context, hash = "") {
     const requests = [];
     context.on("request", request => requests.push(request.url()));
     const page = await context.newPage();
@@ -76,6 +82,19 @@ export async function OpenProgram(browser, locale, viewport = designedViewport, 
     // on a busy machine, and the checks after this are what counts.
     await page.waitForSelector("body[data-ready]", { timeout: 60000 });
     return { context, page, requests, errors };
+}
+
+// Opens the program in the context, runs the checks on its page and holds
+// the page to never throwing; the context is closed afterwards, whatever
+// happened.
+export async function CheckProgramIn(context, hash, check) {
+    try {
+        const { page, errors } = await OpenProgramIn(context, hash);
+        await check(page);
+        assert.deepEqual(errors, [], "errors in the page");
+    } finally {
+        await context.close();
+    }
 }
 
 // An empty page, opened as the program's page is, from a file: what the

@@ -9,7 +9,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 
-import { designedViewport, LaunchChromium, PageUrl } from "./browser.mjs";
+import { CheckProgramIn, designedViewport, LaunchChromium } from "./browser.mjs";
 import { IsShown, layout, Text } from "./page_helpers.mjs";
 
 const languages = layout.menu.find(item => item.languages).languages;
@@ -27,17 +27,7 @@ async function WithProgram(browserLanguages, hash, check) {
     await context.addInitScript(list => {
         Object.defineProperty(Navigator.prototype, "languages", { get: () => list });
     }, browserLanguages);
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", error => errors.push(error.message));
-    try {
-        await page.goto(PageUrl() + (hash ? "#" + hash : ""));
-        await page.waitForSelector("body[data-ready]", { timeout: 60000 });
-        await check(page);
-        assert.deepEqual(errors, [], "errors in the page");
-    } finally {
-        await context.close();
-    }
+    return CheckProgramIn(context, hash, check);
 }
 
 function PageLanguage(page) {

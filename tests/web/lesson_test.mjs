@@ -11,8 +11,8 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { designedViewport, LaunchChromium, NativeReference, PageUrl } from "./browser.mjs";
-import { design, FocusedId, IsShown, layout, PositionsFor, SliderPositions, sliders, start, Text } from "./page_helpers.mjs";
+import { CheckProgramIn, designedViewport, LaunchChromium, NativeReference, NewContext, PageUrl } from "./browser.mjs";
+import { Announced, design, FocusedId, IsShown, layout, PositionsFor, SliderPositions, sliders, start, Text } from "./page_helpers.mjs";
 
 const bar = layout.lessonBar;
 const entry = layout.taskEntry;
@@ -26,25 +26,7 @@ after(async () => { await browser?.close(); });
 // Opens the program with that part after '#', in a German browser, runs
 // the checks and holds the page to never throwing.
 async function WithProgram(hash, check, permissions = []) {
-    const context = await browser.newContext({ locale: "de-DE", viewport: designedViewport, deviceScaleFactor: 1 });
-    if (permissions.length)
-        await context.grantPermissions(permissions);
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", error => errors.push(error.message));
-    try {
-        await page.goto(PageUrl() + (hash ? "#" + hash : ""));
-        await page.waitForSelector("body[data-ready]", { timeout: 60000 });
-        await check(page);
-        assert.deepEqual(errors, [], "errors in the page");
-    } finally {
-        await context.close();
-    }
-}
-
-// What the screen reader was told last (announcer.mjs).
-function Announced(page) {
-    return page.evaluate(() => ["Announcement1", "Announcement2"].map(id => document.getElementById(id).textContent).join(""));
+    return CheckProgramIn(await NewContext(browser, "de-DE", designedViewport, permissions), hash, check);
 }
 
 function Ask(page, name) {

@@ -28,6 +28,12 @@ export function SliderPositions(page) {
         names.map(name => [name, Number(document.getElementById(name).getAttribute("aria-valuenow"))])), sliders);
 }
 
+// What the screen reader was told last: the live region that speaks now
+// (announcer.mjs empties the other).
+export function Announced(page) {
+    return page.evaluate(() => ["Announcement1", "Announcement2"].map(id => document.getElementById(id).textContent).join(""));
+}
+
 export function Text(page, id) {
     return page.evaluate(id => document.getElementById(id).textContent, id);
 }

@@ -10,9 +10,9 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { designedViewport, LaunchChromium, NativeReference, PageUrl } from "./browser.mjs";
+import { CheckProgramIn, designedViewport, LaunchChromium, NativeReference } from "./browser.mjs";
 import {
-    ChooseFromMenu, design, FocusedId, IsShown, layout, PositionsFor, SetSliderByKeys, SliderPositions, sliders, start,
+    Announced, ChooseFromMenu, design, FocusedId, IsShown, layout, PositionsFor, SetSliderByKeys, SliderPositions, sliders, start,
     Text,
 } from "./page_helpers.mjs";
 
@@ -29,24 +29,7 @@ after(async () => { await browser?.close(); });
 // browser of those options, runs the checks, and holds the page to never
 // throwing.
 async function WithProgram(hash, check, options = { viewport: designedViewport, deviceScaleFactor: 1 }) {
-    const context = await browser.newContext({ locale: "de-DE", ...options });
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", error => errors.push(error.message));
-    try {
-        await page.goto(PageUrl() + (hash ? "#" + hash : ""));
-        await page.waitForSelector("body[data-ready]", { timeout: 60000 });
-        await check(page);
-        assert.deepEqual(errors, [], "errors in the page");
-    } finally {
-        await context.close();
-    }
-}
-
-// What the screen reader was told last: the live region that speaks now
-// (announcer.mjs empties the other).
-function Announced(page) {
-    return page.evaluate(() => ["Announcement1", "Announcement2"].map(id => document.getElementById(id).textContent).join(""));
+    return CheckProgramIn(await browser.newContext({ locale: "de-DE", ...options }), hash, check);
 }
 
 function Runs(page) {

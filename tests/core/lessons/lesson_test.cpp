@@ -5,6 +5,7 @@
 #include "core/lessons/lesson.h"
 
 #include "core/texts/translator.h"
+#include "tests/support/setting_at.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,7 @@
 namespace bahnwender {
 namespace {
 
-SharedSetting Sliders(int b1, int b3, int spread, int target)
-{
-    SharedSetting setting;
-    setting.fieldB1Position = b1;
-    setting.fieldB3Position = b3;
-    setting.dispersionPosition = spread;
-    setting.targetTop = target;
-    return setting;
-}
+using testing::SettingAt;
 
 // A lesson as it stands after some work: the first task solved at its
 // second check (one more after), a hint; the second shown and moved on.
@@ -93,10 +86,10 @@ TEST(Lesson, SuspendDataReadsBackToTheSameLesson)
         SharedSetting sliders;
     } cases[] = {
         {"just begun", Lesson({1142}), SharedSetting{}},
-        {"in its second task", running, Sliders(1154, 4000, 30, 300)},
-        {"ended", Worked({1142, 2388, 3640}, 3), Sliders(0, 8000, 1, 200)},
-        {"ended early", early, Sliders(3600, 0, 180, 400)},
-        {"begun at a later task", later, Sliders(1363, 5355, 120, 250)},
+        {"in its second task", running, SettingAt(1154, 4000, 30, 300)},
+        {"ended", Worked({1142, 2388, 3640}, 3), SettingAt(0, 8000, 1, 200)},
+        {"ended early", early, SettingAt(3600, 0, 180, 400)},
+        {"begun at a later task", later, SettingAt(1363, 5355, 120, 250)},
     };
     for (const auto& c : cases) {
         const std::string text = c.lesson.SuspendData(c.sliders);
@@ -107,10 +100,10 @@ TEST(Lesson, SuspendDataReadsBackToTheSameLesson)
     }
 
     // The task and the language of a setting are not the sliders'.
-    SharedSetting withMore = Sliders(1363, 5355, 120, 250);
+    SharedSetting withMore = SettingAt(1363, 5355, 120, 250);
     withMore.task = 1142;
     withMore.language = Language::French;
-    EXPECT_EQ(Lesson::Resume(Lesson({1142}).SuspendData(withMore))->sliders, Sliders(1363, 5355, 120, 250));
+    EXPECT_EQ(Lesson::Resume(Lesson({1142}).SuspendData(withMore))->sliders, SettingAt(1363, 5355, 120, 250));
 
     Lesson longest({3999, 3998, 3997, 3996, 3995, 3994, 3993, 3992, 3991, 3990});
     for (int i = 0; i < 10; ++i) {
@@ -119,7 +112,7 @@ TEST(Lesson, SuspendDataReadsBackToTheSameLesson)
         longest.CurrentTask().hint = longest.CurrentTask().solutionShown = true;
         longest.EndCurrent("b1=3.600&b3=8.000&spread=0.03&target=400&task=" + std::to_string(longest.CurrentTask().number));
     }
-    const std::string text = longest.SuspendData(Sliders(3599, 7999, 1, 399));
+    const std::string text = longest.SuspendData(SettingAt(3599, 7999, 1, 399));
     EXPECT_LE(text.size(), longestSuspendData);
     EXPECT_LT(longestSuspendData, 4096u);
     EXPECT_EQ(Lesson::Resume(text)->lesson, longest);

@@ -5,6 +5,7 @@
 #include "core/window/handout.h"
 
 #include "tests/support/field_map_picture.h"
+#include "tests/support/setting_at.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@
 namespace bahnwender {
 namespace {
 
-SharedSetting At(int b1, int b3, int spread, int target)
-{
-    SharedSetting setting;
-    setting.fieldB1Position = b1;
-    setting.fieldB3Position = b3;
-    setting.dispersionPosition = spread;
-    setting.targetTop = target;
-    return setting;
-}
+using testing::SettingAt;
 
 class Handout : public ::testing::Test {
 protected:
@@ -54,7 +47,7 @@ TEST_F(Handout, OpeningASettingMovesTheSlidersAndShowsItsRun)
 // Every setting the window can stand at writes a text that opens there.
 TEST_F(Handout, CurrentSettingRoundTripsThroughItsText)
 {
-    const SharedSetting settings[] = {SharedSetting{}, At(1363, 5355, 120, 300), At(0, 0, 0, 200), At(3600, 8000, 180, 400), At(1, 1, 1, 201)};
+    const SharedSetting settings[] = {SharedSetting{}, SettingAt(1363, 5355, 120, 300), SettingAt(0, 0, 0, 200), SettingAt(3600, 8000, 180, 400), SettingAt(1, 1, 1, 201)};
     for (const SharedSetting& setting : settings) {
         model.Open(setting);
         const std::string text = WriteSetting(model.CurrentSetting());
@@ -67,7 +60,7 @@ TEST_F(Handout, CurrentSettingRoundTripsThroughItsText)
 
 TEST_F(Handout, ShareLineAndCaptionSayTheValuesInWords)
 {
-    model.Open(At(1363, 5355, 120, 300));
+    model.Open(SettingAt(1363, 5355, 120, 300));
     EXPECT_EQ(ShareLine(model),
               "B1 = 1,363, B2 = \u22121,363; B3 = 5,355; Geschwindigkeitsdispersion: 4,0 %; Oberkante des Targets: 300 px. "
               "Einstellung: b1=1.363&b3=5.355&spread=4.0&target=300");
@@ -80,8 +73,8 @@ TEST_F(Handout, ShareLineAndCaptionSayTheValuesInWords)
 
 TEST_F(Handout, PictureFileNameIsMadeFromTheSetting)
 {
-    EXPECT_EQ(PictureFileName(At(1363, 5355, 120, 300)), "bahnwender_b1-1.363_b3-5.355_spread-4.0_target-300.png");
-    const std::string name = PictureFileName(At(1, 0, 1, 400));
+    EXPECT_EQ(PictureFileName(SettingAt(1363, 5355, 120, 300)), "bahnwender_b1-1.363_b3-5.355_spread-4.0_target-300.png");
+    const std::string name = PictureFileName(SettingAt(1, 0, 1, 400));
     EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789._-"), std::string::npos) << name;
 }
 
