@@ -101,7 +101,16 @@ let xServer, driver, session, engine;
 before(async () => {
     xServer = await StartXServer();
     const port = await FreePort();
-    driver = spawn(driverPath, [`--port=${port}`], { env: { ...process.env, DISPLAY: xServer.display }, stdio: "ignore" });
+    // Without accelerated compositing: on Xvfb's software OpenGL, WebKitGTK's
+    // compositor now and then corrupts the web process's heap while a page
+    // redraws quickly (one run in ten of the key burst below ended with
+    // "malloc(): smallbin double linked list corrupted" and the session
+    // gone; none in sixty without it, none in thirty with no keys). What
+    // this file checks, the engine's events, history and timers, is the same
+    // either way.
+    driver = spawn(driverPath, [`--port=${port}`], {
+        env: { ...process.env, DISPLAY: xServer.display, WEBKIT_DISABLE_COMPOSITING_MODE: "1" }, stdio: "ignore",
+    });
     session = new WebDriverSession(`http://127.0.0.1:${port}`);
     await Wait(async () => (await session.call("GET", "/status")).ready, 30, "WebKitWebDriver");
     engine = await session.start();
@@ -116,6 +125,7 @@ after(async () => {
 // The page freshly opened at that setting, ready, with every error that
 // escapes from now on kept in the page for the test to read.
 async function OpenPage(hash) {
+    await session.open("about:blank"); // a page loaded afresh, not a new address of the last one
     await session.open(PageUrl() + "#" + hash);
     await Wait(() => session.run("return document.body.hasAttribute('data-ready')"), 60, "the page ready");
     await session.run(`
