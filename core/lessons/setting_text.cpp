@@ -2,6 +2,8 @@
 #include "core/lessons/setting_text.h"
 
 #include "core/lessons/setting_messages.h"
+#include "core/lessons/tasks.h"
+#include "core/texts/quoted_text.h"
 
 #include <algorithm>
 #include <array>
@@ -195,22 +197,6 @@ std::string BoundText(const KeyRule& rule, int position)
     return text;
 }
 
-// Typed text as a message quotes it: one line, and short.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted;
-    std::size_t characters = 0;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && characters == quotedLength)
-            return quoted + "\u2026";
-        characters += startsCharacter;
-        quoted.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
-    }
-    return quoted;
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     constexpr std::string_view space = " \t\r\n\f\v";
@@ -233,17 +219,62 @@ bool IsAddress(std::string_view text)
     return !IsDigit(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), isSchemeCharacter);
 }
 
+// The setting part of a text: what follows its first '#'; where there is
+// none, what follows the '?' of an address (people type '?' where '#'
+// belongs, as in other web addresses); an address with neither holds none.
 std::string_view SettingPart(std::string_view text)
 {
     const std::size_t hash = text.find('#');
     if (hash != std::string_view::npos)
         return text.substr(hash + 1);
+    const std::size_t question = text.find('?');
+    if (question != std::string_view::npos && (question == 0 || IsAddress(text)))
+        return text.substr(question + 1);
     return IsAddress(text) ? std::string_view() : text;
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// A link copied out of an HTML mail has "&amp;" where it had '&': after
+// the split at '&', the "amp;" left at a pair's start is no part of it.
+std::string_view WithoutHtmlAmpersand(std::string_view pair)
+{
+    constexpr std::string_view amp = "amp;";
+    while (pair.size() > amp.size() && SameIgnoringCase(pair.substr(0, amp.size()), amp))
+        pair.remove_prefix(amp.size());
+    return pair;
+}
+
+// Calls each(name, value) for the pairs of a setting's part in their
+// order, empty pairs passed over; a pair without '=' or without a name has
+// an empty name. Stops where each returns false.
+template <class Each>
+void ForEachPair(std::string_view pairs, Each each)
+{
+    while (!pairs.empty()) {
+        const std::size_t end = std::min(pairs.find('&'), pairs.size());
+        const std::string_view pair = WithoutHtmlAmpersand(pairs.substr(0, end));
+        pairs.remove_prefix(std::min(end + 1, pairs.size()));
+        if (pair.empty())
+            continue;
+        const std::size_t equals = pair.find('=');
+        const bool named = equals != std::string_view::npos && equals != 0;
+        if (!each(named ? pair.substr(0, equals) : std::string_view(), named ? pair.substr(equals + 1) : pair))
+            return;
+    }
 }
 
 SettingError Error(SettingProblem problem, std::string_view key, std::string_view value = {})
 {
-    return SettingError{problem, Quoted(key), Quoted(value)};
+    return SettingError{problem, QuotedText(key), QuotedText(value)};
 }
 
 // The value of a key as the writer writes it; none for a key the setting leaves out.
@@ -289,13 +320,16 @@ std::optional<std::vector<int>> TaskList(std::string_view value, const KeyRule& 
     }
 }
 
-// One of the language codes of the table, as written there.
+// A language the program speaks, as a language tag names it: "fr",
+// "FR", "en-GB", "pt_BR" is none. Letters, digits, '-' and '_' only.
 std::optional<Language> LanguageCoded(std::string_view value)
 {
-    for (const LanguageInfo& info : languages)
-        if (value == info.code)
-            return info.language;
-    return std::nullopt;
+    const bool tagCharacters = std::all_of(value.begin(), value.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_';
+    });
+    if (!tagCharacters)
+        return std::nullopt;
+    return LanguageOfTag(value);
 }
 
 // The codes a language's key takes, for the message: "de, en, es, ...".
@@ -317,7 +351,7 @@ std::string_view SettingKeyName(SettingKey key)
 std::optional<SettingKey> SettingKeyNamed(std::string_view name)
 {
     for (const KeyRule& rule : keyRules)
-        if (rule.name == name)
+        if (SameIgnoringCase(rule.name, name))
             return rule.key;
     return std::nullopt;
 }
@@ -341,59 +375,90 @@ void SetSettingValue(SharedSetting& setting, SettingKey key, int position)
         setting.task = position;
 }
 
+namespace {
+
+// Reads one pair into the setting; its error, if any.
+std::optional<SettingError> ReadPair(SharedSetting& setting, SettingKey key, std::string_view name, std::string_view value)
+{
+    const KeyRule& rule = RuleFor(key);
+    if (rule.kind == ValueKind::TaskList) {
+        if (value.empty())
+            return Error(SettingProblem::EmptyValue, name);
+        std::optional<std::vector<int>> lesson = TaskList(value, rule);
+        if (!lesson)
+            return Error(SettingProblem::NotATaskList, name, value);
+        setting.lesson = std::move(*lesson);
+        return std::nullopt;
+    }
+    if (rule.kind == ValueKind::LanguageCode) {
+        if (value.empty())
+            return Error(SettingProblem::EmptyValue, name);
+        const std::optional<Language> language = LanguageCoded(value);
+        if (!language)
+            return Error(SettingProblem::UnknownLanguage, name, value);
+        setting.language = *language;
+        return std::nullopt;
+    }
+    const auto position = ParseSettingValue(key, value);
+    if (const SettingError* error = std::get_if<SettingError>(&position))
+        return *error;
+    SetSettingValue(setting, key, std::get<int>(position));
+    return std::nullopt;
+}
+
+} // namespace
+
 SettingReading ParseSetting(std::string_view text)
 {
     if (text.size() > longestSettingText)
         return Error(SettingProblem::TooLong, {});
-    std::string_view pairs = SettingPart(Trimmed(text));
 
     SharedSetting setting;
+    std::optional<SettingError> error;
     std::array<bool, keyRules.size()> given{};
-    while (!pairs.empty()) {
-        const std::size_t end = std::min(pairs.find('&'), pairs.size());
-        const std::string_view pair = pairs.substr(0, end);
-        pairs.remove_prefix(std::min(end + 1, pairs.size()));
-        if (pair.empty())
-            continue;
-
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos || equals == 0)
-            return Error(SettingProblem::NotAPair, {}, pair);
-        const std::string_view name = pair.substr(0, equals);
+    ForEachPair(SettingPart(Trimmed(text)), [&](std::string_view name, std::string_view value) {
+        if (name.empty()) {
+            error = Error(SettingProblem::NotAPair, {}, value);
+            return false;
+        }
         const std::optional<SettingKey> key = SettingKeyNamed(name);
-        if (!key)
-            return Error(SettingProblem::UnknownKey, name);
+        if (!key) {
+            error = Error(SettingProblem::UnknownKey, name);
+            return false;
+        }
         bool& seen = given[static_cast<std::size_t>(*key)];
-        if (seen)
-            return Error(SettingProblem::RepeatedKey, name);
+        if (seen) {
+            error = Error(SettingProblem::RepeatedKey, name);
+            return false;
+        }
         seen = true;
-
-        const std::string_view value = pair.substr(equals + 1);
-        const KeyRule& rule = RuleFor(*key);
-        if (rule.kind == ValueKind::TaskList) {
-            if (value.empty())
-                return Error(SettingProblem::EmptyValue, name);
-            std::optional<std::vector<int>> lesson = TaskList(value, rule);
-            if (!lesson)
-                return Error(SettingProblem::NotATaskList, name, value);
-            setting.lesson = std::move(*lesson);
-            continue;
-        }
-        if (rule.kind == ValueKind::LanguageCode) {
-            if (value.empty())
-                return Error(SettingProblem::EmptyValue, name);
-            const std::optional<Language> language = LanguageCoded(value);
-            if (!language)
-                return Error(SettingProblem::UnknownLanguage, name, value);
-            setting.language = *language;
-            continue;
-        }
-        const auto position = ParseSettingValue(*key, value);
-        if (const SettingError* error = std::get_if<SettingError>(&position))
-            return *error;
-        SetSettingValue(setting, *key, std::get<int>(position));
-    }
+        error = ReadPair(setting, *key, name, value);
+        return !error;
+    });
+    if (error)
+        return *error;
     return setting;
+}
+
+SettingReading ParseSettingPair(SettingKey key, std::string_view value)
+{
+    SharedSetting setting;
+    if (std::optional<SettingError> error = ReadPair(setting, key, SettingKeyName(key), value))
+        return *error;
+    return setting;
+}
+
+std::optional<Language> LanguageNamedIn(std::string_view text)
+{
+    if (text.size() > longestSettingText)
+        return std::nullopt;
+    std::optional<Language> language;
+    ForEachPair(SettingPart(Trimmed(text)), [&](std::string_view name, std::string_view value) {
+        if (SettingKeyNamed(name) == SettingKey::Language)
+            language = LanguageCoded(value);
+        return !language;
+    });
+    return language;
 }
 
 std::string WriteSetting(const SharedSetting& setting)
@@ -424,6 +489,10 @@ SettingMessage DescribeSettingError(const SettingError& error)
         const std::optional<SettingKey> key = SettingKeyNamed(error.key);
         if (!key)
             break;
+        // A task's number is held to the tasks' numbers, in the words
+        // every other number that is no task's gets.
+        if (*key == SettingKey::Task)
+            return {texts::noSuchTask, {error.value, std::to_string(tasks::firstTask), std::to_string(tasks::lastTask)}, "Task"};
         const KeyRule& rule = RuleFor(*key);
         return {texts::settingOutOfRange, {error.key, error.value, BoundText(rule, rule.minimum), BoundText(rule, rule.maximum)}};
     }

@@ -4,6 +4,7 @@
 #include "core/base/run_settings.h"
 #include "core/base/sliders.h"
 #include "core/texts/language.h"
+#include "core/texts/quoted_text.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,21 +23,25 @@
 // b1 and b3 are the fields as their readouts show them (position / 1000),
 // spread the speed step in percent as the status line shows it
 // (position / 30), target the top of the target in pixels. task=N
-// (1 to 99999) names a task of a worksheet: the window poses it when N is
-// a task's number (tasks.h, 1000 to 3999); both editions refuse a setting
-// with another number (tasks::NamesNoTask). lesson=N,N,... names a lesson:
+// names a task of a worksheet: the window poses it when N is a task's
+// number (tasks.h, 1000 to 3999); both editions refuse a setting with
+// another number (tasks::NamesNoTask, or out of range here, said in the
+// same words). lesson=N,N,... names a lesson:
 // 1 to 10 such numbers, in the order they are posed. lang=CODE opens the
-// window in that language (language.h: de, en, es, fr, it, pl, tr, uk), so
-// that a teacher's link speaks the teacher's language.
+// window in that language (language.h: de, en, es, fr, it, pl, tr, uk, or
+// a tag of one such as en-GB), so that a teacher's link speaks the
+// teacher's language.
 //
 // How a text is read:
-// - Pairs name=value joined by '&', in any order; names are lower case.
-//   A name left out keeps its start value, so the empty text is the start.
-//   Empty pairs ("&&", a '&' at the end) are passed over: they name nothing.
+// - Pairs name=value joined by '&', in any order; names in any case (B1,
+//   Lang). A name left out keeps its start value, so the empty text is the
+//   start. Empty pairs ("&&", a '&' at the end) are passed over: they name
+//   nothing. "&amp;", as an HTML mail writes '&', is read as '&'.
 // - The text may be a whole web address; the setting is what follows its
-//   first '#'. An address without '#' holds no setting and opens at the
-//   start values, as the page itself does. Spaces and line breaks around
-//   the text are passed over: a copied address often brings them along.
+//   first '#', or, where it has none, its '?' (people type one where the
+//   other belongs). An address with neither holds no setting and opens at
+//   the start values, as the page itself does. Spaces and line breaks
+//   around the text are passed over: a copied address often brings them.
 // - A value is digits, with a point and more digits if need be: 4, 4.0,
 //   1.363, 0300. No decimal comma (the text must read the same in every
 //   language), no exponent, no '+', no ".5" or "5.": one form is easy to
@@ -120,9 +125,9 @@ enum class SettingProblem {
 // The most tasks a lesson has.
 inline constexpr std::size_t longestLesson = 10;
 
-// What is wrong with a text. key and value are as the message quotes them:
-// at most quotedLength characters, control characters replaced by '?', so
-// that the message stays one short line whatever was typed.
+// What is wrong with a text. key and value are as the message quotes them
+// (QuotedText: control characters escaped, cut after quotedLength
+// characters), so that the message stays one short line whatever was typed.
 struct SettingError {
     SettingProblem problem{};
     std::string key;
@@ -134,12 +139,19 @@ struct SettingError {
 // Longer than any address a browser keeps (about 2000 characters); a
 // setting alone needs about 60. Longer texts are refused before they are read.
 inline constexpr std::size_t longestSettingText = 2000;
-inline constexpr std::size_t quotedLength = 40;
 
 using SettingReading = std::variant<SharedSetting, SettingError>;
 
 // The setting a text, or a web address holding one, names.
 SettingReading ParseSetting(std::string_view text);
+// The setting one key's value names, the value read exactly as it stands
+// (no address, no spaces passed over): the desktop's --lesson and
+// --language, whose message then speaks of the lesson or the language.
+SettingReading ParseSettingPair(SettingKey key, std::string_view value);
+// The language a text names by a lang= that is right in itself, whatever
+// else of the text is wrong: a teacher's link speaks the teacher's
+// language even when it cannot be opened, and says so in it.
+std::optional<Language> LanguageNamedIn(std::string_view text);
 
 // The text of a setting: all four slider keys in the order above, then the
 // task, the lesson and the language where there are any. Fields with three decimals as their readouts show

@@ -3,6 +3,7 @@
 
 #include "core/hits/hit_counts.h"
 #include "core/lessons/readings.h"
+#include "core/lessons/setting_messages.h"
 #include "core/texts/translatable.h"
 #include "core/texts/value_texts.h"
 
@@ -31,7 +32,6 @@ constexpr const char* largerB1 = QT_TRANSLATE_NOOP("Task", "Mach B1 größer.");
 constexpr const char* smallerB1 = QT_TRANSLATE_NOOP("Task", "Mach B1 kleiner.");
 constexpr const char* largerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 größer.");
 constexpr const char* smallerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 kleiner.");
-constexpr const char* noSuchTask = QT_TRANSLATE_NOOP("Task", "Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.");
 constexpr const char* hintB3 = QT_TRANSLATE_NOOP("Task", "Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.");
 
 // The same numbers on every machine: a generator of its own, seeded with
@@ -247,7 +247,7 @@ std::string GivensText(const Task& task)
 
 std::string NoSuchTask(std::string_view number, const Translator& translator)
 {
-    return Arg(translator.Translate("Task", noSuchTask), {number, std::to_string(firstTask), std::to_string(lastTask)});
+    return Arg(translator.Translate("Task", texts::noSuchTask), {number, std::to_string(firstTask), std::to_string(lastTask)});
 }
 
 std::string SolvedWords(int checks, const Translator& translator)

@@ -121,7 +121,7 @@ std::string PictureFileName(const SharedSetting& setting)
 std::string SettingErrorText(const SettingError& error, const Translator& translator)
 {
     const SettingMessage message = DescribeSettingError(error);
-    return Arg(translator.Translate("Setting", message.text), message.arguments);
+    return Arg(translator.Translate(message.scope, message.text), message.arguments);
 }
 
 } // namespace bahnwender

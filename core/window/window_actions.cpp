@@ -45,6 +45,8 @@ constexpr NamedAction actions[] = {
     {"SavePicture", [](WindowModel& m, const ActionArguments&) { return m.SavePicture(); }},
     {"ShareSetting", [](WindowModel& m, const ActionArguments& a) { return m.ShareSetting(a.text); }},
     {"Open", [](WindowModel& m, const ActionArguments& a) { return m.OpenText(a.text); }},
+    // The user has moved on from a setting that could not be opened.
+    {"DismissProblem", [](WindowModel& m, const ActionArguments&) { return m.DismissProblem(); }},
     // text: the language's code
     {"SetLanguage", [](WindowModel& m, const ActionArguments& a) { return m.SetLanguage(a.text); }},
     {"LanguageChanged",
@@ -123,24 +125,39 @@ std::array<WindowModel::MenuItemState, std::size(extrasMenu)> WindowModel::MenuS
 
 // A task's number that is no task's must say so rather than open the plain
 // window as if it were the task: a teacher's link with a mistyped number.
+// A text refused opens the start values, in the language it names where
+// that part of it is right, and is kept until the user moves on, so that
+// what was wrong can be said again in another language.
 WindowChanges WindowModel::OpenText(std::string_view text)
 {
     const SettingReading reading = ParseSetting(text);
     const SharedSetting* setting = std::get_if<SharedSetting>(&reading);
-    std::string error;
-    if (!setting) {
-        error = SettingErrorText(std::get<SettingError>(reading), valueTexts_.Translation());
-    } else if (tasks::NamesNoTask(*setting)) {
-        error = tasks::NoSuchTask(std::to_string(tasks::FirstNoTask(*setting)), valueTexts_.Translation());
-        setting = nullptr;
-    }
-    WindowChanges changes = Open(setting ? *setting : SharedSetting{});
-    if (!error.empty()) {
-        if (error.back() == '.')
-            error.pop_back(); // what opened instead follows after a dash
-        changes.problem = Arg(valueTexts_.Tr("Menu", texts::openedAtStart), {error});
-    }
+    const bool refused = !setting || tasks::NamesNoTask(*setting);
+    refusedText_ = refused ? std::string(text) : std::string();
+    SharedSetting start;
+    start.language = refused ? LanguageNamedIn(text) : std::nullopt;
+    WindowChanges changes = Open(refused ? start : *setting);
+    changes.problem = RefusedTextProblem();
     return changes;
+}
+
+std::string WindowModel::RefusedTextProblem() const
+{
+    if (refusedText_.empty())
+        return {};
+    const SettingReading reading = ParseSetting(refusedText_);
+    std::string error = std::holds_alternative<SettingError>(reading)
+        ? SettingErrorText(std::get<SettingError>(reading), valueTexts_.Translation())
+        : tasks::NoSuchTask(std::to_string(tasks::FirstNoTask(std::get<SharedSetting>(reading))), valueTexts_.Translation());
+    if (!error.empty() && error.back() == '.')
+        error.pop_back(); // what opened instead follows after a dash
+    return Arg(valueTexts_.Tr("Menu", texts::openedAtStart), {error});
+}
+
+WindowChanges WindowModel::DismissProblem()
+{
+    refusedText_.clear();
+    return Take();
 }
 
 } // namespace bahnwender

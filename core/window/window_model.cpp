@@ -418,6 +418,7 @@ WindowChanges WindowModel::LanguageChanged(std::optional<Language> chosen)
     if (entryTyped_)
         entryProblemText_ = EntryProblem(*entryTyped_);
     changes_ = Everything();
+    changes_.problem = RefusedTextProblem();
     return Take();
 }
 

@@ -106,6 +106,9 @@ public:
     // instead, never a setting half read, and WindowChanges::problem says
     // what was wrong.
     WindowChanges OpenText(std::string_view text);
+    // The user has moved on: what was wrong with the text last opened is
+    // no longer said, nor said again in another language.
+    WindowChanges DismissProblem();
 
     // Another language: "Sprache" in the menu, or a setting that names one.
     // The model only asks the view to switch (WindowChanges::language)...
@@ -393,6 +396,10 @@ private:
     std::optional<std::string> entryTyped_; // what the entry's line is about; none: no line
     bool entryForPackage_ = false;          // the entry takes a lesson's numbers, not a task's
     std::string entryProblemText_;
+    // A text OpenText refused, until the user moves on; LanguageChanged
+    // says what was wrong with it again, in the new language.
+    std::string refusedText_;
+    std::string RefusedTextProblem() const;
     std::optional<int> lastOnTarget_; // of the last run; none before the first
     std::optional<Language> chosenLanguage_;
     HitOptions hitOptions_;

@@ -43,7 +43,8 @@ bool OneShortLine(std::string_view quoted)
             return false;
         characters += (byte & 0xC0) != 0x80;
     }
-    return characters <= quotedLength + 1; // and the ellipsis
+    // Each character quoted as itself or as an escape of four (\xff), and the ellipsis.
+    return characters <= 4 * quotedLength + 1;
 }
 
 // Positions inside each slider's range, a task number or none, a lesson or

@@ -119,11 +119,11 @@ std::optional<std::string> AskCore(std::string_view name, const JsonValue& argum
     if (name == "layout")
         return web::LayoutJson(TheCatalogue(), TheCatalogue().Of());
     // {text}: the language a setting's text (or an address) names, "" for
-    // none or a text that is no setting: the page opens in a link's language.
+    // none: the page opens in a link's language, also where another part
+    // of the link is refused, so that it says so in that language.
     if (name == "languageOfSetting") {
-        const SettingReading reading = ParseSetting(TextOf(arguments, "text"));
-        const SharedSetting* setting = std::get_if<SharedSetting>(&reading);
-        return web::JsonString(setting && setting->language ? LanguageCode(*setting->language) : "");
+        const std::optional<Language> language = LanguageNamedIn(TextOf(arguments, "text"));
+        return web::JsonString(language ? LanguageCode(*language) : "");
     }
     if (name == "exampleTraces")
         return web::TracesJson(DiagramTraces(TheFieldMap()));

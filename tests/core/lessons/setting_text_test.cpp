@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bahnwender {
 
@@ -155,7 +157,19 @@ TEST(SettingText, ReadsSettingsAndTheAddressesThatHoldThem)
         {"#b1=1.2", With(SettingKey::FieldB1, 1200)},
         {"https://host/app/#", start},
         {"https://host/app/", start},
-        {"http://host/app/bahnwender.html?b1=3", start},
+        // A '?' where '#' belongs, as people type it; the '#' wins.
+        {"http://host/app/bahnwender.html?b1=3", With(SettingKey::FieldB1, 3000)},
+        {"?task=2388", With(SettingKey::Task, 2388)},
+        {"https://host/app/?lang=fr", {2011, 0, 0, 300, {}, {}, Language::French}},
+        {"https://host/app/?b1=3#", start},
+        // Copied out of an HTML mail, and keys in any case.
+        {"b1=1.2&amp;b3=4.4", {1200, 4400, 0, 300, {}, {}, {}}},
+        {"https://host/app/#b1=1.2&amp;target=210&AMP;b3=1", {1200, 1000, 0, 210, {}, {}, {}}},
+        {"B1=1.2&Target=210&LANG=fr", {1200, 0, 0, 210, {}, {}, Language::French}},
+        // A language by its tag, in any case.
+        {"lang=en-GB", {2011, 0, 0, 300, {}, {}, Language::English}},
+        {"lang=FR", {2011, 0, 0, 300, {}, {}, Language::French}},
+        {"lang=de_AT", {2011, 0, 0, 300, {}, {}, Language::German}},
         // A lesson's tasks in their order, and the language.
         {"lesson=3640,1142", {2011, 0, 0, 300, {}, {3640, 1142}, {}}},
         {"lesson=1000,1001,1002,1003,1004,1005,1006,1007,1008,1009", {2011, 0, 0, 300, {}, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}, {}}},
@@ -178,7 +192,7 @@ TEST(SettingText, RefusesTheWholeTextAtItsFirstMistake)
     };
     const Case cases[] = {
         {"xyz=1", {Problem::UnknownKey, "xyz", ""}},
-        {"B1=1.2", {Problem::UnknownKey, "B1", ""}},
+        {"b1=1&B1=1", {Problem::RepeatedKey, "B1", ""}},
         {"b1=1.2&spread=1&xyz=1", {Problem::UnknownKey, "xyz", ""}},
         {"xyz=1&b1=9", {Problem::UnknownKey, "xyz", ""}},
         {"b1=1&b1=1", {Problem::RepeatedKey, "b1", ""}},
@@ -235,13 +249,15 @@ TEST(SettingText, RefusesTheWholeTextAtItsFirstMistake)
         {"lesson=1142, 2388", {Problem::NotATaskList, "lesson", "1142, 2388"}},
         {"lesson=0", {Problem::NotATaskList, "lesson", "0"}},
         {"lesson=1000,1001,1002,1003,1004,1005,1006,1007,1008,1009,1010",
-         {Problem::NotATaskList, "lesson", "1000,1001,1002,1003,1004,1005,1006,1007,\u2026"}},
+         {Problem::NotATaskList, "lesson", "1000,1001,1002,1003,1004,1005,1006,1007,1008,1009,1010"}},
         {"lesson=1142&lesson=2388", {Problem::RepeatedKey, "lesson", ""}},
         // A language the program speaks, by its code.
         {"lang=", {Problem::EmptyValue, "lang", ""}},
         {"lang=ja", {Problem::UnknownLanguage, "lang", "ja"}},
-        {"lang=FR", {Problem::UnknownLanguage, "lang", "FR"}},
-        {"lang=fr-CA", {Problem::UnknownLanguage, "lang", "fr-CA"}},
+        {"lang=pt-BR", {Problem::UnknownLanguage, "lang", "pt-BR"}},
+        {"lang=fr.UTF-8", {Problem::UnknownLanguage, "lang", "fr.UTF-8"}},
+        {"lang=fr@euro", {Problem::UnknownLanguage, "lang", "fr@euro"}},
+        {"b1=1&amp;", {Problem::NotAPair, "", "amp;"}},
     };
     for (const Case& c : cases) {
         const SettingReading reading = ParseSetting(c.text);
@@ -275,18 +291,20 @@ TEST(SettingText, QuotesWhatWasTypedShortAndOnOneLine)
         SettingError error;
     };
     const std::string ae = "\u00e4";
-    std::string fortyAe;
-    for (int i = 0; i < 40; ++i)
-        fortyAe += ae;
+    std::string sixtyAe;
+    for (int i = 0; i < 60; ++i)
+        sixtyAe += ae;
     const Case cases[] = {
-        {std::string(100, 'x') + "=1", {Problem::UnknownKey, std::string(40, 'x') + "\u2026", ""}},
-        {fortyAe + ae + "=1", {Problem::UnknownKey, fortyAe + "\u2026", ""}},
-        {fortyAe + "=1", {Problem::UnknownKey, fortyAe, ""}},
+        {std::string(100, 'x') + "=1", {Problem::UnknownKey, std::string(60, 'x') + "\u2026", ""}},
+        {sixtyAe + ae + "=1", {Problem::UnknownKey, sixtyAe + "\u2026", ""}},
+        {sixtyAe + "=1", {Problem::UnknownKey, sixtyAe, ""}},
         {"gr\u00f6\u00dfe=1", {Problem::UnknownKey, "gr\u00f6\u00dfe", ""}},
-        {"b1=1\n2", {Problem::NotANumber, "b1", "1?2"}},
-        {"b1\t1", {Problem::NotAPair, "", "b1?1"}},
-        {"b1=1\x7f", {Problem::NotANumber, "b1", "1?"}},
-        {"spread=" + std::string(50, '1'), {Problem::OutOfRange, "spread", std::string(40, '1') + "\u2026"}},
+        // Control characters and bytes that are no UTF-8, as C escapes.
+        {"b1=1\n2", {Problem::NotANumber, "b1", "1\\n2"}},
+        {"b1\t1", {Problem::NotAPair, "", "b1\\t1"}},
+        {"b1=1\x7f\x1b\r", {Problem::NotANumber, "b1", "1\\x7f\\x1b"}},
+        {"b1=bild\xff\xc3", {Problem::NotANumber, "b1", "bild\\xff\\xc3"}},
+        {"spread=" + std::string(70, '1'), {Problem::OutOfRange, "spread", std::string(60, '1') + "\u2026"}},
     };
     for (const Case& c : cases) {
         const SettingReading reading = ParseSetting(c.text);
@@ -321,7 +339,54 @@ TEST(SettingText, ReadsSingleValuesAsInATextAndSetsOnlyTheirSlider)
         EXPECT_EQ(SettingKeyNamed(c.name), c.key) << c.name;
         EXPECT_EQ(With(c.key, 222), c.setting) << c.name;
     }
-    EXPECT_EQ(SettingKeyNamed("B1"), std::nullopt);
+    EXPECT_EQ(SettingKeyNamed("B1"), SettingKey::FieldB1);
+    EXPECT_EQ(SettingKeyNamed("b2"), std::nullopt);
+}
+
+// One key's value exactly as it stands, as --lesson and --language give it.
+TEST(SettingText, ReadsOneKeysValueExactly)
+{
+    EXPECT_EQ(std::get<SharedSetting>(ParseSettingPair(SettingKey::Lesson, "1142,2388")).lesson, (std::vector<int>{1142, 2388}));
+    EXPECT_EQ(std::get<SharedSetting>(ParseSettingPair(SettingKey::Language, "en-GB")).language, Language::English);
+    struct Case {
+        SettingKey key;
+        std::string value;
+        SettingError error;
+    };
+    const Case cases[] = {
+        {SettingKey::Language, "en\n", {Problem::UnknownLanguage, "lang", "en\\n"}},
+        {SettingKey::Language, " fr", {Problem::UnknownLanguage, "lang", " fr"}},
+        {SettingKey::Language, "fr#", {Problem::UnknownLanguage, "lang", "fr#"}},
+        {SettingKey::Language, std::string(3000, 'x'), {Problem::UnknownLanguage, "lang", std::string(60, 'x') + "\u2026"}},
+        {SettingKey::Lesson, "1142,,2388", {Problem::NotATaskList, "lesson", "1142,,2388"}},
+        {SettingKey::Lesson, "1142\n", {Problem::NotATaskList, "lesson", "1142\\n"}},
+        {SettingKey::Lesson, "", {Problem::EmptyValue, "lesson", ""}},
+    };
+    for (const Case& c : cases) {
+        const SettingReading reading = ParseSettingPair(c.key, c.value);
+        ASSERT_TRUE(std::holds_alternative<SettingError>(reading)) << c.value;
+        EXPECT_EQ(std::get<SettingError>(reading), c.error) << c.value;
+    }
+}
+
+// A link's language, right in itself, whatever else of it is wrong.
+TEST(SettingText, FindsTheLanguageOfATextThatIsRefused)
+{
+    const std::pair<std::string, std::optional<Language>> cases[] = {
+        {"lang=uk&task=9999", Language::Ukrainian},
+        {"lang=uk&b1=abc", Language::Ukrainian},
+        {"b1=abc&lang=uk", Language::Ukrainian},
+        {"xyz&LANG=fr-CA", Language::French},
+        {"?lang=pl&b1=9", Language::Polish},
+        {"https://host/#b1=9&amp;lang=tr", Language::Turkish},
+        {"lang=xx&lang=it", Language::Italian},
+        {"lang=ja&b1=9", std::nullopt},
+        {"b1=9", std::nullopt},
+        {"https://host/app/?lang=fr#b1=9", std::nullopt},
+        {"lang=uk" + std::string(longestSettingText, '&'), std::nullopt},
+    };
+    for (const auto& [text, language] : cases)
+        EXPECT_EQ(LanguageNamedIn(text), language) << text;
 }
 
 // Each message: the German line once its arguments are filled in, which
@@ -354,7 +419,9 @@ TEST(SettingText, MessagesNameTheProblemWithTheirArguments)
         {"b3=-1", "b3 = -1 liegt nicht zwischen 0 und 8"},
         {"spread=7", "spread = 7 liegt nicht zwischen 0 und 6"},
         {"target=500", "target = 500 liegt nicht zwischen 200 und 400"},
-        {"task=0", "task = 0 liegt nicht zwischen 1 und 99999"},
+        // A task's number out of range, in the words of any number that is no task's.
+        {"task=0", "Aufgabe 0 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999."},
+        {"task=100000", "Aufgabe 100000 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999."},
         {"b1=1.2345", "b1 = 1.2345 liegt zwischen zwei Stufen des Schiebereglers"},
     };
     for (const Case& c : cases) {

@@ -153,6 +153,8 @@ TEST_F(WindowActions, ABadSettingOpensTheStartValuesAndSaysWhy)
         {"b1=9", "b1 = 9 liegt nicht zwischen 0 und 3.6 – Startwerte", 2011},
         {"b1=1.2&x=1", "Unbekannte Einstellung „x“ – Startwerte", 2011},
         {"b1=1.2&task=5", "Aufgabe 5 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999 – Startwerte", 2011},
+        {"task=100000", "Aufgabe 100000 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999 – Startwerte", 2011},
+        {"?b1=1.2&amp;B3=4.4", "", 1200},
     };
     for (const auto& c : cases) {
         WindowModel fresh{fieldMap, german, ","};
@@ -162,6 +164,34 @@ TEST_F(WindowActions, ABadSettingOpensTheStartValuesAndSaysWhy)
         EXPECT_EQ(fresh.Position("ScrollBar1"), c.b1) << c.text;
         EXPECT_GE(opened.runs, 1) << c.text;
     }
+}
+
+// A link refused opens in the language it names, if that part is right;
+// what was wrong is said again in a new language until the user moves on.
+TEST_F(WindowActions, ARefusedLinksLanguageAppliesAndItsProblemIsSaidAgainUntilDismissed)
+{
+    const struct {
+        const char* text;
+        const char* language; // what the view is asked to switch to; empty: none
+    } cases[] = {
+        {"lang=uk&task=9999", "uk"},
+        {"b1=abc&lang=fr", "fr"},
+        {"lang=ja&b1=abc", ""},
+        {"b1=abc", ""},
+    };
+    for (const auto& c : cases) {
+        WindowModel fresh{fieldMap, german, ","};
+        const WindowChanges opened = fresh.OpenText(c.text);
+        EXPECT_EQ(opened.language, c.language) << c.text;
+        EXPECT_NE(opened.problem, "") << c.text;
+        EXPECT_EQ(fresh.LanguageChanged(std::nullopt).problem, opened.problem) << c.text << ": said again";
+        fresh.DismissProblem();
+        EXPECT_EQ(fresh.LanguageChanged(std::nullopt).problem, "") << c.text << ": not after the user moved on";
+    }
+    WindowModel model{fieldMap, german, ","};
+    model.OpenText("b1=abc");
+    model.OpenText("b1=1.2");
+    EXPECT_EQ(model.LanguageChanged(std::nullopt).problem, "") << "a setting opened after it";
 }
 
 } // namespace
