@@ -2,6 +2,9 @@
 #include "desktop/CommandLine.h"
 
 #include "core/lessons/tasks.h"
+#include "core/texts/quoted_text.h"
+
+#include <QFile>
 
 #include <QByteArray>
 
@@ -46,29 +49,38 @@ const QtOption* FindQtOption(std::string_view name)
     return nullptr;
 }
 
-// The program's own options; each takes a value, as "--name VALUE" or
-// "--name=VALUE". The single values set one slider each.
-enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map, Task, Lesson, Language };
+// The program's own options. Those that take a value take it as
+// "--name VALUE" or "--name=VALUE"; the single values set one slider each.
+enum class OwnOptionKind { Zoom, Setting, SingleValue, Picture, Hits, Map, Task, Lesson, Language, Readings, Describe };
+
+// What an option's value is, for the message when it is missing.
+enum class ValueKind { None, Text, FileName };
 
 struct OwnOption {
     QLatin1String name;
     OwnOptionKind kind;
+    ValueKind value = ValueKind::Text;
+    // Its output goes to standard output, where a second one would mix
+    // its lines into the first's: one such option a run.
+    bool printsToStandardOutput = false;
     bahnwender::SettingKey key = {}; // the slider a single value sets
 };
 
 const OwnOption ownOptions[] = {
     {QLatin1String("--zoom"), OwnOptionKind::Zoom},
     {QLatin1String("--setting"), OwnOptionKind::Setting},
-    {QLatin1String("--picture"), OwnOptionKind::Picture},
-    {QLatin1String("--hits"), OwnOptionKind::Hits},
-    {QLatin1String("--map"), OwnOptionKind::Map},
+    {QLatin1String("--picture"), OwnOptionKind::Picture, ValueKind::FileName},
+    {QLatin1String("--readings"), OwnOptionKind::Readings, ValueKind::None, true},
+    {QLatin1String("--hits"), OwnOptionKind::Hits, ValueKind::Text, true},
+    {QLatin1String("--map"), OwnOptionKind::Map, ValueKind::FileName},
     {QLatin1String("--task"), OwnOptionKind::Task},
+    {QLatin1String("--describe"), OwnOptionKind::Describe, ValueKind::None, true},
     {QLatin1String("--lesson"), OwnOptionKind::Lesson},
     {QLatin1String("--language"), OwnOptionKind::Language},
-    {QLatin1String("--b1"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB1},
-    {QLatin1String("--b3"), OwnOptionKind::SingleValue, bahnwender::SettingKey::FieldB3},
-    {QLatin1String("--spread"), OwnOptionKind::SingleValue, bahnwender::SettingKey::Dispersion},
-    {QLatin1String("--target"), OwnOptionKind::SingleValue, bahnwender::SettingKey::TargetTop},
+    {QLatin1String("--b1"), OwnOptionKind::SingleValue, ValueKind::Text, false, bahnwender::SettingKey::FieldB1},
+    {QLatin1String("--b3"), OwnOptionKind::SingleValue, ValueKind::Text, false, bahnwender::SettingKey::FieldB3},
+    {QLatin1String("--spread"), OwnOptionKind::SingleValue, ValueKind::Text, false, bahnwender::SettingKey::Dispersion},
+    {QLatin1String("--target"), OwnOptionKind::SingleValue, ValueKind::Text, false, bahnwender::SettingKey::TargetTop},
 };
 
 struct OwnArgument {
@@ -76,15 +88,23 @@ struct OwnArgument {
     std::optional<QString> attachedValue;
 };
 
+// An option without a value takes none after '=' either: "--readings=yes"
+// is no option of the program's.
 std::optional<OwnArgument> FindOwnOption(const QString& argument)
 {
     for (const OwnOption& option : ownOptions) {
         if (argument == option.name)
             return OwnArgument{option, std::nullopt};
-        if (argument.startsWith(option.name) && argument.mid(option.name.size()).startsWith(QLatin1Char('=')))
+        if (option.value != ValueKind::None && argument.startsWith(option.name) &&
+            argument.mid(option.name.size()).startsWith(QLatin1Char('=')))
             return OwnArgument{option, argument.mid(option.name.size() + 1)};
     }
     return std::nullopt;
+}
+
+bool IsHelpOrVersion(const QString& argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("--version");
 }
 
 // German users type a decimal comma: "1,5" is read as 1.5. Only a lone
@@ -134,6 +154,12 @@ CommandLine Failed(CommandLine::Problem problem, const QString& argument)
     return result;
 }
 
+CommandLine Missing(const OwnOption& option)
+{
+    return Failed(option.value == ValueKind::FileName ? CommandLine::Problem::MissingFileName : CommandLine::Problem::MissingValue,
+                  option.name);
+}
+
 CommandLine FailedSetting(const bahnwender::SettingError& error, const QString& argument)
 {
     CommandLine result = Failed(CommandLine::Problem::BadSetting, argument);
@@ -143,11 +169,30 @@ CommandLine FailedSetting(const bahnwender::SettingError& error, const QString& 
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+bool IsProgramOption(const QString& argument)
+{
+    return IsHelpOrVersion(argument) || FindOwnOption(argument).has_value();
+}
+
+QString QuotedArgument(const QString& value)
+{
+    const QByteArray text = value.toUtf8();
+    return QString::fromStdString(bahnwender::QuotedText(std::string_view(text.constData(), text.size())));
+}
+
+CommandLine CannotGoTogether(const QString& first, const QString& second)
+{
+    CommandLine result = Failed(CommandLine::Problem::CannotGoTogether, first);
+    result.otherArgument = second;
+    return result;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QList<QByteArray>& asGiven)
 {
     CommandLine result;
     std::optional<bahnwender::SharedSetting> settingText;
     std::vector<std::pair<bahnwender::SettingKey, int>> singleValues; // in the order given: the last counts
+    QStringList printing; // the options given that print to standard output, in their order
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool hasNext = i + 1 < arguments.size();
@@ -160,19 +205,34 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             result.request = CommandLine::Request::Version;
             return result;
         }
-        if (argument == QLatin1String("--readings")) {
-            result.readings = true;
-            continue;
-        }
-        if (argument == QLatin1String("--describe")) {
-            result.describe = true;
-            continue;
-        }
         if (const std::optional<OwnArgument> own = FindOwnOption(argument)) {
-            if (!own->attachedValue && !hasNext)
-                return Failed(CommandLine::Problem::MissingValue, argument);
-            const QString value = own->attachedValue ? *own->attachedValue : arguments[++i];
+            if (own->option.printsToStandardOutput && !printing.contains(own->option.name))
+                printing << own->option.name;
+            QString value;
+            if (own->option.value != ValueKind::None) {
+                // A value forgotten: the next option is not taken for it.
+                if (!own->attachedValue && (!hasNext || IsProgramOption(arguments[i + 1])))
+                    return Missing(own->option);
+                value = own->attachedValue ? *own->attachedValue : arguments[++i];
+            }
+            if (own->option.value == ValueKind::FileName) {
+                if (value.isEmpty())
+                    return Missing(own->option);
+                // A name the system's encoding could not give as text would
+                // be written under another name (U+FFFD for each bad byte).
+                if (i < asGiven.size() && QFile::encodeName(arguments[i]) != asGiven[i]) {
+                    const QByteArray given = own->attachedValue ? asGiven[i].mid(own->option.name.size() + 1) : asGiven[i];
+                    return Failed(CommandLine::Problem::InexactFileName,
+                                  QString::fromStdString(bahnwender::QuotedText(std::string_view(given.constData(), given.size()))));
+                }
+            }
             switch (own->option.kind) {
+            case OwnOptionKind::Readings:
+                result.readings = true;
+                break;
+            case OwnOptionKind::Describe:
+                result.describe = true;
+                break;
             case OwnOptionKind::Zoom:
                 result.zoom = ReadZoom(value);
                 if (!result.zoom)
@@ -196,20 +256,28 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 break;
             case OwnOptionKind::Setting: {
                 const QByteArray text = value.toUtf8();
-                const bahnwender::SettingReading reading = bahnwender::ParseSetting(std::string_view(text.constData(), text.size()));
-                if (const auto* error = std::get_if<bahnwender::SettingError>(&reading))
-                    return FailedSetting(*error, value);
-                settingText = std::get<bahnwender::SharedSetting>(reading);
-                if (bahnwender::tasks::NamesNoTask(*settingText))
-                    return Failed(CommandLine::Problem::BadTask, QString::number(bahnwender::tasks::FirstNoTask(*settingText)));
+                const std::string_view textView(text.constData(), text.size());
+                const bahnwender::SettingReading reading = bahnwender::ParseSetting(textView);
+                const auto* error = std::get_if<bahnwender::SettingError>(&reading);
+                const auto* read = std::get_if<bahnwender::SharedSetting>(&reading);
+                if (error || bahnwender::tasks::NamesNoTask(*read)) {
+                    // Said in the language the text names, where that part of it is right.
+                    CommandLine failed = error ? FailedSetting(*error, value)
+                                               : Failed(CommandLine::Problem::BadTask, QString::number(bahnwender::tasks::FirstNoTask(*read)));
+                    failed.language = bahnwender::LanguageNamedIn(textView);
+                    return failed;
+                }
+                settingText = *read;
                 break;
             }
-            // As the setting text's lesson= and lang= read them, with their messages.
+            // As the setting text's lesson= and lang= read them, with their
+            // messages, the value exactly as given.
             case OwnOptionKind::Lesson:
             case OwnOptionKind::Language: {
                 const bool lesson = own->option.kind == OwnOptionKind::Lesson;
-                const QByteArray text = ((lesson ? QLatin1String("lesson=") : QLatin1String("lang=")) + value).toUtf8();
-                const bahnwender::SettingReading reading = bahnwender::ParseSetting(std::string_view(text.constData(), text.size()));
+                const QByteArray text = value.toUtf8();
+                const bahnwender::SettingReading reading = bahnwender::ParseSettingPair(
+                    lesson ? bahnwender::SettingKey::Lesson : bahnwender::SettingKey::Language, std::string_view(text.constData(), text.size()));
                 if (const auto* error = std::get_if<bahnwender::SettingError>(&reading))
                     return FailedSetting(*error, value);
                 const auto& read = std::get<bahnwender::SharedSetting>(reading);
@@ -254,6 +322,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
     if (result.describe && !result.task)
         return Failed(CommandLine::Problem::DescribeWithoutTask, QStringLiteral("--describe"));
+    if (printing.size() > 1)
+        return CannotGoTogether(printing[0], printing[1]);
     if (settingText || !singleValues.empty() || result.task || !result.lesson.empty()) {
         result.setting = settingText.value_or(bahnwender::SharedSetting{});
         for (const auto& [key, position] : singleValues)

@@ -4,6 +4,8 @@
 #include "desktop/Zoom.h"
 #include "core/lessons/setting_text.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,10 @@
 // command line for QApplication.
 struct CommandLine {
     enum class Request { Run, Help, Version, Error };
-    enum class Problem { None, UnknownOption, MissingValue, BadZoom, UnexpectedArgument, BadSetting, BadTask, DescribeWithoutTask };
+    enum class Problem {
+        None, UnknownOption, MissingValue, MissingFileName, InexactFileName, BadZoom, UnexpectedArgument, BadSetting, BadTask,
+        DescribeWithoutTask, CannotGoTogether,
+    };
 
     Request request = Request::Run;
 
@@ -49,7 +54,9 @@ struct CommandLine {
     // there as PNG, and no window opens. Empty: none.
     QString picture;
     // --readings: the readings of a run at the setting are printed as a
-    // table, and no window opens.
+    // table, and no window opens. Of --readings, --hits and --describe,
+    // which print to standard output, a run does one; --picture and --map
+    // each write their file, with any of them.
     bool readings = false;
     // --hits b1 or b3: the number of electrons on the target for every
     // position of that slider, the others at the setting, is printed one
@@ -67,10 +74,14 @@ struct CommandLine {
     QString display;
 
     // For Request::Error: what is wrong, and with which argument (for
-    // Problem::BadTask the number as typed); for
-    // Problem::BadSetting also what is wrong with the setting's value.
+    // Problem::BadTask the number as typed, for Problem::InexactFileName
+    // the name's bytes as QuotedArgument shows them, for
+    // Problem::CannotGoTogether the first of the two options); for
+    // Problem::BadSetting also what is wrong with the setting's value; for
+    // Problem::CannotGoTogether the second option.
     Problem problem = Problem::None;
     QString argument;
+    QString otherArgument;
     std::optional<bahnwender::SettingError> settingError;
 };
 
@@ -83,4 +94,22 @@ inline constexpr double largestZoom = zoom::steps[std::size(zoom::steps) - 1];
 // Of an option given twice the last counts. Numbers may have a decimal comma
 // as German users type them (--zoom 1,5), except in --setting's text, which
 // is the same everywhere.
-CommandLine ParseCommandLine(const QStringList& arguments);
+//
+// asGiven: the arguments' bytes as the system passed them, where they may
+// not have been text in its encoding; a file name whose bytes its QString
+// does not give back exactly is refused, as no file of that name could be
+// written. Empty: the arguments are taken as given.
+CommandLine ParseCommandLine(const QStringList& arguments, const QList<QByteArray>& asGiven = {});
+
+// The parts of the reading that each option uses, for options added to it:
+
+// Whether an argument is one of the program's own options ("--readings",
+// "--picture=a.png", "-h"): after an option that takes a value it is a
+// value forgotten, not the value.
+bool IsProgramOption(const QString& argument);
+// A value as a message quotes it: one line, control characters escaped
+// (\n), cut with "…" after about 60 characters (core/texts/quoted_text.h).
+QString QuotedArgument(const QString& value);
+// The error for two options that ask for what one run cannot do, named in
+// the order given.
+CommandLine CannotGoTogether(const QString& first, const QString& second);

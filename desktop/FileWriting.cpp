@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/FileWriting.h"
 
+#include "core/texts/quoted_text.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,12 +141,18 @@ std::optional<WriteFailure> WritePng(const QString& fileName, const QImage& pict
     return WriteWhole(fileName, png);
 }
 
+// A name as the message quotes it: one line, however long or odd.
+QString QuotedName(const QString& name)
+{
+    const QByteArray text = QDir::toNativeSeparators(name).toUtf8();
+    return QString::fromStdString(bahnwender::QuotedText(std::string_view(text.constData(), text.size())));
+}
+
 QString PictureNotWrittenText(const WriteFailure& failure, const TranslateText& translate)
 {
-    const QString reason = failure.missingFolder.isEmpty()
-        ? SystemReason(failure.error)
-        : translate(noSuchFolder).arg(QDir::toNativeSeparators(failure.missingFolder));
-    return translate(pictureNotWritten).arg(QDir::toNativeSeparators(failure.fileName), reason);
+    const QString reason = failure.missingFolder.isEmpty() ? SystemReason(failure.error)
+                                                           : translate(noSuchFolder).arg(QuotedName(failure.missingFolder));
+    return translate(pictureNotWritten).arg(QuotedName(failure.fileName), reason);
 }
 
 QString OutputNotWrittenText(int error, const TranslateText& translate)
@@ -179,4 +189,16 @@ std::optional<int> CloseStandardOutput()
     if (error == 0 || error == EPIPE)
         return std::nullopt;
     return error;
+}
+
+void KeepStandardOutputFromBeingReused()
+{
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return;
+    firstOutputError = EBADF;
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (nowhere >= 0 && nowhere != STDOUT_FILENO) {
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::close(nowhere);
+    }
 }

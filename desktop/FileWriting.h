@@ -50,3 +50,8 @@ QString OutputNotWrittenText(int error, const TranslateText& translate);
 // reader such as head that has read enough is no fault of ours.
 void PrintOut(std::string_view text);
 std::optional<int> CloseStandardOutput();
+// Called first thing: where standard output is closed, descriptor 1 is
+// given to /dev/null, so that no file the program opens later takes it,
+// and CloseStandardOutput answers EBADF, the one true reason, whatever
+// is printed.
+void KeepStandardOutputFromBeingReused();

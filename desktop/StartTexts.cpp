@@ -112,6 +112,10 @@ QString StartTexts::Usage() const
                                        "Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.\n"
                                        "Steht eine Option zweimal da, gilt die letzte.\n"
                                        "\n"
+                                       "--picture und --map schreiben je ihre Datei, auch zusammen und mit einer\n"
+                                       "der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je\n"
+                                       "Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.\n"
+                                       "\n"
                                        "Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,\n"
                                        "-reverse. Mehr dazu: man %1"))
         .arg(command);
@@ -132,6 +136,17 @@ QString StartTexts::Problem(const CommandLine& commandLine) const
     case CommandLine::Problem::MissingValue:
         text = QT_TRANSLATE_NOOP("CommandLine", "%1: Option „%2“ braucht einen Wert");
         break;
+    case CommandLine::Problem::MissingFileName:
+        text = QT_TRANSLATE_NOOP("CommandLine", "%1: %2 braucht einen Dateinamen");
+        break;
+    case CommandLine::Problem::InexactFileName:
+        // Quoted already, from the bytes as given: not quoted twice.
+        return Translate(QT_TRANSLATE_NOOP("CommandLine", "%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig"))
+            .arg(command, commandLine.argument);
+    case CommandLine::Problem::CannotGoTogether:
+        return Translate(QT_TRANSLATE_NOOP("CommandLine",
+                                           "%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe"))
+            .arg(command, commandLine.argument, commandLine.otherArgument);
     case CommandLine::Problem::BadZoom:
         text = QT_TRANSLATE_NOOP("CommandLine", "%1: --zoom braucht eine Zahl von 0.5 bis 4, zum Beispiel 1.5 oder 1,5, nicht „%2“");
         break;
@@ -141,13 +156,13 @@ QString StartTexts::Problem(const CommandLine& commandLine) const
     case CommandLine::Problem::BadSetting: {
         // The setting's own message, as the web page shows it too.
         const bahnwender::SettingMessage message = bahnwender::DescribeSettingError(*commandLine.settingError);
-        return command + QLatin1String(": ") + FilledIn(Translate(message.text, "Setting"), message.arguments);
+        return command + QLatin1String(": ") + FilledIn(Translate(message.text, message.scope), message.arguments);
     }
     case CommandLine::Problem::BadTask: {
         // The core's own words, as the web page says them for a link.
         const StartTranslator translator(
             [this](const char* source, const char* scope, int count) { return Translate(source, scope, count); });
-        const QByteArray number = commandLine.argument.toUtf8();
+        const QByteArray number = QuotedArgument(commandLine.argument).toUtf8();
         return command + QLatin1String(": ") +
             QString::fromStdString(bahnwender::tasks::NoSuchTask(std::string_view(number.constData(), number.size()), translator));
     }
@@ -157,7 +172,7 @@ QString StartTexts::Problem(const CommandLine& commandLine) const
     case CommandLine::Problem::None:
         return {};
     }
-    return Translate(text).arg(command, commandLine.argument);
+    return Translate(text).arg(command, QuotedArgument(commandLine.argument));
 }
 
 QString StartTexts::NoDisplaySet() const

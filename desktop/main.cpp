@@ -77,10 +77,8 @@ QString NamedDisplay(const CommandLine& commandLine)
 
 // The readings of a run at the setting, with a decimal point for files and
 // scripts, the header in the user's language: no window, no display.
-int PrintReadings(int argc, char** argv, const CommandLine& commandLine, Language language)
+int PrintReadings(const CommandLine& commandLine)
 {
-    QCoreApplication application(argc, argv);
-    InstallTranslations(application, language);
     const QImage picture = pictures::FieldMap();
     const bahnwender::FieldMap fieldMap({picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()});
     const QtTranslator translator;
@@ -111,9 +109,8 @@ struct WindowlessModel {
 };
 
 // Position, tab, count: what a script or a spreadsheet reads.
-int PrintHits(int argc, char** argv, const CommandLine& commandLine)
+int PrintHits(const CommandLine& commandLine)
 {
-    QCoreApplication application(argc, argv);
     const WindowlessModel windowless(commandLine);
     const std::atomic<bool> never{false};
     const auto slider = commandLine.hits == QLatin1String("b1") ? bahnwender::Slider::B1 : bahnwender::Slider::B3;
@@ -127,13 +124,10 @@ int PrintHits(int argc, char** argv, const CommandLine& commandLine)
 
 // The map's plot as its page shows it, in the user's language and with the
 // user's decimal separator, as --picture writes the window's picture. Its
-// words need fonts, hence an application with a screen, which needs none.
-int WriteMap(int argc, char** argv, const CommandLine& commandLine, Language language)
+// words need fonts, hence an application with a screen (QGuiApplication),
+// which needs none.
+int WriteMap(const CommandLine& commandLine, Language language)
 {
-    if (!commandLine.platformChosen && Env("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    InstallTranslations(application, language);
     LoadBundledFonts();
     const WindowlessModel windowless(commandLine, QLocale().decimalPoint().toStdString());
     const std::atomic<bool> never{false};
@@ -155,10 +149,8 @@ int WriteMap(int argc, char** argv, const CommandLine& commandLine, Language lan
 // A task as a teacher previews it before giving its number to a class: in
 // words, with the user's decimal separator as the window would show them,
 // then its givens as the setting text that opens it. No window, no display.
-int DescribeTask(int argc, char** argv, const CommandLine& commandLine, Language language)
+int DescribeTask(const CommandLine& commandLine)
 {
-    QCoreApplication application(argc, argv);
-    InstallTranslations(application, language);
     const QImage picture = pictures::FieldMap();
     const bahnwender::FieldMap fieldMap({picture.width(), picture.height(), picture.bytesPerLine(), picture.constBits()});
     const bahnwender::FieldBitmap bitmap(fieldMap);
@@ -167,6 +159,38 @@ int DescribeTask(int argc, char** argv, const CommandLine& commandLine, Language
     const std::string words = bahnwender::tasks::Describe(task, translator, QLocale().decimalPoint().toStdString());
     PrintOut(words + '\n' + bahnwender::tasks::GivensText(task) + '\n');
     return EXIT_SUCCESS;
+}
+
+// What goes to standard output, if anything: one of these a run.
+bool Prints(const CommandLine& commandLine)
+{
+    return commandLine.describe || commandLine.readings || !commandLine.hits.isEmpty();
+}
+
+int PrintAsked(const CommandLine& commandLine)
+{
+    if (commandLine.describe)
+        return DescribeTask(commandLine);
+    if (commandLine.readings)
+        return PrintReadings(commandLine);
+    return PrintHits(commandLine);
+}
+
+// What is asked besides the window's picture, in an application already
+// made: the map's file, then what is printed. The first failure ends it.
+int WriteMapAndPrint(const CommandLine& commandLine, Language language)
+{
+    if (!commandLine.map.isEmpty())
+        if (const int status = WriteMap(commandLine, language); status != EXIT_SUCCESS)
+            return status;
+    return Prints(commandLine) ? Printed(PrintAsked(commandLine), language) : EXIT_SUCCESS;
+}
+
+// The platform Qt starts on when none is chosen, for what needs no screen.
+void OffscreenUnlessChosen(const CommandLine& commandLine)
+{
+    if (!commandLine.platformChosen && Env("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 } // namespace
@@ -179,10 +203,18 @@ int main(int argc, char** argv)
     // set they are written in.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
+    // Standard output closed (">&-"): the first file the program opens
+    // would become descriptor 1 and take what is printed. It is held by
+    // /dev/null instead, and every printing command fails with the one
+    // reason that is true.
+    KeepStandardOutputFromBeingReused();
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
+    QList<QByteArray> asGiven;
+    for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = ParseCommandLine(arguments);
+        asGiven << QByteArray(argv[i]);
+    }
+    const CommandLine commandLine = ParseCommandLine(arguments, asGiven);
     // --language, else the setting's lang=, else the user's own.
     std::optional<Language> chosenLanguage = commandLine.language;
     if (!chosenLanguage && commandLine.setting)
@@ -207,17 +239,23 @@ int main(int argc, char** argv)
         case CommandLine::Request::Run:
             break;
         }
-        if (commandLine.describe)
-            return Printed(DescribeTask(argc, argv, commandLine, language), language);
-        if (commandLine.readings)
-            return Printed(PrintReadings(argc, argv, commandLine, language), language);
-        if (!commandLine.hits.isEmpty())
-            return Printed(PrintHits(argc, argv, commandLine), language);
-        if (!commandLine.map.isEmpty())
-            return WriteMap(argc, argv, commandLine, language);
+        // Printed only, without a window or a screen.
+        if (commandLine.picture.isEmpty() && commandLine.map.isEmpty() && Prints(commandLine)) {
+            QCoreApplication application(argc, argv);
+            InstallTranslations(application, language);
+            return Printed(PrintAsked(commandLine), language);
+        }
+        // The map, and what is printed with it: an application with a
+        // screen, which needs none.
+        if (commandLine.picture.isEmpty() && !commandLine.map.isEmpty()) {
+            OffscreenUnlessChosen(commandLine);
+            QGuiApplication application(argc, argv);
+            InstallTranslations(application, language);
+            return WriteMapAndPrint(commandLine, language);
+        }
         // A picture needs no screen: without a platform chosen, none is used.
-        if (!commandLine.picture.isEmpty() && !commandLine.platformChosen && Env("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!commandLine.picture.isEmpty())
+            OffscreenUnlessChosen(commandLine);
 
         // Without a display Qt would abort with a long message; say in one
         // line what is missing instead. A platform chosen explicitly
@@ -250,7 +288,7 @@ int main(int argc, char** argv)
             Print(stderr, StartTexts(language).PictureNotWritten(*failure));
             return EXIT_FAILURE;
         }
-        return EXIT_SUCCESS;
+        return WriteMapAndPrint(commandLine, language);
     }
     form.SetZoom(commandLine.zoom); // none: fit to the window
     form.showMaximized();

@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Usage: %1 [OPTION …]
@@ -342,6 +346,10 @@ back onto one target.
 Numbers with a decimal point or comma (1.5 or 1,5), in TEXT only a point.
 Of an option given twice, the last counts.
 
+--picture and --map each write their file, also together and with one of
+--readings, --hits or --describe; of these three, one a run, as they all
+write to standard output.
+
 Also Qt&apos;s own options, for example -platform NAME, -style NAME,
 -reverse. More: man %1</translation>
     </message>
@@ -356,6 +364,18 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>Cannot write to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1: %2 needs a file name</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1: the file name &apos;%2&apos; is not valid in the system&apos;s character encoding</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1: %2 and %3 cannot be given together: both write to standard output</translation>
     </message>
 </context>
 <context>

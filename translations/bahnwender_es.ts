@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Uso: %1 [OPCIÓN …]
@@ -344,6 +348,10 @@ electrones de distinta velocidad.
 Números con punto o coma decimal (1.5 o 1,5); en TEXTO, solo con punto.
 Si una opción aparece dos veces, vale la última.
 
+--picture y --map escriben cada una su archivo, también juntas y con una de
+--readings, --hits o --describe; de estas tres, solo una por llamada, pues
+todas escriben en la salida estándar.
+
 Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
 -style NOMBRE, -reverse. Más información: man %1</translation>
     </message>
@@ -358,6 +366,18 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>No se puede escribir en la salida estándar: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1: %2 necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1: el nombre de archivo «%2» no es válido en la codificación de caracteres del sistema</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1: %2 y %3 no se pueden indicar juntas: ambas escriben en la salida estándar</translation>
     </message>
 </context>
 <context>

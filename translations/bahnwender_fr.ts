@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Utilisation&#xa0;: %1 [OPTION …]
@@ -344,6 +348,10 @@ différentes sur une même cible.
 Nombres avec point ou virgule décimale (1.5 ou 1,5), dans TEXTE seulement
 avec un point. Si une option est donnée deux fois, la dernière compte.
 
+--picture et --map écrivent chacun leur fichier, aussi ensemble et avec
+l’une des options --readings, --hits ou --describe&#xa0;; de ces trois, une
+seule par appel, car elles écrivent toutes sur la sortie standard.
+
 Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
 -reverse. Plus d’informations&#xa0;: man %1</translation>
     </message>
@@ -358,6 +366,18 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>Impossible d’écrire sur la sortie standard&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1&#xa0;: %2 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1&#xa0;: le nom de fichier «&#xa0;%2&#xa0;» n’est pas valide dans le codage de caractères du système</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1&#xa0;: %2 et %3 ne peuvent pas être donnés ensemble&#xa0;: tous deux écrivent sur la sortie standard</translation>
     </message>
 </context>
 <context>

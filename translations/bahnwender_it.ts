@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Uso: %1 [OPZIONE …]
@@ -342,6 +346,10 @@ elettroni di velocità diverse.
 Numeri con punto o virgola decimale (1.5 o 1,5), in TESTO solo con il
 punto. Se un’opzione compare due volte, vale l’ultima.
 
+--picture e --map scrivono ciascuna il proprio file, anche insieme e con una
+tra --readings, --hits o --describe; di queste tre, una sola per chiamata,
+perché scrivono tutte sullo standard output.
+
 Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
 -reverse. Altre informazioni: man %1</translation>
     </message>
@@ -356,6 +364,18 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>Impossibile scrivere sullo standard output: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1: %2 richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1: il nome di file «%2» non è valido nella codifica dei caratteri del sistema</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1: %2 e %3 non si possono indicare insieme: entrambe scrivono sullo standard output</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Użycie: %1 [OPCJA …]
@@ -343,6 +347,10 @@ elektrony o różnych prędkościach.
 Liczby z kropką lub przecinkiem dziesiętnym (1.5 lub 1,5), w argumencie
 TEKST tylko z kropką. Jeśli opcja występuje dwa razy, obowiązuje ostatnia.
 
+--picture i --map zapisują każda swój plik, także razem i z jedną z opcji
+--readings, --hits lub --describe; z tych trzech tylko jedną na wywołanie,
+bo wszystkie piszą na standardowe wyjście.
+
 Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
 -reverse. Więcej: man %1</translation>
     </message>
@@ -357,6 +365,18 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>Nie można pisać na standardowe wyjście: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1: %2 wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1: nazwa pliku „%2” jest nieprawidłowa w kodowaniu znaków systemu</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1: nie można podać razem %2 i %3: obie piszą na standardowe wyjście</translation>
     </message>
 </context>
 <context>

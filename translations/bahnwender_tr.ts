@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Kullanım: %1 [SEÇENEK …]
@@ -343,6 +347,10 @@ nasıl topladığını gösterir.
 Sayılar ondalık nokta ya da virgülle (1.5 veya 1,5), METİN içinde yalnızca
 noktayla yazılır. Bir seçenek iki kez verilirse sonuncusu geçerlidir.
 
+--picture ve --map kendi dosyalarını yazar, birlikte ve --readings, --hits
+ya da --describe seçeneklerinden biriyle de; bu üçünden çağrı başına yalnızca
+biri, çünkü hepsi standart çıktıya yazar.
+
 Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
 -reverse. Daha fazlası: man %1</translation>
     </message>
@@ -357,6 +365,18 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>Standart çıktıya yazılamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1: %2 bir dosya adı gerektirir</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1: “%2” dosya adı sistemin karakter kodlamasında geçerli değil</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1: %2 ve %3 birlikte verilemez: ikisi de standart çıktıya yazar</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,10 @@ wieder auf ein Target bündeln.
 Zahlen mit Dezimalpunkt oder -komma (1.5 oder 1,5), im TEXT nur mit Punkt.
 Steht eine Option zweimal da, gilt die letzte.
 
+--picture und --map schreiben je ihre Datei, auch zusammen und mit einer
+der Ausgaben --readings, --hits oder --describe; von diesen dreien geht je
+Aufruf nur eine, denn sie schreiben alle auf die Standardausgabe.
+
 Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 -reverse. Mehr dazu: man %1</source>
         <translation>Використання: %1 [ПАРАМЕТР …]
@@ -341,6 +345,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
 Числа з десятковою крапкою або комою (1.5 або 1,5), в аргументі ТЕКСТ лише
 з крапкою. Якщо параметр задано двічі, діє останній.
 
+--picture і --map записують кожен свій файл, також разом і з одним із
+--readings, --hits чи --describe; з цих трьох — лише один за виклик, бо
+всі вони пишуть у стандартний вивід.
+
 Також власні параметри Qt, наприклад -platform НАЗВА, -style НАЗВА,
 -reverse. Докладніше: man %1</translation>
     </message>
@@ -355,6 +363,18 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Die Standardausgabe lässt sich nicht schreiben: %1.</source>
         <translation>Не вдається записати в стандартний вивід: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 braucht einen Dateinamen</source>
+        <translation>%1: %2 потребує імені файлу</translation>
+    </message>
+    <message>
+        <source>%1: Der Dateiname „%2“ ist in der Zeichenkodierung des Systems nicht gültig</source>
+        <translation>%1: ім’я файлу «%2» недійсне в кодуванні символів системи</translation>
+    </message>
+    <message>
+        <source>%1: %2 und %3 lassen sich nicht zusammen angeben: beide schreiben auf die Standardausgabe</source>
+        <translation>%1: %2 і %3 не можна вказати разом — обидва пишуть у стандартний вивід</translation>
     </message>
 </context>
 <context>

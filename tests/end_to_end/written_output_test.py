@@ -36,7 +36,7 @@ ROOT = os.geteuid() == 0
 # The system's own words for an error, in German, as the program is to say
 # them under a German locale.
 locale.setlocale(locale.LC_MESSAGES, "de_DE.UTF-8")
-REASON = {number: os.strerror(number) for number in (errno.ENOSPC, errno.EFBIG, errno.EACCES)}
+REASON = {number: os.strerror(number) for number in (errno.ENOSPC, errno.EFBIG, errno.EACCES, errno.EBADF)}
 locale.setlocale(locale.LC_MESSAGES, "C")
 ENGLISH = {number: os.strerror(number) for number in REASON}
 
@@ -69,7 +69,9 @@ class Run:
         self.lines = completed.stderr.decode(errors="replace").splitlines()
 
 
-class WrittenOutputTest(unittest.TestCase):
+class ProgramInAFolder(unittest.TestCase):
+    """The real program, run in a German locale beside a folder of the test's own."""
+
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory(prefix="bahnwender-output-")
         self.addCleanup(self.folder.cleanup)
@@ -79,7 +81,7 @@ class WrittenOutputTest(unittest.TestCase):
         self.runtime = os.path.join(self.dir, "runtime")
         os.mkdir(self.runtime, 0o700)
 
-    def run_program(self, arguments, stdout=subprocess.PIPE, preexec=None, user=None):
+    def run_program(self, arguments, stdout=subprocess.PIPE, preexec=None, user=None, cwd=None):
         environment = {key: value for key, value in os.environ.items()
                        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE")}
         environment.update(LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", XDG_RUNTIME_DIR=self.runtime)
@@ -90,7 +92,7 @@ class WrittenOutputTest(unittest.TestCase):
             environment["HOME"] = self.runtime
             command = ["setpriv", "--reuid", str(entry.pw_uid), "--regid", str(entry.pw_gid), "--clear-groups"] + command
         return Run(subprocess.run(command, env=environment, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=preexec,
-                                  timeout=120))
+                                  timeout=120, cwd=cwd))
 
     def path(self, *names):
         return os.path.join(self.dir, *names)
@@ -114,6 +116,8 @@ class WrittenOutputTest(unittest.TestCase):
             self.assertIn(word, line)
         return line
 
+
+class WrittenOutputTest(ProgramInAFolder):
     # -- files -------------------------------------------------------------
 
     def test_a_full_device_is_said_and_stays_a_device(self):
@@ -219,6 +223,81 @@ class WrittenOutputTest(unittest.TestCase):
         with os.fdopen(write, "wb") as closed:
             run = self.run_program(PRINTERS["hits"], stdout=closed, preexec=ignore_pipe)
         self.assertEqual((run.code, run.lines), (0, []))
+
+
+LONG = "x" * 100_000
+
+# Command lines a careless user types: what each must do. Exit code; the
+# files it leaves in an empty folder, exactly; and its one line on standard
+# error (none where it succeeds), with words it must have and must not.
+# Arguments may be bytes: a name that is no text in the system's encoding.
+COMMAND_LINES = [
+    # Names are taken exactly or refused.
+    ("a picture's name that is no UTF-8", [b"--picture", b"bild\xff.png"], 1, [], ["bild\\xff.png", "Zeichenkodierung"], []),
+    ("a map's name that is no UTF-8", [b"--map=bild\xff.png"], 1, [], ["bild\\xff.png", "Zeichenkodierung"], []),
+    ("an empty picture name", ["--picture", ""], 1, [], ["--picture braucht einen Dateinamen"], []),
+    ("an empty map name", ["--map="], 1, [], ["--map braucht einen Dateinamen"], []),
+    ("a picture's name forgotten", ["--picture", "--readings"], 1, [], ["--picture braucht einen Dateinamen"], []),
+    ("a map's name forgotten at the end", ["--b1", "1.2", "--map"], 1, [], ["--map braucht einen Dateinamen"], []),
+    ("a value forgotten", ["--zoom", "--picture", "p.png"], 1, [], ["„--zoom“ braucht einen Wert"], []),
+    # Outputs: files go together and with one printer; two printers do not.
+    ("a picture and the readings", ["--picture", "p.png", "--readings"], 0, ["p.png"], None, []),
+    ("a map and a picture", ["--map", "m.png", "--picture", "p.png"], 0, ["m.png", "p.png"], None, []),
+    ("a map and the hits", ["--map", "m.png", "--hits", "b3"], 0, ["m.png"], None, []),
+    ("the hits and the readings", ["--hits", "b1", "--readings"], 1, [], ["--hits", "--readings", "Standardausgabe"], []),
+    ("a task described and the readings", ["--task", "1142", "--describe", "--readings"], 1, [], ["--describe", "--readings"], []),
+    ("two printers beside a picture", ["--readings", "--picture", "p.png", "--hits", "b3"], 1, [], ["--readings", "--hits"], []),
+    # One line, control characters escaped, long values cut.
+    ("a task with a line break", ["--task", "1142\n", "--describe"], 1, [], ["1142\\n", "1000 bis 3999"], []),
+    ("a zoom with a line break", ["--zoom", "1\n2"], 1, [], ["1\\n2"], []),
+    ("a language with a line break", ["--language", "en\n"], 1, [], ["en\\n"], []),
+    ("a long picture name", ["--picture", LONG], 1, [], ["xxxx…"], []),
+    ("a long map name", ["--map", LONG], 1, [], ["xxxx…"], []),
+    ("a long hits value", ["--hits", LONG], 1, [], ["xxxx…"], []),
+    ("a long task", ["--task", LONG], 1, [], ["xxxx…", "1000 bis 3999"], []),
+    ("a long zoom", ["--zoom", LONG], 1, [], ["xxxx…"], []),
+    ("a long unknown option", ["--" + LONG], 1, [], ["„--xxxx", "xxxx…"], []),
+    ("a long lesson", ["--lesson", LONG], 1, [], ["Lektion", "xxxx…"], ["2000"]),
+    ("a long language", ["--language", LONG], 1, [], ["Sprache", "xxxx…"], ["2000"]),
+    ("a long setting", ["--setting", LONG], 1, [], ["Einstellung", "2000"], []),
+]
+
+
+class CommandLineTest(ProgramInAFolder):
+    """Every command line of the table, each in an empty folder of its own."""
+
+    def test_every_command_line_has_its_one_answer(self):
+        for number, (name, arguments, code, files, words, absent) in enumerate(COMMAND_LINES):
+            with self.subTest(name):
+                folder = self.path("case %d" % number)
+                os.mkdir(folder)
+                run = self.run_program(arguments, cwd=folder)
+                self.assertEqual(run.code, code, run.lines)
+                self.assertEqual(sorted(os.listdir(folder)), files)
+                for file in files:
+                    with open(os.path.join(folder, file), "rb") as written:
+                        self.assertTrue(written.read().startswith(b"\x89PNG\r\n\x1a\n"), file)
+                if words is None:
+                    self.assertEqual(run.lines, [])
+                    continue
+                line = self.expect_one_line(run, *words)
+                self.assertLess(len(line), 250, "a short line")
+                for word in absent:
+                    self.assertNotIn(word, line)
+
+    def test_the_readings_printed_beside_a_picture_are_the_readings(self):
+        alone = self.run_program(PRINTERS["readings"])
+        together = self.run_program(PRINTERS["readings"] + ["--picture", self.path("p.png")])
+        self.assertEqual((together.code, together.lines), (0, []))
+        self.assertEqual(together.out, alone.out)
+        self.assertTrue(os.path.getsize(self.path("p.png")) > 0)
+
+    # Standard output closed: one reason for every printer, the true one.
+    def test_closed_standard_output_gives_one_reason(self):
+        for printer in ("readings", "help", "describe"):
+            with self.subTest(printer):
+                run = self.run_program(PRINTERS[printer], preexec=lambda: os.close(1))
+                self.expect_one_line(run, "Standardausgabe", REASON[errno.EBADF])
 
 
 if __name__ == "__main__":
