@@ -362,10 +362,17 @@ void TForm1::AskAndSavePicture()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString proposed = QDir(folder).filePath(QString::fromStdString(bahnwender::PictureFileName(model_.CurrentSetting())));
-    const QString fileName = QFileDialog::getSaveFileName(this, Translated("Menu", bahnwender::texts::savePictureItem), proposed,
-                                                          Translated("Window", pngFiles));
-    if (fileName.isEmpty())
+    // A dialog of our own rather than getSaveFileName, for its default
+    // suffix: a name typed without one ("Blatt 3") becomes "Blatt 3.png",
+    // as in every drawing program, not PNG data under a bare name.
+    QFileDialog dialog(this, Translated("Menu", bahnwender::texts::savePictureItem), folder, Translated("Window", pngFiles));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().value(0);
     if (const std::optional<WriteFailure> failure = SavePictureTo(fileName)) {
         // The command line's words, without the command's name; a warning
         // a screen reader reads out as it opens.

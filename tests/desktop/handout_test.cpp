@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -218,6 +219,48 @@ private slots:
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(expectedFolder).absoluteFilePath());
         const QImage saved(chosen, "PNG");
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form->Picture().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A name typed without an extension gets ".png", as in every drawing
+    // program; one typed with it keeps it, and no bare file is left.
+    void aTypedNameWithoutAnExtensionGetsPng_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("a word") << "Blatt 3" << "Blatt 3.png";
+        QTest::newRow("a number") << "551" << "551.png";
+        QTest::newRow("with .png") << "Blatt 3.png" << "Blatt 3.png";
+        QTest::newRow("with .PNG") << "Blatt.PNG" << "Blatt.PNG";
+    }
+    void aTypedNameWithoutAnExtensionGetsPng()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+
+        auto form = ShownForm();
+        QTemporaryDir folder;
+        bool answered = false;
+        QTimer::singleShot(200, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->setDirectory(folder.path());
+            // Typed into the name field, as a user does, and confirmed with Return.
+            auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nameField)
+                return;
+            nameField->selectAll();
+            QTest::keyClicks(nameField, typed);
+            QTest::keyClick(nameField, Qt::Key_Return);
+            answered = true;
+        });
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        form->SavePicture();
+        QVERIFY(answered);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        const QImage saved(folder.filePath(written), "PNG");
+        QVERIFY2(!saved.isNull(), qPrintable(written));
     }
 
     void theMenuOffersItsItemsWithShortcuts()
