@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The setting in the page's address after '#', so that a teacher's link
-// opens the page at that setting, from a file too. The address follows the
+// The setting in the page's address after '#' (or '?'), so that a
+// teacher's link opens the page at that setting, from a file too. The address follows the
 // sliders without a history entry for every move; a setting typed or
 // pasted into the address opens at once.
 //
@@ -41,20 +41,43 @@ function replaceSoon(address) {
         timer = setTimeout(replaceNow, wait);
 }
 
-// The address's setting part, '#' included; "" for none. A browser or a
-// chat may have percent-encoded it on the way; a broken encoding is handed
-// over as it is, for the core to name what is wrong.
+// Whether the address's part after '?' may hold a setting: people type
+// '?' where '#' belongs ("?task=2388"), but a learning platform that
+// launched the page puts parameters of its own there.
+let searchMayHoldSetting = true;
+
+// The page was launched by a learning platform: what follows '?' is its.
+export function searchIsPlatforms() {
+    searchMayHoldSetting = false;
+}
+
+function searchHoldsSetting() {
+    return searchMayHoldSetting && location.search.length > 1;
+}
+
+// The address's setting part, '#' or '?' included; "" for none. The '#'
+// wins where there is one, even empty, as the core reads an address. A
+// browser or a chat may have percent-encoded it on the way; a broken
+// encoding is handed over as it is, for the core to name what is wrong.
 export function settingInAddress() {
+    const part = location.href.includes("#") ? location.hash : searchHoldsSetting() ? location.search : "";
     try {
-        return decodeURIComponent(location.hash);
+        return decodeURIComponent(part);
     } catch {
-        return location.hash;
+        return part;
     }
+}
+
+// The page's own address without a setting: a setting after '?' goes
+// too, or it would come back where the one after '#' was left out.
+function pageAddress() {
+    const address = location.href.split("#")[0];
+    return searchHoldsSetting() ? address.split("?")[0] : address;
 }
 
 // The page's own address with this setting.
 export function addressWith(settingText) {
-    return location.href.split("#")[0] + "#" + settingText;
+    return pageAddress() + "#" + settingText;
 }
 
 export function followInAddress(settingText) {
@@ -78,8 +101,8 @@ export function clearAddress() {
     clearTimeout(timer);
     timer = 0;
     wanted = null;
-    if (!location.hash)
+    if (pageAddress() === location.href)
         return;
-    wanted = location.href.split("#")[0];
+    wanted = pageAddress();
     replaceNow();
 }

@@ -9,7 +9,7 @@
 // (bench/web/startup_bench.mjs): "bahnwender-core" once the core runs,
 // "bahnwender-ready" once the window is shown and its controls work,
 // "bahnwender-complete" once the rest is built too (body[data-ready]).
-import { clearAddress, settingInAddress } from "./address.mjs";
+import { clearAddress, searchIsPlatforms, settingInAddress } from "./address.mjs";
 import { loadCore } from "./core.mjs";
 import { endProgram } from "./end_screen.mjs";
 import { connectToPlatform } from "./learning_platform.mjs";
@@ -42,6 +42,8 @@ async function main() {
     const pageMarkup = keepPageMarkup(document);
     // A learning platform that launched the page hears of its lesson.
     const platform = connectToPlatform(window);
+    if (platform)
+        searchIsPlatforms();
     const core = await loadCore();
     performance.mark("bahnwender-core");
     let { language, decimalSeparator, layout } = await setUpTexts(core, settingInAddress());
@@ -98,7 +100,8 @@ async function main() {
         await useLanguage(core, code);
         if (shownWindow !== form)
             return;
-        form.model.act("LanguageChanged", { text: code, first: 1 });
+        // What was wrong with a link, said again in its language.
+        const { problem } = form.model.act("LanguageChanged", { text: code, first: 1 });
         language = code;
         layout = core.call("layout");
         speak();
@@ -106,6 +109,7 @@ async function main() {
         const shown = showWindow(form.model, false, form.platform);
         form.element.replaceWith(shown.element);
         fitToViewport(shown.element, layout.window, shown.signal);
+        shown.showNote(problem);
         shown.buildRest();
         shown.focusMenu();
     };

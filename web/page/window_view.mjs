@@ -107,7 +107,7 @@ export class TForm1 {
         if (lesson)
             this.openSetting(lesson);
         if (resumed)
-            this.controls.settingNote.textContent = resumed.problem;
+            this.showNote(resumed.problem);
     }
 
     // The platform hears of the lesson's record as it stands.
@@ -163,7 +163,23 @@ export class TForm1 {
     // One of the model's actions, by name, with what it reads of
     // { text, first, second, pick }; the window shows what it changed.
     act(name, args) {
+        this.dismissNote();
         this.applyChanges(this.model.act(name, args));
+    }
+
+    // What was wrong with a setting that could not be opened; "" for nothing.
+    showNote(text) {
+        this.controls.settingNote.textContent = text ?? "";
+    }
+
+    // The note goes at the first thing the user does: it speaks of a
+    // setting no longer shown, and no window shown anew (another
+    // language, a page closed) brings it back.
+    dismissNote() {
+        if (!this.controls.settingNote.textContent)
+            return;
+        this.showNote("");
+        this.model.act("DismissProblem");
     }
 
     // A menu item, or its shortcut: its action, given the item's argument
@@ -182,7 +198,7 @@ export class TForm1 {
     openSetting(text) {
         const changes = this.model.act("Open", { text: text.slice(0, longestSettingText) });
         this.applyChanges(changes, false);
-        this.controls.settingNote.textContent = changes.problem;
+        this.showNote(changes.problem);
         this.addressText = this.model.ask("settingText");
     }
 
