@@ -36,15 +36,19 @@ constexpr KeyRule SliderKey(SettingKey key, std::string_view name, Quantity quan
     return {key, name, quantity, ValueKind::Position, positionsPerUnit, writtenDecimals, slider.minimum, slider.maximum};
 }
 
-// A task number is a plain count, and so is each of a lesson's.
+// A task number is a plain count, and so is each of a lesson's. A task's
+// beyond its range is said in the tasks' own words (DescribeSettingError);
+// a lesson's number is read whatever it is, to be refused in the same
+// words (tasks::NamesNoTask).
 constexpr int largestTaskNumber = 99'999;
+constexpr int largestReadNumber = 999'999'999;
 constexpr std::array keyRules{
     SliderKey(SettingKey::FieldB1, "b1", Quantity::FieldB1, 1000, 3),
     SliderKey(SettingKey::FieldB3, "b3", Quantity::FieldB3, 1000, 3),
     SliderKey(SettingKey::Dispersion, "spread", Quantity::Dispersion, 30, 1),
     SliderKey(SettingKey::TargetTop, "target", Quantity::TargetTop, 1, 0),
     KeyRule{SettingKey::Task, "task", std::nullopt, ValueKind::Position, 1, 0, 1, largestTaskNumber},
-    KeyRule{SettingKey::Lesson, "lesson", std::nullopt, ValueKind::TaskList, 1, 0, 1, largestTaskNumber},
+    KeyRule{SettingKey::Lesson, "lesson", std::nullopt, ValueKind::TaskList, 1, 0, 0, largestReadNumber},
     KeyRule{SettingKey::Language, "lang", std::nullopt, ValueKind::LanguageCode, 1, 0, 0, 0},
 };
 

@@ -154,6 +154,8 @@ TEST_F(WindowActions, ABadSettingOpensTheStartValuesAndSaysWhy)
         {"b1=1.2&x=1", "Unbekannte Einstellung „x“ – Startwerte", 2011},
         {"b1=1.2&task=5", "Aufgabe 5 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999 – Startwerte", 2011},
         {"task=100000", "Aufgabe 100000 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999 – Startwerte", 2011},
+        {"lesson=1142,0", "Aufgabe 0 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999 – Startwerte", 2011},
+        {"lesson=1142,100000", "Aufgabe 100000 gibt es nicht; die Aufgaben haben die Nummern 1000 bis 3999 – Startwerte", 2011},
         {"?b1=1.2&amp;B3=4.4", "", 1200},
     };
     for (const auto& c : cases) {
