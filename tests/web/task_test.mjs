@@ -170,13 +170,19 @@ describe("a task by a teacher's link", () => {
             WithProgram(bad, async page => {
                 assert.deepEqual(await SliderPositions(page), PositionsFor(start));
                 assert.equal(await IsShown(page, strip.panel), false, "no task");
-                const { text, lines } = await page.evaluate(() => {
+                const { text, whole } = await page.evaluate(() => {
                     const element = document.getElementById("SettingNote");
+                    const box = element.getBoundingClientRect();
+                    const range = document.createRange();
+                    range.selectNodeContents(element);
+                    // Wrapped if need be, but every line of it inside its box.
                     return { text: element.textContent,
-                             lines: Math.round(element.getBoundingClientRect().height / parseFloat(getComputedStyle(element).lineHeight)) };
+                             whole: [...range.getClientRects()].every(line => line.left >= box.left - 0.5 && line.right <= box.right + 0.5
+                                                                       && line.bottom <= box.bottom + 0.5) };
                 });
                 assert.match(text, note);
-                assert.equal(lines, 1);
+                assert.ok(!text.includes("\n"), "one sentence");
+                assert.equal(whole, true, "read whole");
                 assert.equal(Object.values(await InputStates(page)).every(each => each.state === "free"), true, "nothing locked");
             }));
     }
