@@ -2,6 +2,7 @@
 #include "core/lessons/setting_text.h"
 
 #include "core/lessons/setting_messages.h"
+#include "core/lessons/setting_pairs.h"
 #include "core/lessons/tasks.h"
 #include "core/texts/quoted_text.h"
 
@@ -201,81 +202,6 @@ std::string BoundText(const KeyRule& rule, int position)
     return text;
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view space = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-// "scheme://...": file, http and https, the ways the page is opened.
-bool IsAddress(std::string_view text)
-{
-    const std::size_t end = text.find("://");
-    if (end == std::string_view::npos || end == 0)
-        return false;
-    const std::string_view scheme = text.substr(0, end);
-    const auto isSchemeCharacter = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '+' || c == '-' || c == '.';
-    };
-    return !IsDigit(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), isSchemeCharacter);
-}
-
-// The setting part of a text: what follows its first '#'; where there is
-// none, what follows the '?' of an address (people type '?' where '#'
-// belongs, as in other web addresses); an address with neither holds none.
-std::string_view SettingPart(std::string_view text)
-{
-    const std::size_t hash = text.find('#');
-    if (hash != std::string_view::npos)
-        return text.substr(hash + 1);
-    const std::size_t question = text.find('?');
-    if (question != std::string_view::npos && (question == 0 || IsAddress(text)))
-        return text.substr(question + 1);
-    return IsAddress(text) ? std::string_view() : text;
-}
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-// A link copied out of an HTML mail has "&amp;" where it had '&': after
-// the split at '&', the "amp;" left at a pair's start is no part of it.
-std::string_view WithoutHtmlAmpersand(std::string_view pair)
-{
-    constexpr std::string_view amp = "amp;";
-    while (pair.size() > amp.size() && SameIgnoringCase(pair.substr(0, amp.size()), amp))
-        pair.remove_prefix(amp.size());
-    return pair;
-}
-
-// Calls each(name, value) for the pairs of a setting's part in their
-// order, empty pairs passed over; a pair without '=' or without a name has
-// an empty name. Stops where each returns false.
-template <class Each>
-void ForEachPair(std::string_view pairs, Each each)
-{
-    while (!pairs.empty()) {
-        const std::size_t end = std::min(pairs.find('&'), pairs.size());
-        const std::string_view pair = WithoutHtmlAmpersand(pairs.substr(0, end));
-        pairs.remove_prefix(std::min(end + 1, pairs.size()));
-        if (pair.empty())
-            continue;
-        const std::size_t equals = pair.find('=');
-        const bool named = equals != std::string_view::npos && equals != 0;
-        if (!each(named ? pair.substr(0, equals) : std::string_view(), named ? pair.substr(equals + 1) : pair))
-            return;
-    }
-}
-
 SettingError Error(SettingProblem problem, std::string_view key, std::string_view value = {})
 {
     return SettingError{problem, QuotedText(key), QuotedText(value)};
@@ -418,29 +344,20 @@ SettingReading ParseSetting(std::string_view text)
         return Error(SettingProblem::TooLong, {});
 
     SharedSetting setting;
-    std::optional<SettingError> error;
     std::array<bool, keyRules.size()> given{};
-    ForEachPair(SettingPart(Trimmed(text)), [&](std::string_view name, std::string_view value) {
-        if (name.empty()) {
-            error = Error(SettingProblem::NotAPair, {}, value);
-            return false;
-        }
+    for (const auto& [name, value] : SettingPairs(text)) {
+        if (name.empty())
+            return Error(SettingProblem::NotAPair, {}, value);
         const std::optional<SettingKey> key = SettingKeyNamed(name);
-        if (!key) {
-            error = Error(SettingProblem::UnknownKey, name);
-            return false;
-        }
+        if (!key)
+            return Error(SettingProblem::UnknownKey, name);
         bool& seen = given[static_cast<std::size_t>(*key)];
-        if (seen) {
-            error = Error(SettingProblem::RepeatedKey, name);
-            return false;
-        }
+        if (seen)
+            return Error(SettingProblem::RepeatedKey, name);
         seen = true;
-        error = ReadPair(setting, *key, name, value);
-        return !error;
-    });
-    if (error)
-        return *error;
+        if (std::optional<SettingError> error = ReadPair(setting, *key, name, value))
+            return *error;
+    }
     return setting;
 }
 
@@ -456,13 +373,11 @@ std::optional<Language> LanguageNamedIn(std::string_view text)
 {
     if (text.size() > longestSettingText)
         return std::nullopt;
-    std::optional<Language> language;
-    ForEachPair(SettingPart(Trimmed(text)), [&](std::string_view name, std::string_view value) {
+    for (const auto& [name, value] : SettingPairs(text))
         if (SettingKeyNamed(name) == SettingKey::Language)
-            language = LanguageCoded(value);
-        return !language;
-    });
-    return language;
+            if (const std::optional<Language> language = LanguageCoded(value))
+                return language;
+    return std::nullopt;
 }
 
 std::string WriteSetting(const SharedSetting& setting)
