@@ -179,7 +179,7 @@ export class TForm1 {
         if (!this.controls.settingNote.textContent)
             return;
         this.showNote("");
-        this.model.act("DismissProblem");
+        this.applyChanges(this.model.act("DismissProblem"), false);
     }
 
     // A menu item, or its shortcut: its action, given the item's argument
