@@ -69,8 +69,10 @@ void TForm1::Show(const WindowChanges& changes)
     // screen reader finds it complete as the focus moves onto the page.
     if (WindowChanges::Has(changes.shown, layout::readingsPage.panel))
         Grid1->ShowTable(model_.ReadingsText());
-    if (WindowChanges::Has(changes.shown, layout::lessonPage.panel))
+    if (WindowChanges::Has(changes.shown, layout::lessonPage.panel)) {
         Grid2->ShowTable(model_.LessonText());
+        FitLessonPage();
+    }
     // The entry opens empty, for a new number.
     if (WindowChanges::Has(changes.shown, layout::taskEntryPage.panel))
         Edit1->clear();
@@ -193,4 +195,17 @@ QImage TForm1::PixelsOf(std::string_view name) const
         return nothing;
     }
     return QImage(pixels.data(), box.width, box.height, box.width * 4, QImage::Format_RGBA8888).copy();
+}
+
+// The summary page as tall as the lesson's table, in the middle of the
+// working area (layout::LessonPageFor).
+void TForm1::FitLessonPage()
+{
+    const bahnwender::Lesson* lesson = model_.CurrentLesson();
+    const layout::LessonPageBoxes boxes = layout::LessonPageFor(lesson ? lesson->Tasks().size() : 1);
+    ZoomedLayout& zoomed = zoomArea_->Layout();
+    zoomed.Reshape(Panel8, boxes.panel);
+    zoomed.Reshape(Grid2, boxes.table);
+    zoomed.Reshape(Button14, boxes.copy);
+    zoomed.Reshape(Button15, boxes.back);
 }
