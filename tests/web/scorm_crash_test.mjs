@@ -7,7 +7,7 @@
 // launched again with it, in a new browser, the lesson goes on at the
 // first task with both checks counted, and leaving then finishes the
 // session, suspended. The platform is the tests' strict SCORM 1.2 run-time,
-// each commit reaching the server before the call returns.
+// each commit sent on to the server as it is made.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { rmSync } from "node:fs";

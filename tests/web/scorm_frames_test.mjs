@@ -78,14 +78,26 @@ describe("the frame a platform shows the activity in", () => {
         }));
 });
 
+// Until the server has the session's last commit, as LMSFinish sends it.
+async function Finished() {
+    const deadline = Date.now() + 15000;
+    while (!server.commits.at(-1)?.core.session_time) {
+        if (Date.now() > deadline)
+            throw new Error("no commit of a finished session reached the server");
+        await new Promise(resolve => setTimeout(resolve, 100));
+    }
+}
+
 describe("what the platform kept, and what it does not take", () => {
     it("launched with a lesson of other tasks, the page begins it, says so, and repeats no old interaction", () =>
         InContext({ viewport: { width: 1100, height: 760 } }, async context => {
+            server.commits.length = 0;
             const first = await Launch(context, server, null, { runtime: "strict" });
             await Press(first.host, first.activity, layout.taskStrip.solution);
             await Press(first.host, first.activity, layout.lessonBar.next);
             assert.equal(await Text(first.activity, layout.lessonBar.progress), "Aufgabe 2 von 3");
             await first.host.evaluate(() => window.platform.leave());
+            await Finished();
             const kept = server.commits.at(-1);
             assert.deepEqual(Object.values(kept.interactions).map(i => i.id), ["task_1142"]);
             assert.match(kept.suspend_data, /^1;1;/);
