@@ -30,15 +30,16 @@ function Summary(page) {
         const box = id => document.getElementById(id).getBoundingClientRect();
         const rows = [...document.getElementById(table).rows].map(row => [...row.cells].map(cell => cell.textContent));
         const grid = document.getElementById(table);
-        const cellWidths = [...grid.rows[0].cells].map(cell => {
+        // Each column's width, and the widest of its texts unwrapped.
+        const columns = [...grid.rows[0].cells].map(cell => cell.getBoundingClientRect().width);
+        const cells = [...grid.querySelectorAll("th, td")];
+        cells.forEach(cell => { cell.style.whiteSpace = "nowrap"; });
+        const cellWidths = columns.map((width, column) => [width, Math.max(...[...grid.rows].map(row => {
             const range = document.createRange();
-            range.selectNodeContents(cell);
-            return [cell.getBoundingClientRect().width, Math.max(...[...grid.rows].map(row => {
-                const r = document.createRange();
-                r.selectNodeContents(row.cells[cell.cellIndex]);
-                return r.getBoundingClientRect().width;
-            }))];
-        });
+            range.selectNodeContents(row.cells[column]);
+            return range.getBoundingClientRect().width;
+        }))]);
+        cells.forEach(cell => { cell.style.whiteSpace = ""; });
         return {
             total: document.getElementById(total).textContent, rows, cellWidths,
             boxes: Object.fromEntries([["panel", panel], ["total", total], ["table", table], ["heading", heading], ["back", back]]
@@ -75,8 +76,8 @@ for (const [device, options] of devices)
                         assert.ok(row[1] !== "" && row[1] !== seen.rows[1][1], `"${row[1]}" says the task was not begun`);
                         assert.deepEqual(row.slice(2), ["", "", ""], "nothing to tell of checks, hint or solution");
                     }
-                    for (const [cell, content] of seen.cellWidths)
-                        assert.ok(cell <= content + 2 * 16 + 2, `a column ${cell} px for ${content} px of text`);
+                    seen.cellWidths.forEach(([cell, content], column) =>
+                        assert.ok(cell <= content + 2 * 16 + 2, `column ${column}: ${cell} px for ${content} px of text`));
                     for (const what of [total, table, heading, back])
                         assert.ok(what.left >= panel.left - 0.5 && what.right <= panel.right + 0.5, "inside the page");
                     assert.ok(table.right <= seen.viewport + 0.5, "inside the screen");
