@@ -121,6 +121,11 @@ describe("what the platform kept, and what it does not take", () => {
             assert.equal(await Text(activity, layout.lessonBar.progress), "Aufgabe 1 von 3");
             assert.equal(await Text(activity, "PlatformNote"), lines.notReported);
             assert.equal(await activity.evaluate(() => getComputedStyle(document.getElementById("PlatformNote")).visibility), "visible");
+            // In the language the student switches to.
+            await activity.evaluate(() => bahnwender.form.act("SetLanguage", { text: "en" }));
+            await activity.waitForFunction(() => document.documentElement.lang === "en");
+            assert.equal(await Text(activity, "PlatformNote"),
+                         "The results are not going to the learning platform now. Open the activity there again to have them reported.");
             assert.deepEqual(errors, []);
         }));
 

@@ -92,6 +92,7 @@ export class TForm1 {
                 this.openUnreportedLesson();
         } else {
             this.followSetting(); // now with the language chosen
+            showPlatformNote(this.element, layout);
         }
     }
 
@@ -117,7 +118,7 @@ export class TForm1 {
         if (resumed)
             this.controls.settingNote.textContent = resumed.problem;
         if (anotherLesson)
-            showPlatformNote(this.element, this.layout.platform.newLesson);
+            showPlatformNote(this.element, this.layout, "newLesson");
     }
 
     // Launched with a lesson by a platform that takes no results now (it
@@ -126,7 +127,7 @@ export class TForm1 {
     // that its results are not reported and how they will be.
     openUnreportedLesson() {
         this.openSetting(launchedLesson(location.search));
-        showPlatformNote(this.element, this.layout.platform.notReported);
+        showPlatformNote(this.element, this.layout, "notReported");
     }
 
     // The platform hears of the lesson's record as it stands.
