@@ -115,6 +115,14 @@ describe("what the platform kept, and what it does not take", () => {
             assert.deepEqual([...first.errors, ...again.errors], []);
         }));
 
+    it("given no run-time, the lesson runs, and one line says its results are not reported", () =>
+        InContext({ viewport: { width: 1100, height: 760 } }, async context => {
+            const { activity, errors } = await Launch(context, server, null, { runtime: "none" });
+            assert.equal(await Text(activity, layout.lessonBar.progress), "Aufgabe 1 von 3");
+            assert.equal(await Text(activity, "PlatformNote"), lines.notReported);
+            assert.deepEqual(errors, []);
+        }));
+
     it("refused by the platform, the lesson runs, and one line says its results are not reported", () =>
         InContext({ viewport: { width: 1100, height: 760 } }, async context => {
             const { activity, errors } = await Launch(context, server, null, { runtime: "refusing" });
