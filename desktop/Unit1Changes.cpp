@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
