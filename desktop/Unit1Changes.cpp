@@ -18,6 +18,7 @@
 #include "core/window/window_layout.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
@@ -26,6 +27,9 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace layout = bahnwender::layout;
 using bahnwender::WindowChanges;
@@ -203,8 +207,11 @@ QImage TForm1::PixelsOf(std::string_view name) const
 void TForm1::FitLessonPage()
 {
     const bahnwender::Lesson* lesson = model_.CurrentLesson();
-    const layout::LessonPageBoxes boxes = layout::LessonPageFor(lesson ? lesson->Tasks().size() : 1);
+    layout::LessonPageBoxes boxes = layout::LessonPageFor(lesson ? lesson->Tasks().size() : 1);
     ZoomedLayout& zoomed = zoomArea_->Layout();
+    // Its columns as wide as their contents, and the table no wider.
+    const int contentWidth = Grid2->horizontalHeader()->length() + 2 * Grid2->frameWidth();
+    boxes.table.width = std::min(boxes.table.width, int(std::ceil(contentWidth / zoomed.Zoom())));
     zoomed.Reshape(Panel8, boxes.panel);
     zoomed.Reshape(Grid2, boxes.table);
     zoomed.Reshape(Button14, boxes.copy);

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(Label("Label27")->isVisible());
         QVERIFY(Label("Label27")->geometry().bottom() < table->geometry().top());
         QVERIFY(!table->verticalScrollBar()->isVisible());
-        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QVERIFY2(table->viewport()->width() - table->horizontalHeader()->length() <= 2, "columns as wide as their contents, the table no wider");
         const QWidget* page = form->Control("Panel8");
         QVERIFY2(Button("Button15")->geometry().bottom() - Label("Label22")->geometry().top() >= 0.8 * page->height(),
                  "the page not mostly empty");
