@@ -234,7 +234,7 @@ export class PlatformReport {
             if (this.reported.has(i))
                 return;
             this.reported.add(i);
-            if (task.ended && !task.response)
+            if (!task.response)
                 return; // never reached
             this.reportTask(task, now - (this.posedAt.get(i) ?? this.startedAt));
         });
