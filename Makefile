@@ -43,13 +43,15 @@ TEST_LOCALES := de_DE.UTF-8
 # chromium, driven by node and the npm package playwright-core, tests and
 # times it; poppler's pdftoppm renders what the page prints; WebKitGTK's
 # WebKitWebDriver drives WebKit, the engine of Safari and of every browser
-# on iPads and iPhones, from node over the W3C WebDriver protocol; unzip
-# opens the lesson's SCORM package as a learning platform does, and xmllint
-# holds its manifest to what a platform reads.
+# on iPads and iPhones, from node over the W3C WebDriver protocol; Debian's
+# firefox-esr, driven from node over its own Marionette protocol, runs the
+# learning platform's killed-browser and resume cases; unzip opens the
+# lesson's SCORM package as a learning platform does, and xmllint holds its
+# manifest to what a platform reads.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs librsvg2-bin
-WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver unzip libxml2-utils
+WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver firefox-esr unzip libxml2-utils
 
 .PHONY: all deps test-deps build build-tests run check test bench package screenshots sanitize-test clean web web-test-setup
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ReadingsGrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QStringList>
 
 ReadingsGrid::ReadingsGrid(QWidget* parent) : QTableWidget(parent)
@@ -11,6 +14,33 @@ ReadingsGrid::ReadingsGrid(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide(); // the electron's number is the first column
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void ReadingsGrid::SetRowHeight(int designHeight, int designFontPixelHeight)
+{
+    designRowHeight_ = designHeight;
+    designFontPixelHeight_ = designFontPixelHeight;
+    for (QHeaderView* header : {verticalHeader(), horizontalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(header == verticalHeader() ? QHeaderView::Fixed : QHeaderView::Interactive);
+    }
+    ApplyRowHeight();
+}
+
+void ReadingsGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ApplyRowHeight();
+}
+
+void ReadingsGrid::ApplyRowHeight()
+{
+    if (designRowHeight_ <= 0 || designFontPixelHeight_ <= 0 || font().pixelSize() <= 0)
+        return;
+    const int height = std::max(1, designRowHeight_ * font().pixelSize() / designFontPixelHeight_);
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
 }
 
 void ReadingsGrid::ShowTable(std::string_view tabSeparated)

@@ -14,4 +14,16 @@ public:
 
     // Shows tab-separated text: the header line, then one row a line.
     void ShowTable(std::string_view tabSeparated);
+    // Rows (and the header) of this height at the design size, growing
+    // with the font as the window's zoom sets it; the style's own otherwise.
+    void SetRowHeight(int designHeight, int designFontPixelHeight);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyRowHeight();
+
+    int designRowHeight_ = 0;
+    int designFontPixelHeight_ = 0;
 };

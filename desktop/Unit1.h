@@ -139,6 +139,7 @@ private:
 
     // Shows the model as it starts, and from then on what an action changed.
     void ShowModel();
+    void FitLessonPage();
     void Show(const bahnwender::WindowChanges& changes);
     QLabel* ShowText(std::string_view label);
     void ShowTarget();
@@ -242,6 +243,7 @@ private:
     // A lesson's summary page
     QFrame* Panel8 = nullptr;
     QLabel* Label22 = nullptr;
+    QLabel* Label27 = nullptr; // the total, over the table
     ReadingsGrid* Grid2 = nullptr;
     QPushButton* Button14 = nullptr;
     QPushButton* Button15 = nullptr;

@@ -18,13 +18,18 @@
 #include "core/window/window_layout.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace layout = bahnwender::layout;
 using bahnwender::WindowChanges;
@@ -69,8 +74,10 @@ void TForm1::Show(const WindowChanges& changes)
     // screen reader finds it complete as the focus moves onto the page.
     if (WindowChanges::Has(changes.shown, layout::readingsPage.panel))
         Grid1->ShowTable(model_.ReadingsText());
-    if (WindowChanges::Has(changes.shown, layout::lessonPage.panel))
+    if (WindowChanges::Has(changes.shown, layout::lessonPage.panel)) {
         Grid2->ShowTable(model_.LessonText());
+        FitLessonPage();
+    }
     // The entry opens empty, for a new number.
     if (WindowChanges::Has(changes.shown, layout::taskEntryPage.panel))
         Edit1->clear();
@@ -193,4 +200,20 @@ QImage TForm1::PixelsOf(std::string_view name) const
         return nothing;
     }
     return QImage(pixels.data(), box.width, box.height, box.width * 4, QImage::Format_RGBA8888).copy();
+}
+
+// The summary page as tall as the lesson's table, in the middle of the
+// working area (layout::LessonPageFor).
+void TForm1::FitLessonPage()
+{
+    const bahnwender::Lesson* lesson = model_.CurrentLesson();
+    layout::LessonPageBoxes boxes = layout::LessonPageFor(lesson ? lesson->Tasks().size() : 1);
+    ZoomedLayout& zoomed = zoomArea_->Layout();
+    // Its columns as wide as their contents, and the table no wider.
+    const int contentWidth = Grid2->horizontalHeader()->length() + 2 * Grid2->frameWidth();
+    boxes.table.width = std::min(boxes.table.width, int(std::ceil(contentWidth / zoomed.Zoom())));
+    zoomed.Reshape(Panel8, boxes.panel);
+    zoomed.Reshape(Grid2, boxes.table);
+    zoomed.Reshape(Button14, boxes.copy);
+    zoomed.Reshape(Button15, boxes.back);
 }

@@ -20,6 +20,7 @@
 #include "core/window/window_layout.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,7 +165,11 @@ void TForm1::CreateLessonPage()
     ControlBuilder build(zoomArea_->Layout());
     Panel8 = build.Panel(layout::Named("Panel8"), zoomArea_->ClientArea());
     Label22 = PageText("Label22", Panel8, layout::captionFont);
-    Grid2 = build.Place(new ReadingsGrid(Panel8), layout::Named("Grid2"), layout::windowFont);
+    Label27 = PageText(layout::lessonTotal, Panel8, layout::captionFont);
+    // In the readouts' size, a row a task: read at a glance.
+    Grid2 = build.Place(new ReadingsGrid(Panel8), layout::Named("Grid2"), layout::readoutFont);
+    Grid2->SetRowHeight(layout::tableRowHeight, layout::readoutFont.pixelHeight);
+    Grid2->horizontalHeader()->setStretchLastSection(false);
     Button14 = build.Button(layout::Named("Button14"), Panel8, layout::buttonFont);
     Button15 = build.Button(layout::Named("Button15"), Panel8, layout::buttonFont);
 }

@@ -29,6 +29,13 @@ void ZoomedLayout::MoveTo(QWidget* control, int designLeft, int designTop)
     Place(control, entry);
 }
 
+void ZoomedLayout::Reshape(QWidget* control, Box design)
+{
+    Entry& entry = entries_[control];
+    entry.design = design;
+    Place(control, entry);
+}
+
 void ZoomedLayout::Apply(double zoom)
 {
     zoom_ = zoom;

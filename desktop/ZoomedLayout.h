@@ -25,6 +25,8 @@ public:
     void AddFont(QWidget* control, int fontPixelHeight);
 
     void MoveTo(QWidget* control, int designLeft, int designTop);
+    // From now on `control` lies at `design` times the zoom.
+    void Reshape(QWidget* control, Box design);
 
     double Zoom() const { return zoom_; }
     void Apply(double zoom);

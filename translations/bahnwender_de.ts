@@ -27,6 +27,13 @@
             <numerusform>%n Prüfungen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>%1 von %n Aufgabe gelöst</numerusform>
+            <numerusform>%1 von %n Aufgaben gelöst</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Task</name>

@@ -538,6 +538,17 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>The saved state of the lesson cannot be read.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>%1 of %n task solved</numerusform>
+            <numerusform>%1 of %n tasks solved</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>not begun</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -972,6 +983,17 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Neu starten</source>
         <translation>Start again</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>The results are not going to the learning platform now. Open the activity there again to have them reported.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>A new lesson begins, at its first task. The saved state belongs to another one.</translation>
     </message>
 </context>
 </TS>

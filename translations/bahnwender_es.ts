@@ -540,6 +540,17 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>El estado guardado de la lección no se puede leer.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>%1 de %n ejercicio resuelto</numerusform>
+            <numerusform>%1 de %n ejercicios resueltos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>no empezado</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -974,6 +985,17 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Neu starten</source>
         <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>Los resultados no llegan ahora a la plataforma de aprendizaje. Abre la actividad allí de nuevo para que se registren.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>Empieza una lección nueva, por su primer ejercicio. El estado guardado es de otra.</translation>
     </message>
 </context>
 </TS>

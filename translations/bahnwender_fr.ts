@@ -540,6 +540,17 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>L’état enregistré de la leçon est illisible.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>%1 sur %n exercice résolu</numerusform>
+            <numerusform>%1 sur %n exercices résolus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>pas commencé</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -974,6 +985,17 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Neu starten</source>
         <translation>Redémarrer</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>Les résultats ne sont pas transmis à la plateforme d’apprentissage pour l’instant. Rouvrez l’activité sur la plateforme pour qu’ils le soient.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>Une nouvelle leçon commence, par son premier exercice. L’état enregistré appartient à une autre.</translation>
     </message>
 </context>
 </TS>

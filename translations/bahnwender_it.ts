@@ -538,6 +538,17 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>Lo stato salvato della lezione non è leggibile.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>%1 di %n esercizio risolto</numerusform>
+            <numerusform>%1 di %n esercizi risolti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>non iniziato</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -972,6 +983,17 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Neu starten</source>
         <translation>Riavvia</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>I risultati ora non arrivano alla piattaforma di apprendimento. Riapri l’attività sulla piattaforma perché vengano registrati.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>Inizia una nuova lezione, dal suo primo esercizio. Lo stato salvato appartiene a un’altra.</translation>
     </message>
 </context>
 </TS>

@@ -542,6 +542,18 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>Zapisanego stanu lekcji nie da się odczytać.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>Rozwiązano %1 z %n zadania</numerusform>
+            <numerusform>Rozwiązano %1 z %n zadań</numerusform>
+            <numerusform>Rozwiązano %1 z %n zadań</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>nierozpoczęte</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -977,6 +989,17 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Neu starten</source>
         <translation>Uruchom ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>Wyniki nie trafiają teraz na platformę e-learningową. Otwórz tam aktywność ponownie, aby zostały zgłoszone.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>Zaczyna się nowa lekcja, od jej pierwszego zadania. Zapisany stan należy do innej.</translation>
     </message>
 </context>
 </TS>

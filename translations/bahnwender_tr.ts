@@ -536,6 +536,16 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>Dersin kaydedilmiş durumu okunamıyor.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>%n görevden %1 tanesi çözüldü</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>başlanmadı</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -969,6 +979,17 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Neu starten</source>
         <translation>Yeniden başlat</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>Sonuçlar şu anda öğrenme platformuna gitmiyor. Bildirilmeleri için etkinliği platformda yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>Yeni bir ders, ilk göreviyle başlıyor. Kaydedilmiş durum başka bir derse ait.</translation>
     </message>
 </context>
 </TS>

@@ -540,6 +540,18 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <source>Der gespeicherte Stand der Lektion ist nicht lesbar.</source>
         <translation>Збережений стан уроку не вдається прочитати.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 von %n Aufgaben gelöst</source>
+        <translation>
+            <numerusform>Розв’язано %1 з %n завдання</numerusform>
+            <numerusform>Розв’язано %1 з %n завдань</numerusform>
+            <numerusform>Розв’язано %1 з %n завдань</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nicht begonnen</source>
+        <translation>не розпочато</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -975,6 +987,17 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Neu starten</source>
         <translation>Запустити знову</translation>
+    </message>
+</context>
+<context>
+    <name>learning_platform</name>
+    <message>
+        <source>Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.</source>
+        <translation>Результати зараз не надходять до навчальної платформи. Відкрийте активність там ще раз, щоб їх було передано.</translation>
+    </message>
+    <message>
+        <source>Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.</source>
+        <translation>Починається новий урок — з його першого завдання. Збережений стан належить іншому.</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,8 @@ constexpr const char* header[] = {
 constexpr const char* yes = QT_TRANSLATE_NOOP("Lesson", "ja");
 constexpr const char* no = QT_TRANSLATE_NOOP("Lesson", "nein");
 constexpr const char* solvedCount = QT_TRANSLATE_N_NOOP("Lesson", "%1 von %n Aufgaben gelöst.");
+constexpr const char* solvedTotal = QT_TRANSLATE_N_NOOP("Lesson", "%1 von %n Aufgaben gelöst");
+constexpr const char* notBegun = QT_TRANSLATE_NOOP("Lesson", "nicht begonnen");
 constexpr const char* taskInWords = QT_TRANSLATE_NOOP("Lesson", "Aufgabe %1: %2, %3, %4, %5.");
 constexpr const char* neverPosed = QT_TRANSLATE_NOOP("Lesson", "Aufgabe %1: nicht begonnen.");
 constexpr const char* solved = QT_TRANSLATE_NOOP("Lesson", "gelöst");
@@ -106,6 +108,11 @@ std::optional<LessonTask> TaskIn(std::string_view text)
 std::string YesOrNo(bool answer, const Translator& translator)
 {
     return translator.Translate("Lesson", answer ? yes : no);
+}
+
+long long SolvedTasks(const Lesson& lesson)
+{
+    return std::count_if(lesson.Tasks().begin(), lesson.Tasks().end(), [](const LessonTask& task) { return task.Solved(); });
 }
 
 } // namespace
@@ -231,17 +238,30 @@ std::string LessonTable(const Lesson& lesson, const Translator& translator)
     for (const char* column : header)
         table += (table.empty() ? "" : "\t") + translator.Translate("Lesson", column);
     table += '\n';
-    for (const LessonTask& task : lesson.Tasks())
+    for (const LessonTask& task : lesson.Tasks()) {
+        // A task never posed has no checks, hint or solution to tell of:
+        // "nein" and 0 there would read as a task begun and given up.
+        if (task.NeverPosed()) {
+            table += std::to_string(task.number) + '\t' + translator.Translate("Lesson", notBegun) + "\t\t\t\n";
+            continue;
+        }
         table += std::to_string(task.number) + '\t' + YesOrNo(task.Solved(), translator) + '\t' + std::to_string(task.checks)
             + '\t' + YesOrNo(task.hint, translator) + '\t' + YesOrNo(task.solutionShown, translator) + '\n';
+    }
     return table;
+}
+
+std::string LessonTotal(const Lesson& lesson, const Translator& translator)
+{
+    return Arg(translator.TranslateCount("Lesson", solvedTotal, static_cast<long long>(lesson.Tasks().size())),
+               {std::to_string(SolvedTasks(lesson))});
 }
 
 std::string LessonInWords(const Lesson& lesson, const Translator& translator)
 {
     const auto tr = [&translator](const char* text) { return translator.Translate("Lesson", text); };
-    const long long solvedTasks = std::count_if(lesson.Tasks().begin(), lesson.Tasks().end(), [](const LessonTask& task) { return task.Solved(); });
-    std::string words = Arg(translator.TranslateCount("Lesson", solvedCount, static_cast<long long>(lesson.Tasks().size())), {std::to_string(solvedTasks)});
+    std::string words = Arg(translator.TranslateCount("Lesson", solvedCount, static_cast<long long>(lesson.Tasks().size())),
+                            {std::to_string(SolvedTasks(lesson))});
     for (const LessonTask& task : lesson.Tasks()) {
         const std::string number = std::to_string(task.number);
         if (task.NeverPosed()) {

@@ -93,9 +93,13 @@ std::string LessonProgress(const Lesson& lesson, const Translator& translator);
 std::string LessonTaskAnnouncement(const Lesson& lesson, const std::string& task, const Translator& translator);
 
 // The lesson as a table: a header line, then one line for each task (its
-// number, solved, checks, hint, solution shown), tab-separated, so that it
-// pastes into a spreadsheet a cell each.
+// number, solved, checks, hint, solution shown; "nicht begonnen" and empty
+// cells for a task never posed), tab-separated, so that it pastes into a
+// spreadsheet a cell each.
 std::string LessonTable(const Lesson& lesson, const Translator& translator);
+
+// "2 von 3 Aufgaben gelöst": the summary's total, over its table.
+std::string LessonTotal(const Lesson& lesson, const Translator& translator);
 
 // The same in sentences, how many were solved first: what a screen reader says.
 std::string LessonInWords(const Lesson& lesson, const Translator& translator);

@@ -107,6 +107,16 @@ inline constexpr const char* targetReadout = QT_TRANSLATE_NOOP("Readouts", "Ober
 inline constexpr const char* programEnded = QT_TRANSLATE_NOOP("end_screen", "Das Programm ist beendet.");
 inline constexpr const char* startAgain = QT_TRANSLATE_NOOP("end_screen", "Neu starten");
 
+// The web page launched by a learning platform, in one line over the
+// picture: when the platform takes no results now (it gave no run-time,
+// refused the session, or ended it, as after a reload), and when the lesson
+// it launched is not the one it kept a state of. Filed under the page's
+// report to the platform (web/page/learning_platform.mjs).
+inline constexpr const char* notReported = QT_TRANSLATE_NOOP(
+    "learning_platform", "Die Ergebnisse gehen jetzt nicht an die Lernplattform. Öffne die Aktivität dort noch einmal, damit sie gemeldet werden.");
+inline constexpr const char* newLesson = QT_TRANSLATE_NOOP(
+    "learning_platform", "Eine neue Lektion beginnt, mit ihrer ersten Aufgabe. Der gespeicherte Stand gehört zu einer anderen.");
+
 // What a screen reader says of the controls that have no caption of their
 // own, and of every control what it does. The status label and the result
 // have their text as their name.

@@ -167,13 +167,16 @@ inline constexpr Control controls[] = {
     {"Label21", "Panel7", Kind::Label, {8, 7, 700, 16}},
     {"Button13", "Panel7", Kind::Button, {724, 2, 129, 25}, texts::nextTaskButton, {}, 0},
 
-    // At a lesson's end, what became of each task, laid over the working
-    // area as the readings are: a row for each of up to ten tasks.
-    {"Panel8", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 7},
-    {"Label22", "Panel8", Kind::Label, {24, 16, 945, 20}, texts::lessonHeading},
-    {"Grid2", "Panel8", Kind::Table, {24, 48, 945, 360}},
-    {"Button14", "Panel8", Kind::Button, {392, 624, 105, 25}, texts::copyButton, {}, 1},
-    {"Button15", "Panel8", Kind::Button, {504, 624, 105, 25}, texts::backButton, {}, 0},
+    // At a lesson's end, what became of each task, laid over the middle of
+    // the working area: the total, and a row for each of up to ten tasks.
+    // These are its boxes for ten; a shorter lesson's page is as much
+    // shorter as its table (LessonPageFor), so that it is never mostly empty.
+    {"Panel8", "Form1", Kind::Panel, {184, 139, 641, 403}, nullptr, {}, 7},
+    {"Label22", "Panel8", Kind::Label, {24, 16, 593, 20}, texts::lessonHeading},
+    {"Label27", "Panel8", Kind::Label, {24, 48, 593, 20}},
+    {"Grid2", "Panel8", Kind::Table, {24, 80, 593, 266}},
+    {"Button14", "Panel8", Kind::Button, {200, 362, 105, 25}, texts::copyButton, {}, 1},
+    {"Button15", "Panel8", Kind::Button, {312, 362, 105, 25}, texts::backButton, {}, 0},
 
     // A task by its number: a small entry over the middle of the paint
     // area, its caption naming the numbers there are, and under it one line
@@ -325,6 +328,32 @@ struct LessonBar {
     const char* copy;
 };
 inline constexpr LessonBar lessonBar{Name("Panel7"), Name("Label21"), Name("Button13"), Name("Grid2"), Name("Button14")};
+// Over the summary's table, "2 von 3 Aufgaben gelöst".
+inline constexpr const char* lessonTotal = Name("Label27");
+
+// The summary page of a lesson of `tasks` tasks: its table a header row and
+// a row of tableRowHeight a task (and the borders), the buttons under it,
+// the page as tall as that and in the middle of the working area. Both
+// editions place the page's controls by these boxes.
+inline constexpr int tableRowHeight = 24;
+struct LessonPageBoxes {
+    Rect panel, table, copy, back;
+};
+constexpr LessonPageBoxes LessonPageFor(std::size_t tasks)
+{
+    constexpr std::size_t longest = 10;
+    const Rect tallest = Named("Panel8").box;
+    const Rect table = Named("Grid2").box, copy = Named("Button14").box, back = Named("Button15").box;
+    const int shorter = int(longest - (tasks < 1 ? 1 : tasks > longest ? longest : tasks)) * tableRowHeight;
+    const int height = back.top + back.height + 16 - shorter;
+    const Rect working = Named("Panel3").box;
+    return {{tallest.left, working.top + (working.height - height) / 2, tallest.width, height},
+            {table.left, table.top, table.width, table.height - shorter},
+            {copy.left, copy.top - shorter, copy.width, copy.height},
+            {back.left, back.top - shorter, back.width, back.height}};
+}
+static_assert(LessonPageFor(10).table.height == 2 + 11 * tableRowHeight && LessonPageFor(10).panel == Named("Panel8").box,
+              "the table's box holds a header and ten rows, the page's box them and the buttons");
 
 // The entry of a task's number: its caption (which names the entry for
 // screen readers), the entry, the line under it, "OK". Digits only, and

@@ -66,6 +66,7 @@ void WindowModel::NoteLessonTask()
 // student left them, until "Zurück" gives back what was there before.
 void WindowModel::ShowLessonSummary()
 {
+    SetText(layout::lessonTotal, LessonTotal(*lesson_, valueTexts_.Translation()));
     ShowPage(layout::lessonPage.panel, layout::lessonPage.back);
     Described(layout::lessonBar.table);
     changes_.announcement = LessonInWords(*lesson_, valueTexts_.Translation());
@@ -81,6 +82,7 @@ void WindowModel::DropLesson()
     Show(layout::lessonBar.panel, false);
     Show(layout::lessonPage.panel, false);
     SetText(layout::lessonBar.progress, {});
+    SetText(layout::lessonTotal, {});
     Described(layout::lessonBar.progress);
     Described(layout::lessonBar.table);
     Described(layout::taskStrip.end);

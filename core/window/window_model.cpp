@@ -99,6 +99,8 @@ const std::string& WindowModel::Text(std::string_view label) const
         return mapStatusText_;
     if (label == layout::lessonBar.progress)
         return progressText_;
+    if (label == layout::lessonTotal)
+        return totalText_;
     if (label == layout::taskEntry.problem)
         return entryProblemText_;
     for (std::size_t i = 0; i < sliderCount; ++i)
@@ -201,6 +203,7 @@ WindowChanges WindowModel::Everything() const
     all.texts.push_back(feedbackLabel);
     all.texts.push_back(layout::mapStatusLabel);
     all.texts.push_back(layout::lessonBar.progress);
+    all.texts.push_back(layout::lessonTotal);
     all.texts.push_back(layout::taskEntry.problem);
     for (const std::string_view control : comingAndGoing)
         (IsShown(control) ? all.shown : all.hidden).push_back(control);
@@ -415,6 +418,8 @@ WindowChanges WindowModel::LanguageChanged(std::optional<Language> chosen)
     }
     if (lesson_)
         progressText_ = LessonProgress(*lesson_, valueTexts_.Translation());
+    if (lesson_ && !totalText_.empty())
+        totalText_ = LessonTotal(*lesson_, valueTexts_.Translation());
     if (entryTyped_)
         entryProblemText_ = EntryProblem(*entryTyped_);
     changes_ = Everything();
@@ -436,6 +441,7 @@ void WindowModel::SetText(std::string_view label, std::string text)
                    {feedbackLabel, &feedbackText_},
                    {layout::mapStatusLabel, &mapStatusText_},
                    {layout::lessonBar.progress, &progressText_},
+                   {layout::lessonTotal, &totalText_},
                    {layout::taskEntry.problem, &entryProblemText_}};
     for (const auto& w : written) {
         if (w.label != label)

@@ -280,8 +280,8 @@ public:
     // The position of the slider that sets the quantity.
     int PositionOf(Quantity quantity) const;
     // The text of a label the model writes: Label5, Label7, the readouts,
-    // the task's two (empty without a task), the lesson's progress, and
-    // the line under the entry of a task's number.
+    // the task's two (empty without a task), the lesson's progress and
+    // its summary's total, and the line under the entry of a task's number.
     const std::string& Text(std::string_view label) const;
     // The status label (Label5) and the info page (Panel3) are hidden at start.
     bool IsShown(std::string_view control) const;
@@ -393,6 +393,7 @@ private:
     std::pair<int, int> mapPlotFor_{-1, -1}; // the B1 and B3 positions whose values the plot shows
     std::optional<Lesson> lesson_;
     std::string progressText_;
+    std::string totalText_; // over the summary's table, while it shows
     std::optional<std::string> entryTyped_; // what the entry's line is about; none: no line
     bool entryForPackage_ = false;          // the entry takes a lesson's numbers, not a task's
     std::string entryProblemText_;

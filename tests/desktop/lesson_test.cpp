@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -248,6 +249,17 @@ private slots:
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1142"));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("ja"));
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("ja"));
+        // At a glance: the total over the table, every row in view, the
+        // page as tall as its table and its buttons.
+        QCOMPARE(Label("Label27")->text(), QStringLiteral("1 von 3 Aufgaben gelöst"));
+        QVERIFY(Label("Label27")->isVisible());
+        QVERIFY(Label("Label27")->geometry().bottom() < table->geometry().top());
+        QVERIFY(!table->verticalScrollBar()->isVisible());
+        QVERIFY2(table->viewport()->width() - table->horizontalHeader()->length() <= 2, "columns as wide as their contents, the table no wider");
+        const QWidget* page = form->Control("Panel8");
+        QVERIFY2(Button("Button15")->geometry().bottom() - Label("Label22")->geometry().top() >= 0.8 * page->height(),
+                 "the page not mostly empty");
+        QVERIFY(table->geometry().bottom() < Button("Button15")->geometry().top());
         QVERIFY2(Heard(Label("Label7")).startsWith(QStringLiteral("1 von 3 Aufgaben gelöst. Aufgabe 1142. gelöst, 1 Prüfung,")),
                  qPrintable(Heard(Label("Label7"))));
         QCOMPARE(Heard(table, QAccessible::Description), QString::fromStdString(

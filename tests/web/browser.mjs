@@ -36,6 +36,13 @@ export async function LaunchChromium() {
     return chromium.launch(launchOptions);
 }
 
+// The same as a process of its own, which a test may kill as a crash
+// would end it (kill()); connect() gives the browser to drive.
+export async function LaunchChromiumServer() {
+    const server = await chromium.launchServer(launchOptions);
+    return { server, connect: () => chromium.connect(server.wsEndpoint()) };
+}
+
 // A browser with an ordinary profile of its own, in a new temporary folder,
 // as a user's browser is: an incognito window installs no app. Its one
 // context, in that locale; closing it removes the profile.

@@ -3,17 +3,21 @@
 // against scorm-again's SCORM 1.2 run-time, in node: the lesson's record
 // comes from the native core (web_native_reference lesson), step by step
 // as the page would ask for it, and every value the report sets is held to
-// SCORM 1.2's rules (scorm/platform.mjs).
+// SCORM 1.2's rules (scorm/platform.mjs); the same against a run-time of our
+// own that refuses every call SCORM 1.2 does not allow
+// (scorm/strict_runtime.mjs).
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import { Scorm12API } from "scorm-again/scorm12";
 
 import {
-    connectToPlatform, findPlatformApi, interactionId, launchedLesson, PlatformReport, timespan,
+    commitInterval, connectToPlatform, findPlatformApi, interactionId, launchedLesson, launchedNumbers, PlatformReport,
+    timeOfDay, timespan,
 } from "../../web/page/learning_platform.mjs";
 import { NativeReference } from "./browser.mjs";
 import { interactionsOf, recordCalls, relaunchData } from "./scorm/platform.mjs";
+import { StrictRuntime, strictRelaunch } from "./scorm/strict_runtime.mjs";
 
 const lesson = "lesson=1142,2388,3640";
 
@@ -25,11 +29,37 @@ function platform(relaunch = null) {
     return { api, ...recordCalls(api) };
 }
 
-// The page's clock, moved on by hand.
+// The page's clock and timers, moved on by hand; the time of day starts at
+// 09:00:00 and goes with it.
 function clock() {
     let now = 1000;
-    return { now: () => now, pass: milliseconds => { now += milliseconds; } };
+    const waiting = [];
+    const timers = {
+        setTimeout(callback, delay) {
+            const timer = { at: now + delay, callback };
+            waiting.push(timer);
+            return timer;
+        },
+        clearTimeout(timer) {
+            if (waiting.includes(timer))
+                waiting.splice(waiting.indexOf(timer), 1);
+        },
+    };
+    return {
+        now: () => now,
+        date: () => new Date(2026, 11, 18, 9, 0, 0, now - 1000),
+        timers,
+        pass(milliseconds) {
+            now += milliseconds;
+            for (const timer of waiting.filter(t => t.at <= now)) {
+                timers.clearTimeout(timer);
+                timer.callback();
+            }
+        },
+    };
 }
+
+const reportTo = (api, time) => new PlatformReport(api, time.now, time.date, time.timers);
 
 // The report following the core through the steps, each [step, milliseconds
 // before it]: the page asks after every action that says the lesson
@@ -124,7 +154,7 @@ test("times are SCORM 1.2's timespans, also far outside a lesson's", () => {
 test("a student who leaves after a task and a solution shown goes on there, and the lesson ends failed", () => {
     const time = clock();
     const first = platform();
-    const report = new PlatformReport(first.api, time.now);
+    const report = reportTo(first.api, time);
     assert.equal(report.begin(), true);
     assert.equal(report.savedLesson(), "", "a first launch has nothing to resume");
     const steps = follow(report, time, [
@@ -138,11 +168,13 @@ test("a student who leaves after a task and a solution shown goes on there, and 
     assert.deepEqual(first.calls.at(-1), ["LMSFinish", "", "true"]);
     const commits = first.calls.map((call, i) => (call[0] === "LMSCommit" ? i : -1)).filter(i => i >= 0);
     const firstInteraction = first.calls.findIndex(call => call[1] === "cmi.interactions.0.result");
-    assert.ok(commits[0] > firstInteraction && commits.length === 2, "committed as the first task ended, and at the end");
+    assert.equal(commits.length, 5, "committed as the lesson began, after the check, the task's end, the solution, and at the end");
+    assert.ok(commits.some(i => i > firstInteraction) && commits.at(-1) === first.calls.length - 2, "the last just before LMSFinish");
     assert.deepEqual(interactionsOf(left).map(({ id, type, student_response, result }) => ({ id, type, student_response, result })), [
         { id: "task_1142", type: "performance", student_response: steps[3].lesson.tasks[0].response, result: "correct" },
     ]);
     assert.deepEqual(valuesSet(first.calls, "cmi.interactions.0.latency"), ["00:00:35.00"]);
+    assert.deepEqual(valuesSet(first.calls, "cmi.interactions.0.time"), ["09:00:35.00"], "the time of day the task ended");
     assert.deepEqual(valuesSet(first.calls, "cmi.core.session_time"), ["00:00:45.00"]);
     assert.deepEqual(left.core.score, { raw: "33", min: "0", max: "100" });
     assert.equal(left.core.lesson_status, "incomplete");
@@ -151,7 +183,7 @@ test("a student who leaves after a task and a solution shown goes on there, and 
 
     // Launched again with what the platform kept.
     const again = platform(relaunchData(left));
-    const resumed = new PlatformReport(again.api, time.now);
+    const resumed = reportTo(again.api, time);
     assert.equal(resumed.begin(), true);
     const saved = resumed.savedLesson();
     assert.equal(saved, left.suspend_data);
@@ -170,6 +202,7 @@ test("a student who leaves after a task and a solution shown goes on there, and 
     assert.equal(interactionsOf(ended)[1].student_response, goingOn[2].lesson.tasks[1].response);
     assert.deepEqual(valuesSet(again.calls, "cmi.interactions.1.latency"), ["00:00:04.00"]);
     assert.deepEqual(valuesSet(again.calls, "cmi.interactions.2.latency"), ["00:00:06.00"]);
+    assert.ok(interactionsOf(ended).every(interaction => /^\d{2}:\d{2}:\d{2}/.test(interaction.time)), "each with its time");
     assert.deepEqual(ended.core.score, { raw: "33", min: "0", max: "100" });
     assert.equal(ended.core.lesson_status, "failed");
     assert.equal(ended.core.exit, "");
@@ -185,18 +218,24 @@ describe("each lesson's end is reported as it happened", () => {
             score: "100", status: "passed",
         },
         {
-            name: "a solution shown and then checked counts as unsolved; a task never posed has no response",
+            name: "a solution shown and then checked counts as unsolved; a task never reached is no interaction",
             steps: [[`Open:${lesson}`, 0], ["Button11Click", 1e3], ["Button10Click", 1e3], ["Button13Click", 1e3],
                     ["Button12Click", 1e3]],
-            results: [["task_1142", "wrong"], ["task_2388", "wrong"], ["task_3640", "wrong"]],
-            score: "0", status: "failed", neverPosed: 2,
+            results: [["task_1142", "wrong"], ["task_2388", "wrong"]],
+            score: "0", status: "failed",
+        },
+        {
+            name: "a lesson ended at its first task: one interaction, the score counts the others as not solved",
+            steps: [[`Open:${lesson}`, 0], ["solve", 1e3], ["Button10Click", 1e3], ["Button12Click", 1e3]],
+            results: [["task_1142", "correct"]],
+            score: "33", status: "failed",
         },
     ];
-    for (const { name, steps, results, score, status, neverPosed } of cases)
+    for (const { name, steps, results, score, status } of cases)
         test(name, () => {
             const time = clock();
             const { api, calls, problems } = platform();
-            const report = new PlatformReport(api, time.now);
+            const report = reportTo(api, time);
             report.begin();
             follow(report, time, steps);
             const cmi = JSON.parse(JSON.stringify(api.cmi));
@@ -206,9 +245,11 @@ describe("each lesson's end is reported as it happened", () => {
             assert.equal(cmi.core.score.raw, score);
             assert.equal(cmi.core.lesson_status, status);
             assert.equal(cmi.core.exit, "");
-            if (neverPosed !== undefined) {
-                assert.equal(interactionsOf(cmi)[neverPosed].student_response, "");
-                assert.deepEqual(valuesSet(calls, `cmi.interactions.${neverPosed}.latency`), []);
+            for (const interaction of interactionsOf(cmi)) {
+                // As the run-time keeps them, hundredths of 0 dropped.
+                assert.match(interaction.time, /^\d{2}:\d{2}:\d{2}(\.\d{1,2})?$/, "a time");
+                assert.match(interaction.latency, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/, "a latency");
+                assert.match(interaction.student_response, /(^|&)task=\d+(&|$)/, "a response");
             }
         });
 });
@@ -291,4 +332,138 @@ describe("whatever a platform hands back leaves the page as it is", () => {
         listeners.pagehide();
         assert.equal(win.API.calls.filter(call => call[0] === "LMSFinish").length, 1);
     });
+});
+
+describe("under a run-time that refuses whatever SCORM 1.2 does not allow", () => {
+    // The platform's server: what the last commit handed it.
+    function strictPlatform(kept) {
+        const server = { commits: [], get last() { return this.commits.at(-1); } };
+        const api = new StrictRuntime(kept, data => server.commits.push({ at: null, data }));
+        return { api, server };
+    }
+
+    // The core's answers to the steps, fed to the report one by one.
+    function answers(...steps) {
+        const all = NativeReference("lesson", ...steps);
+        return () => {
+            const answer = all.shift();
+            return report => report.follow(answer.lesson, answer.suspendData);
+        };
+    }
+
+    test("checks in quick succession are committed a few seconds apart; a crash loses none of them", () => {
+        const time = clock();
+        const { api, server } = strictPlatform();
+        const report = reportTo(api, time);
+        assert.equal(report.begin(), true);
+        const next = answers(`Open:${lesson}`, "Button10Click", "Button10Click");
+        next()(report);
+        assert.equal(server.commits.length, 1, "the lesson begun: committed at once");
+        time.pass(500);
+        next()(report);
+        time.pass(500);
+        next()(report);
+        assert.equal(server.commits.length, 1, "the checks right after: they wait their turn");
+        time.pass(commitInterval);
+        assert.equal(server.commits.length, 2, "then both are committed at once");
+        // The browser dies here: nothing more reaches the platform.
+        assert.deepEqual(api.refused, []);
+        const kept = server.last.data;
+        assert.equal(kept.core.exit, "suspend");
+        assert.deepEqual(Object.values(kept.interactions), [], "no task has ended");
+
+        // Launched again: the lesson at its first task with both checks.
+        const again = strictPlatform(strictRelaunch(kept));
+        const resumed = reportTo(again.api, time);
+        assert.equal(resumed.begin(), true);
+        const [answer] = NativeReference("lesson", `ResumeLesson:${resumed.savedLesson()}`);
+        assert.equal(answer.lesson.current, 0);
+        assert.equal(answer.lesson.tasks[0].checks, 2, "both checks kept");
+        assert.deepEqual(again.api.refused, []);
+    });
+
+    test("a hidden page commits what waits at once; a page going away finishes the session", () => {
+        const time = clock();
+        const { api, server } = strictPlatform();
+        const listeners = {};
+        const document = { visibilityState: "visible" };
+        const win = { opener: null, document, API: api, addEventListener: (type, listener) => { listeners[type] = listener; } };
+        win.parent = win;
+        const report = connectToPlatform(win, time.now);
+        report.date = time.date;
+        report.timers = time.timers;
+        const next = answers(`Open:${lesson}`, "Button10Click");
+        next()(report);
+        time.pass(100);
+        next()(report);
+        assert.equal(server.commits.length, 1, "the check waits its turn");
+        document.visibilityState = "hidden";
+        listeners.visibilitychange();
+        assert.equal(server.commits.length, 2, "committed as the page was hidden");
+        assert.match(server.last.data.suspend_data, /^1;0;[^;]*;1142,1,/, "with the check of the task in progress");
+        listeners.pagehide();
+        assert.equal(api.state, "finished");
+        assert.deepEqual(api.refused, []);
+    });
+
+    test("a whole lesson: every call allowed, every interaction with its time and latency, none for a task never reached", () => {
+        const time = clock();
+        const { api, server } = strictPlatform({ entry: "ab-initio", interactions: [{ id: "task_1000", result: "wrong" }] });
+        const report = reportTo(api, time);
+        report.begin();
+        follow(report, time, [[`Open:${lesson}`, 0], ["solve", 2e3], ["Button10Click", 2e3], ["Button13Click", 2e3],
+                              ["Button10Click", 2e3], ["Button12Click", 2e3]]);
+        assert.deepEqual(api.refused, []);
+        assert.equal(api.state, "finished", "finished as the lesson ended");
+        const interactions = Object.values(server.last.data.interactions);
+        assert.deepEqual(interactions.map(({ id, result }) => [id, result]),
+                         [["task_1000", "wrong"], ["task_1142", "correct"], ["task_2388", "wrong"]],
+                         "after the platform's own, never repeated; nothing for the task never reached");
+        assert.deepEqual(interactions.slice(1).map(({ time: at, latency }) => [at, latency]),
+                         [["09:00:06.00", "00:00:06.00"], ["09:00:10.00", "00:00:04.00"]]);
+        assert.deepEqual(server.last.data.core.score, { raw: "33", min: "0", max: "100" });
+        assert.equal(server.last.data.core.lesson_status, "failed");
+    });
+
+    test("after LMSFinish the session stays ended: a reload is refused, and the page is told so", () => {
+        const { api } = strictPlatform();
+        const first = new PlatformReport(api);
+        assert.equal(first.begin(), true);
+        first.finish();
+        const win = { opener: null, API: api, addEventListener() {} };
+        win.parent = win;
+        assert.equal(connectToPlatform(win), null, "no report: the page says the results are not reported");
+        assert.deepEqual(api.refused, ["LMSInitialize when finished"]);
+    });
+
+    test("the strict run-time refuses what SCORM 1.2 does not allow", () => {
+        const { api } = strictPlatform();
+        const cases = [
+            [() => api.LMSSetValue("cmi.suspend_data", "x"), "false", "301"],
+            [() => api.LMSInitialize("x"), "false", "201"],
+            [() => api.LMSInitialize(""), "true", "0"],
+            [() => api.LMSInitialize(""), "false", "101"],
+            [() => api.LMSSetValue("cmi.core.entry", "resume"), "false", "403"],
+            [() => api.LMSGetValue("cmi.core.exit"), "", "404"],
+            [() => api.LMSSetValue("cmi.core.lesson_status", "done"), "false", "405"],
+            [() => api.LMSSetValue("cmi.interactions.1.id", "task_1"), "false", "201"],
+            [() => api.LMSSetValue("cmi.interactions.0.time", "9:00"), "false", "405"],
+            [() => api.LMSSetValue("cmi.core.student_mood", "x"), "false", "401"],
+            [() => api.LMSSetValue("cmi.interactions.0.time", "09:00:01.50"), "true", "0"],
+            [() => api.LMSGetValue("cmi.interactions._count"), "1", "0"],
+            [() => api.LMSCommit("x"), "false", "201"],
+        ];
+        for (const [call, answer, error] of cases) {
+            assert.equal(call(), answer, call.toString());
+            assert.equal(api.LMSGetLastError(), error, call.toString());
+        }
+    });
+});
+
+test("the launched lesson's numbers and a task's time of day", () => {
+    assert.deepEqual(launchedNumbers("?scoid=3&lesson=1143,2389"), [1143, 2389]);
+    assert.deepEqual(launchedNumbers("?lesson=1142%2C2388"), [1142, 2388]);
+    assert.deepEqual(launchedNumbers(""), []);
+    assert.equal(timeOfDay(new Date(2026, 0, 2, 7, 5, 9, 996)), "07:05:09.99");
+    assert.equal(timeOfDay(new Date(2026, 0, 2, 23, 59, 0, 0)), "23:59:00.00");
 });

@@ -438,10 +438,13 @@ describe("languages and screen readers", () => {
 });
 
 describe("window size", () => {
-    // Any viewport that shows the window at three quarters of its size at
-    // least: a smaller one gets the layout for fingers (touch_test.mjs).
+    // With a mouse, any viewport that shows the window at half its size at
+    // least, among them the frames learning platforms show an activity in
+    // (Moodle's: the page's width, 500 high); a finger gets the layout for
+    // fingers at any size (touch_test.mjs).
     it("fits the whole window into any viewport, keeping its aspect", async () => {
-        for (const viewport of [{ width: 800, height: 1000 }, { width: 1920, height: 1080 }, { width: 760, height: 520 }]) {
+        for (const viewport of [{ width: 800, height: 1000 }, { width: 1920, height: 1080 }, { width: 760, height: 520 },
+                                { width: 1200, height: 500 }, { width: 900, height: 500 }, { width: 800, height: 600 }]) {
             await WithProgram("de-DE", async page => {
                 const box = await page.locator("#Form1").boundingBox();
                 const what = `${viewport.width} x ${viewport.height}`;
@@ -449,6 +452,9 @@ describe("window size", () => {
                 assert.ok(box.x + box.width <= viewport.width + 0.5 && box.y + box.height <= viewport.height + 0.5, `${what}: inside on the bottom right`);
                 assert.ok(Math.abs(box.width / box.height - layout.window.clientWidth / layout.window.clientHeight) < 0.01, `${what}: aspect`);
                 assert.ok(Math.min(viewport.width - box.width, viewport.height - box.height) < 1, `${what}: as large as fits`);
+                assert.deepEqual(await page.evaluate(() => [document.documentElement.className, scrollX, scrollY,
+                                                            document.documentElement.scrollHeight <= innerHeight]),
+                                 ["", 0, 0, true], `${what}: the window's own layout, nothing to scroll`);
                 // The slider still follows a click on its arrow at this scale.
                 await page.click("#ScrollBar1 .increase");
                 assert.equal((await SliderPositions(page)).ScrollBar1, design.ScrollBar1.slider.start + 1, `${what}: slider`);

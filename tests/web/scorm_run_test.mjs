@@ -11,88 +11,19 @@
 // writes of itself from its menu.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { createServer } from "node:http";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, extname, join, normalize } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 
 import { designedViewport, LaunchChromium, NativeReference, OpenProgram } from "./browser.mjs";
 import { ChooseFromMenu, layout, PositionsFor, SetSliderByKeys, sliders } from "./page_helpers.mjs";
 import { interactionsOf, relaunchData } from "./scorm/platform.mjs";
+import { BuiltPackage, ServePlatform, Unzip } from "./scorm/platform_server.mjs";
+import { FrameDriver, Launch, Press, Text } from "./scorm/player.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
 const pageFile = process.env.BAHNWENDER_WEB_PAGE;
 if (!pageFile)
     throw new Error("BAHNWENDER_WEB_PAGE must name the built page; its lesson's package lies beside it");
-
-const contentTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript", ".xml": "application/xml" };
-
-// The platform's server: its player page, the run-time, and the package
-// unzipped in `folder` under /package/. Every path asked for that it has
-// no file for is recorded: the page must ask for nothing but itself.
-async function ServePlatform(folder) {
-    const files = {
-        "/": join(here, "scorm", "host.html"),
-        "/platform.mjs": join(here, "scorm", "platform.mjs"),
-        "/scorm-again.js": join(here, "node_modules", "scorm-again", "dist", "esm", "scorm12.js"),
-    };
-    const missing = [];
-    const server = createServer((request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-        const file = path.startsWith("/package/") ? normalize(join(folder, path.slice("/package/".length))) : files[path];
-        if (!file || !file.startsWith(path.startsWith("/package/") ? folder : here) || !existsSync(file)) {
-            missing.push(path);
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { "Content-Type": contentTypes[extname(file) || ".html"] }).end(readFileSync(file));
-    });
-    await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-    return {
-        url: `http://127.0.0.1:${server.address().port}/`,
-        missing,
-        stop: () => new Promise(resolve => { server.close(resolve); server.closeAllConnections(); }),
-    };
-}
-
-// The package unzipped by unzip, as a platform unpacks an upload.
-function Unzip(zip) {
-    const folder = mkdtempSync(join(tmpdir(), "bahnwender-scorm-run-"));
-    execFileSync("unzip", ["-q", zip, "-d", folder]);
-    return folder;
-}
-
-// The player page, with the activity launched and shown.
-async function Launch(context, server, kept) {
-    const host = await context.newPage();
-    const errors = [];
-    host.on("pageerror", error => errors.push(error.message));
-    await host.goto(server.url);
-    await host.waitForSelector("body[data-ready]", { state: "attached" });
-    await host.evaluate(kept => window.platform.launch(kept), kept);
-    const activity = await (await host.waitForSelector("iframe")).contentFrame();
-    await activity.waitForSelector("body[data-ready]", { timeout: 60000 });
-    return { host, activity, errors };
-}
-
-// The keys of the player's page reach the activity's focused control; the
-// helpers drive a frame as they drive a page.
-function FrameDriver(host, activity) {
-    return {
-        focus: selector => activity.focus(selector),
-        getAttribute: (selector, name) => activity.getAttribute(selector, name),
-        keyboard: host.keyboard,
-    };
-}
-
-async function Press(host, activity, button) {
-    await activity.focus(`#${button}`);
-    await host.keyboard.press("Enter");
-}
-
-const Text = (activity, id) => activity.evaluate(id => document.getElementById(id).textContent, id);
 
 const lesson = [1142, 2388, 3640];
 const firstTask = NativeReference("task", lesson[0]);
@@ -127,7 +58,7 @@ async function PackageFromTheMenu(folder) {
 }
 
 const packages = [
-    ["make web's package", async () => join(dirname(pageFile), readdirSync(dirname(pageFile)).find(name => name.endsWith(".zip")))],
+    ["make web's package", async () => BuiltPackage(pageFile)],
     ["the page's own package, from its menu", PackageFromTheMenu],
 ];
 

@@ -247,12 +247,16 @@ describe("a task kept as the window changes", () => {
             assert.equal(await IsShown(page, "Panel3"), false, "Escape closes the info page");
             assert.deepEqual(await state(), checked, "and only the info page, not the task under it");
 
+            // A finger on the screen: a tablet's touch screen taking over.
+            const cdp = await page.context().newCDPSession(page);
+            await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
             await page.setViewportSize({ width: 600, height: 800 });
             await page.waitForFunction(() => document.documentElement.classList.contains("finger"));
             assert.deepEqual(await state(), checked, "in the layout for fingers");
             await page.click(`#${strip.check}`);
             assert.match(await Text(page, strip.feedback), /^Prüfung 2: /, "checked again there");
 
+            await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: false });
             await page.setViewportSize(designedViewport);
             await page.waitForFunction(() => !document.documentElement.classList.contains("finger"));
             const box = await page.evaluate(id => {

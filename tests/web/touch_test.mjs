@@ -225,16 +225,20 @@ describe("the layout for fingers", () => {
             }));
     }
 
-    it("comes also with a mouse, where the designed window would be shown too small", () =>
-        WithProgram({ viewport: { width: 600, height: 400 } }, async page => {
-            assert.equal(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), false, "a mouse");
-            for (const t of await FingerTargets(page))
-                assert.ok(t.width >= smallestTarget - 0.01 && t.height >= smallestTarget - 0.01, `${t.what} ${t.width} x ${t.height}`);
-            for (const t of await ShownTexts(page))
-                assert.ok(t.size >= smallestText, `"${t.text}" at ${t.size} px`);
-            await page.click("#ScrollBar1 .increase");
-            assert.equal((await SliderPositions(page)).ScrollBar1, design.ScrollBar1.slider.start + 1, "an arrow clicked");
-        }));
+    // A pointer that is a mouse never gets it, however small the window:
+    // the designed window, scaled down as far as half its size, and beyond
+    // that scrolled, nothing scrolled at the start.
+    for (const [viewport, scale] of [[{ width: 600, height: 400 }, 400 / 681], [{ width: 400, height: 300 }, 0.5]])
+        it(`comes only with a finger: a mouse in ${viewport.width} x ${viewport.height} gets the window at ${scale.toFixed(2)}`, () =>
+            WithProgram({ viewport }, async page => {
+                assert.equal(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), false, "a mouse");
+                assert.equal(await page.evaluate(() => document.documentElement.classList.contains("finger")), false);
+                const box = await page.locator("#Form1").boundingBox();
+                assert.ok(Math.abs(box.width - 1009 * scale) < 1, `${box.width} wide`);
+                assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], "nothing scrolled");
+                await page.click("#ScrollBar1 .increase");
+                assert.equal((await SliderPositions(page)).ScrollBar1, design.ScrollBar1.slider.start + 1, "an arrow clicked");
+            }));
 
     it("lays the info page, the readings and the map over the whole phone, each opening at its start", () =>
         WithProgram({ viewport: { width: 360, height: 740 }, ...mobile }, async page => {

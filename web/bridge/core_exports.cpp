@@ -8,6 +8,7 @@
 // where they lie in memory.
 #include "core/base/paint_area.h"
 #include "core/hits/hit_counts.h"
+#include "core/lessons/lesson.h"
 #include "core/lessons/readings.h"
 #include "core/lessons/setting_text.h"
 #include "core/physics/field_map.h"
@@ -178,6 +179,33 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
         return web::JsonString(model.LessonText());
     if (name == "lessonSuspendData")
         return web::JsonString(model.LessonSuspendData());
+    // {text}: the task numbers of the lesson a saved state (ResumeLesson's
+    // text) holds, or null for a text that is no lesson's.
+    if (name == "lessonNumbersIn") {
+        const std::optional<Lesson::Resumed> resumed = Lesson::Resume(TextOf(arguments, "text"));
+        if (!resumed)
+            return "null";
+        web::JsonWriter json;
+        json.Open('[');
+        for (const int number : resumed->lesson.Numbers())
+            json.Next().Int(number);
+        json.Close(']');
+        return json.Take();
+    }
+    // The summary page's boxes for the lesson as long as it is:
+    // {control: [left, top, width, height]}.
+    if (name == "lessonPage") {
+        const Lesson* lesson = model.CurrentLesson();
+        const layout::LessonPageBoxes boxes = layout::LessonPageFor(lesson ? lesson->Tasks().size() : 1);
+        web::JsonWriter json;
+        json.Open('{');
+        json.Next().Key(layout::lessonPage.panel).Box(boxes.panel);
+        json.Next().Key(layout::lessonBar.table).Box(boxes.table);
+        json.Next().Key(layout::lessonBar.copy).Box(boxes.copy);
+        json.Next().Key(layout::lessonPage.back).Box(boxes.back);
+        json.Close('}');
+        return json.Take();
+    }
     if (name == "bandJob")
         return web::HitJobJson(model.BandJob());
     if (name == "mapJob")

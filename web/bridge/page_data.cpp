@@ -237,6 +237,7 @@ private:
         Key("next").String(lesson.next);
         Key("page").String(layout::lessonPage.panel);
         Key("table").String(lesson.table);
+        Key("total").String(layout::lessonTotal);
         Key("copy").String(lesson.copy);
         json_.Close('}');
         const layout::TaskEntry& entry = layout::taskEntry;
@@ -278,6 +279,13 @@ private:
         Text("end_screen", texts::programEnded);
         Key("restart");
         Text("end_screen", texts::startAgain);
+        json_.Close('}');
+
+        Key("platform").Open('{');
+        Key("notReported");
+        Text("learning_platform", texts::notReported);
+        Key("newLesson");
+        Text("learning_platform", texts::newLesson);
         json_.Close('}');
 
         Key("infoPage").Open('{');

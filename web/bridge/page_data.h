@@ -30,9 +30,9 @@ namespace bahnwender::web {
 //              languages (the languages' list only): [{code, name in itself}]}],
 //    "menuButton", "pages": [panel], "pageBacks": {panel: button}, "bandControls": [control],
 //    "sliderBands": {slider: band}, "mapPicture", "readingsGrid", "taskStrip": {panel, task, feedback, check, solution, end},
-//    "lessonBar": {panel, progress, next, page, table, copy}, "taskEntry": {page, caption, edit, problem, ok, longest},
+//    "lessonBar": {panel, progress, next, page, table, total, copy}, "taskEntry": {page, caption, edit, problem, ok, longest},
 //    "notice": {label, seconds},
-//    "endScreen": {ended, restart},
+//    "endScreen": {ended, restart}, "platform": {notReported, newLesson},
 //    "infoPage": {heading, paragraphs, diagramCaption, diagramCrop},
 //    "captionStrip": {margin, background, text, font}: under a picture that leaves the page (handout.h),
 //    "exampleSettings": {fieldB1Position, fieldB3Position, dispersionPosition, target}}

@@ -4,6 +4,7 @@
 // the page decides nothing the changes say. Before the rest of the window
 // is built, only its first part; the rest shows the model as it stands once
 // it is built.
+import { setBox } from "./dom.mjs";
 import { drawMapPlot } from "./map_plot.mjs";
 import { fillReadings, readingsCaption } from "./readings_page.mjs";
 
@@ -63,8 +64,12 @@ export class ChangesView {
         if (changes.shown.includes(this.readingsPage))
             fillReadings(controls.built[this.layout.readingsGrid], readingsCaption(this.layout), this.model.ask("readingsTable"));
         const { lessonBar, taskEntry } = this.layout;
-        if (changes.shown.includes(lessonBar.page))
+        if (changes.shown.includes(lessonBar.page)) {
             fillReadings(controls.built[lessonBar.table], controls.caption("Label22"), this.model.ask("lessonTable"));
+            // As tall as the lesson's table.
+            for (const [name, box] of Object.entries(this.model.ask("lessonPage")))
+                setBox(controls.built[name], box);
+        }
         if (changes.shown.includes(taskEntry.page))
             controls.openTaskEntry(this.model.ask("taskEntry"));
         for (const name of changes.shown)

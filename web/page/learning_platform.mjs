@@ -4,8 +4,11 @@
 // object "API" in a frame above the page or in the window that opened it,
 // and reports the lesson as it goes: each task as an interaction when it
 // ends, the score and the status, and the lesson's short text (the core's
-// suspend data), so that a student who leaves goes on at the same task the
-// next time. Opened anywhere else the page finds no run-time, and none of
+// suspend data, with the checks of the task in progress), so that a student
+// who leaves goes on at the same task the next time. It commits after every
+// check, at most once in a few seconds, and as the page is hidden: a browser
+// that crashes, or a tablet that drops the tab, loses only the last few
+// seconds. Opened anywhere else the page finds no run-time, and none of
 // this runs.
 //
 // The platform's run-time is someone else's code: every call to it is
@@ -17,6 +20,10 @@ const framesToSearch = 7;
 // SCORM 1.2's CMIString4096 and CMIString255.
 const longestSuspendData = 4096;
 const longestResponse = 255;
+
+// Commits follow each other at least this far apart: a platform stores
+// every commit on its server, and checks can follow each other quickly.
+export const commitInterval = 3000;
 
 function platformApiIn(win) {
     try {
@@ -97,6 +104,19 @@ export function timespan(milliseconds) {
     return `${two(Math.floor(seconds / 3600))}:${two(Math.floor(seconds / 60) % 60)}:${two(seconds % 60)}.${two(centiseconds % 100)}`;
 }
 
+// A time of day as SCORM 1.2's CMITime: HH:MM:SS.SS.
+export function timeOfDay(date) {
+    const two = n => String(n).padStart(2, "0");
+    return `${two(date.getHours())}:${two(date.getMinutes())}:${two(date.getSeconds())}.${two(Math.floor(date.getMilliseconds() / 10))}`;
+}
+
+// The task numbers of the lesson the platform launched the page with
+// ("?lesson=1142,2388,3640"), [] for none.
+export function launchedNumbers(search) {
+    const lesson = new URLSearchParams(search).get("lesson");
+    return lesson ? lesson.split(",").map(number => Number(number.trim())) : [];
+}
+
 // A task's interaction's identifier: SCORM 1.2's CMIIdentifier allows
 // letters, digits, '-' and '_'.
 export function interactionId(number) {
@@ -128,11 +148,16 @@ function isLesson(lesson) {
 
 export class PlatformReport {
     // api: the platform's run-time (findPlatformApi); now: the page's clock
-    // in milliseconds, which times each task and the session.
-    constructor(api, now = () => performance.now()) {
+    // in milliseconds, which times each task and the session; date(): the
+    // time of day a task ends; timers: where a commit waits its turn.
+    constructor(api, now = () => performance.now(), date = () => new Date(), timers = globalThis) {
         this.api = api;
         this.now = now;
+        this.date = date;
+        this.timers = timers;
         this.open = false;
+        this.lastCommit = -Infinity;
+        this.waitingCommit = null;
         this.written = new Map();
         this.lessonKey = null;
         this.reported = new Set();
@@ -183,10 +208,11 @@ export class PlatformReport {
         return saved.length <= longestSuspendData ? saved : "";
     }
 
-    // After every change of the lesson's record: the core's answers to the
-    // questions "lesson" and "lessonSuspendData". A task that has ended is
-    // reported once; those that had ended when the lesson was first seen
-    // here were reported by the session that ended them.
+    // After every change of the lesson's record (a check, a task ended):
+    // the core's answers to the questions "lesson" and "lessonSuspendData".
+    // A task that has ended is reported once; those that had ended when the
+    // lesson was first seen here were reported by the session that ended
+    // them, and one the lesson ended without posing is no interaction.
     follow(lesson, suspendData) {
         if (!this.open || !isLesson(lesson))
             return;
@@ -197,7 +223,6 @@ export class PlatformReport {
             this.reported = new Set(lesson.tasks.flatMap((task, i) => (task.ended ? [i] : [])));
             this.posedAt = new Map();
         }
-        let ended = false;
         lesson.tasks.forEach((task, i) => {
             if (!task.ended) {
                 if (this.reported.delete(i)) // the same lesson begun again
@@ -209,8 +234,9 @@ export class PlatformReport {
             if (this.reported.has(i))
                 return;
             this.reported.add(i);
-            this.reportTask(task, this.posedAt.has(i) ? now - this.posedAt.get(i) : null);
-            ended = true;
+            if (!task.response)
+                return; // never reached
+            this.reportTask(task, now - (this.posedAt.get(i) ?? this.startedAt));
         });
         this.set("cmi.core.score.min", "0");
         this.set("cmi.core.score.max", "100");
@@ -221,21 +247,55 @@ export class PlatformReport {
         this.set("cmi.core.exit", lesson.finished ? "" : "suspend");
         if (lesson.finished)
             this.finish();
-        else if (ended)
-            this.call("LMSCommit", "");
+        else
+            this.commitSoon();
     }
 
-    // A task that ended: its setting then as the response; one the lesson
-    // ended without posing has none, and no time.
+    // A task that ended: its setting then as the response, the time of day
+    // it ended, and how long it took.
     reportTask(task, milliseconds) {
         const element = `cmi.interactions.${this.nextInteraction++}`;
         this.set(`${element}.id`, interactionId(task.number));
         this.set(`${element}.type`, "performance");
+        this.set(`${element}.time`, timeOfDay(this.date()));
         if (typeof task.response === "string" && task.response)
             this.set(`${element}.student_response`, task.response.slice(0, longestResponse));
         this.set(`${element}.result`, task.solved ? "correct" : "wrong");
-        if (milliseconds !== null)
-            this.set(`${element}.latency`, timespan(milliseconds));
+        this.set(`${element}.latency`, timespan(milliseconds));
+    }
+
+    // What was set goes to the platform's server now, or, when the last
+    // commit is less than commitInterval ago, once that has passed.
+    commitSoon() {
+        if (!this.open || this.waitingCommit !== null)
+            return;
+        const wait = this.lastCommit + commitInterval - this.now();
+        if (wait <= 0) {
+            this.commit();
+            return;
+        }
+        this.waitingCommit = this.timers.setTimeout(() => {
+            this.waitingCommit = null;
+            this.commit();
+        }, wait);
+    }
+
+    commit() {
+        if (this.waitingCommit !== null) {
+            this.timers.clearTimeout(this.waitingCommit);
+            this.waitingCommit = null;
+        }
+        if (!this.open)
+            return;
+        this.lastCommit = this.now();
+        this.call("LMSCommit", "");
+    }
+
+    // The page is hidden (another tab, the tablet's home screen): what
+    // waits is committed at once, for the tab may never come back.
+    hidden() {
+        if (this.waitingCommit !== null)
+            this.commit();
     }
 
     // The session ends: when the lesson has, when "Ende" is pressed, when
@@ -244,15 +304,16 @@ export class PlatformReport {
         if (!this.open)
             return;
         this.set("cmi.core.session_time", timespan(this.now() - this.startedAt));
-        this.call("LMSCommit", "");
+        this.commit();
         this.call("LMSFinish", "");
         this.open = false;
     }
 }
 
-// The report to the platform that launched the page, begun, and finished
-// when the page goes away; null when no platform launched it (or the one
-// that did refuses), and the page is what it always is.
+// The report to the platform that launched the page, begun, committed
+// when the page is hidden and finished when it goes away; null when no
+// platform launched it (or the one that did refuses, or has ended the
+// session, as after a reload), and the page is what it always is.
 export function connectToPlatform(win = window, now = () => performance.now()) {
     const api = findPlatformApi(win);
     if (!api)
@@ -260,6 +321,10 @@ export function connectToPlatform(win = window, now = () => performance.now()) {
     const report = new PlatformReport(api, now);
     if (!report.begin())
         return null;
+    win.addEventListener("visibilitychange", () => {
+        if (win.document?.visibilityState === "hidden")
+            report.hidden();
+    });
     win.addEventListener("pagehide", () => report.finish());
     return report;
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in the browser's viewport. With a mouse on a screen wide
-// enough, the window keeps its layout and is scaled as a whole to fit the
-// viewport, with its aspect kept; pixels stay crisp (see page.css). Where
-// the main pointer is a finger, or the designed window would be shown
-// smaller than three quarters of its size, the page arranges itself for
-// fingers instead (finger_layout.mjs).
+// The window in the browser's viewport. With a mouse or a trackpad, the
+// window keeps its layout and is scaled as a whole to fit the viewport,
+// with its aspect kept, also below its size where the viewport is small (a
+// learning platform's frame, 500 pixels high in Moodle): the whole window
+// in view, nothing to scroll to. Pixels stay crisp (see page.css). Where
+// the main pointer is a finger (a phone, a tablet), the page arranges
+// itself for fingers instead (finger_layout.mjs).
 import { arrangeForFingers, leaveFingerLayout } from "./finger_layout.mjs";
 
-// Below this the designed window's 13 pixel text and 12 pixel sliders are
-// too small to read and to hit.
-const smallestDesignScale = 0.75;
+// Smaller than this the designed window's 13 pixel text could not be read
+// at all: a viewport smaller still scrolls.
+const smallestDesignScale = 0.5;
 
 // The browser's own zoom (Ctrl+Plus) since the page opened. Zooming changes
 // the device pixel ratio and keeps the viewport's size in device pixels;
@@ -59,8 +60,8 @@ export function fitToViewport(element, { clientWidth: width, clientHeight: heigh
         // the page's first zoom, so that the browser's zoom enlarges it as
         // it enlarges any page, with scrolling where it then needs it.
         const factor = zoom.update();
-        const scale = Math.min(window.innerWidth * factor / width, window.innerHeight * factor / height);
-        if (coarsePointer.matches || scale < smallestDesignScale) {
+        const scale = Math.max(smallestDesignScale, Math.min(window.innerWidth * factor / width, window.innerHeight * factor / height));
+        if (coarsePointer.matches) {
             root.classList.remove("scrolls");
             arrangeForFingers(element, paintArea);
             return;

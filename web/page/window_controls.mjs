@@ -307,14 +307,17 @@ export class WindowControls {
         page.append(heading, frame, this.mapCursor.text, this.makeLabel("Label18", "label wrapped"), this.makeButton("Button9"));
     }
 
-    // At a lesson's end, what became of each task, as a table (filled from
-    // the model's when the page opens), "Kopieren" and "Zurück".
+    // At a lesson's end, what became of each task: the total, a table
+    // (filled from the model's when the page opens), "Kopieren" and
+    // "Zurück".
     createLessonPage() {
         const bar = this.layout.lessonBar;
         const page = this.makePage(bar.page);
+        const heading = this.makeHeading("Label22", page);
+        const total = this.makeLabel(bar.total, "label lesson-total");
+        setFont(total, this.layout.fonts.caption);
         const table = this.add(bar.table, place(make("table", "readings"), this.design[bar.table]));
-        page.append(this.makeHeading("Label22", page), table, this.makeButton(bar.copy),
-                    this.makeButton(this.layout.pageBacks[bar.page]));
+        page.append(heading, total, table, this.makeButton(bar.copy), this.makeButton(this.layout.pageBacks[bar.page]));
     }
 
     // A task by its number: digits only (a phone shows its keyboard of

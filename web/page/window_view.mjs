@@ -20,10 +20,11 @@ import { ChangesView } from "./changes_view.mjs";
 import { setFont } from "./dom.mjs";
 import { Handout } from "./handout.mjs";
 import { HitJobs } from "./hits.mjs";
-import { launchedLesson } from "./learning_platform.mjs";
+import { launchedLesson, launchedNumbers } from "./learning_platform.mjs";
 import { Menu } from "./menu.mjs";
 import { longestSettingText } from "./texts.mjs";
 import { keepKeysOnPages } from "./pages.mjs";
+import { showPlatformNote } from "./platform_note.mjs";
 import { WindowControls } from "./window_controls.mjs";
 import { WindowKeys } from "./window_keys.mjs";
 
@@ -87,8 +88,11 @@ export class TForm1 {
                 this.openSetting(settingInAddress());
             if (platform)
                 this.openPlatformLesson();
+            else if (launchedLesson(location.search))
+                this.openUnreportedLesson();
         } else {
             this.followSetting(); // now with the language chosen
+            showPlatformNote(this.element, layout);
         }
     }
 
@@ -96,18 +100,34 @@ export class TForm1 {
     // session, at the same task with the checks counted so far, or else
     // the lesson it launched the page with (the package's parameters). A
     // kept lesson the core cannot read is said in the setting's line.
+    // A kept lesson of other tasks than those launched (the teacher has
+    // put another lesson in the package's place) is not resumed: the
+    // launched one begins, and one line says so.
     openPlatformLesson() {
         const saved = this.platform.savedLesson();
-        const resumed = saved ? this.model.act("ResumeLesson", { text: saved }) : null;
+        const lesson = launchedLesson(location.search);
+        const keptNumbers = saved ? this.model.ask("lessonNumbersIn", { text: saved }) : null;
+        const anotherLesson = lesson && keptNumbers && keptNumbers.join(",") !== launchedNumbers(location.search).join(",");
+        const resumed = saved && !anotherLesson ? this.model.act("ResumeLesson", { text: saved }) : null;
         if (resumed && !resumed.problem) {
             this.applyChanges(resumed, false);
             return;
         }
-        const lesson = launchedLesson(location.search);
         if (lesson)
             this.openSetting(lesson);
         if (resumed)
             this.showNote(resumed.problem);
+        if (anotherLesson)
+            showPlatformNote(this.element, this.layout, "newLesson");
+    }
+
+    // Launched with a lesson by a platform that takes no results now (it
+    // gave the page no run-time, refused the session, or has ended it, as
+    // after a reload): the lesson runs all the same, and one line says
+    // that its results are not reported and how they will be.
+    openUnreportedLesson() {
+        this.openSetting(launchedLesson(location.search));
+        showPlatformNote(this.element, this.layout, "notReported");
     }
 
     // The platform hears of the lesson's record as it stands.

@@ -165,9 +165,25 @@ TEST(Lesson, ResumeRefusesWhatNoLessonWrote)
     EXPECT_FALSE(Lesson::Resume(std::string(good).insert(3, 1, '\0')));
 }
 
+// The summary's table as rows of cells.
+std::vector<std::vector<std::string>> RowsOf(const std::string& tabSeparated)
+{
+    std::istringstream table(tabSeparated);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line + '\t'); // the last cell too, when it is empty
+        for (std::string cell; std::getline(fields, cell, '\t');)
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
 // Copied, the summary pastes as columns: a header, then per task its
-// number, solved, checks, hint, solution shown; and read out in sentences,
-// counted in the language's forms.
+// number, solved, checks, hint, solution shown, or for a task never posed
+// "nicht begonnen" and nothing more; over it the total; and read out in
+// sentences, counted in the language's forms.
 TEST(Lesson, TheSummaryIsATableAndSentences)
 {
     Lesson lesson = Worked({1142, 2388, 3640}, 2);
@@ -177,22 +193,19 @@ TEST(Lesson, TheSummaryIsATableAndSentences)
     cutShort.EndEarly("b1=1.000&b3=4.000&spread=1.0&target=300&task=1142");
 
     const SourceTexts german;
-    std::istringstream table(LessonTable(lesson, german));
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line; std::getline(table, line);) {
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        for (std::string cell; std::getline(fields, cell, '\t');)
-            cells.push_back(cell);
-        rows.push_back(cells);
-    }
     const std::vector<std::vector<std::string>> expected{
         {"Aufgabe", "Gelöst", "Prüfungen", "Tipp", "Lösung gezeigt"},
         {"1142", "ja", "3", "ja", "nein"},
         {"2388", "nein", "4", "nein", "ja"},
         {"3640", "nein", "1", "nein", "nein"},
     };
-    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(RowsOf(LessonTable(lesson, german)), expected);
+    const std::vector<std::vector<std::string>> expectedCutShort{
+        {"Aufgabe", "Gelöst", "Prüfungen", "Tipp", "Lösung gezeigt"},
+        {"1142", "nein", "0", "nein", "nein"},
+        {"2388", "nicht begonnen", "", "", ""},
+    };
+    EXPECT_EQ(RowsOf(LessonTable(cutShort, german)), expectedCutShort);
 
     Catalogue withForms;
     withForms.AddForms("Lesson", "%n Prüfungen", {"%n Prüfung", "%n Prüfungen"});
@@ -205,6 +218,9 @@ TEST(Lesson, TheSummaryIsATableAndSentences)
               "0 von 2 Aufgaben gelöst. Aufgabe 1142: nicht gelöst, 0 Prüfungen, ohne Tipp, Lösung nicht angesehen. "
               "Aufgabe 2388: nicht begonnen.");
     EXPECT_TRUE(LessonInWords(Lesson({1142}), withForms).starts_with("0 von 1 Aufgabe gelöst. "));
+    withForms.AddForms("Lesson", "%1 von %n Aufgaben gelöst", {"%1 von %n Aufgabe gelöst", "%1 von %n Aufgaben gelöst"});
+    EXPECT_EQ(LessonTotal(lesson, withForms), "1 von 3 Aufgaben gelöst");
+    EXPECT_EQ(LessonTotal(Lesson({1142}), withForms), "0 von 1 Aufgabe gelöst");
 
     EXPECT_EQ(LessonProgress(lesson, german), "Aufgabe 3 von 3");
     EXPECT_EQ(LessonTaskAnnouncement(Lesson({1142, 2388}), "Aufgabe 1142. Gegeben …", german),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -68,6 +69,29 @@ TEST(WindowLayout, ControlsOnAPanelDoNotOverlap)
                 || a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;
             EXPECT_TRUE(apart) << a.name << " and " << b.name << " on " << a.parent;
         }
+}
+
+// A lesson's summary page is as tall as its table: a row less, a row's
+// height less, the buttons right under the table, the page in the middle
+// of the working area; from one task to ten, and clamped beyond.
+TEST(WindowLayout, TheLessonPageIsAsTallAsItsTable)
+{
+    const Rect working = Named("Panel3").box;
+    const struct {
+        std::size_t tasks;
+        int rows; // the header's included
+    } cases[] = {{0, 2}, {1, 2}, {3, 4}, {10, 11}, {11, 11}};
+    for (const auto& c : cases) {
+        const LessonPageBoxes page = LessonPageFor(c.tasks);
+        EXPECT_EQ(page.table.height, 2 + c.rows * tableRowHeight) << c.tasks;
+        EXPECT_EQ(page.table.top, Named("Grid2").box.top) << c.tasks;
+        EXPECT_EQ(page.copy.top, page.back.top) << c.tasks;
+        EXPECT_EQ(page.back.top - (page.table.top + page.table.height), 16) << c.tasks << ": the buttons under the table";
+        EXPECT_EQ(page.panel.height - (page.back.top + page.back.height), 16) << c.tasks << ": and the page under them";
+        EXPECT_LE(std::abs((page.panel.top - working.top) - (working.top + working.height - page.panel.top - page.panel.height)), 1)
+            << c.tasks << ": in the middle";
+        EXPECT_EQ(Named(lessonTotal).box.top + Named(lessonTotal).box.height <= page.table.top, true) << "the total over the table";
+    }
 }
 
 TEST(WindowLayout, SlidersStartInsideTheirRange)

@@ -138,6 +138,8 @@ TEST_F(WindowLesson, ALessonPosesItsTasksInTurnToItsSummary)
     EXPECT_EQ(summary.announcement, LessonInWords(lesson, german));
     EXPECT_TRUE(summary.announcement.starts_with("2 von 3 Aufgaben gelöst. Aufgabe 1142: gelöst")) << summary.announcement;
     EXPECT_EQ(model.AccessibleDescription("Grid2"), summary.announcement);
+    EXPECT_TRUE(WindowChanges::Has(summary.texts, "Label27"));
+    EXPECT_EQ(model.Text("Label27"), "2 von 3 Aufgaben gelöst") << "the total, over the table";
     EXPECT_FALSE(model.IsEnabled("Button13"));
     EXPECT_EQ(model.Button14Click().copyText, LessonTable(lesson, german));
     EXPECT_EQ(model.LessonText(), LessonTable(lesson, german));
@@ -152,6 +154,7 @@ TEST_F(WindowLesson, ALessonPosesItsTasksInTurnToItsSummary)
         EXPECT_TRUE(WindowChanges::Has(left.hidden, gone)) << gone;
     EXPECT_EQ(left.focus, "Button6");
     EXPECT_EQ(model.Text("Label21"), "");
+    EXPECT_EQ(model.Text("Label27"), "");
     EXPECT_EQ(model.LessonText(), "");
     EXPECT_EQ(model.LessonSuspendData(), "");
     EXPECT_TRUE(model.MenuState()[Row("ShowTaskEntry")].enabled);

@@ -284,7 +284,7 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
         const WindowChanges all = model.Everything();
         EXPECT_EQ(all.moved, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar5", "ScrollBar3"})) << when;
         EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7", "Label19", "Label20",
-                                    "Label26", "Label21", "Label24"}))
+                                    "Label26", "Label21", "Label27", "Label24"}))
             << when;
         EXPECT_EQ(all.shown, shown) << when;
         EXPECT_EQ(all.hidden, hidden) << when;
