@@ -210,7 +210,9 @@ QString WebAddress(const DeskOptions& options)
 {
     if (options.webAddress)
         return *options.webAddress;
-    const QSettings system(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("bahnwender"),
+    // On Linux the native format is an INI file named .conf (IniFormat
+    // would look for bahnwender.ini), in the first of XDG_CONFIG_DIRS.
+    const QSettings system(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("bahnwender"),
                            QStringLiteral("bahnwender"));
     const QString configured = system.value(QStringLiteral("web-address")).toString().trimmed();
     return bahnwender::handoutPage::IsWebAddress(configured.toStdString()) ? configured : QString();
