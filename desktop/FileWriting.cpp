@@ -150,9 +150,14 @@ QString QuotedName(const QString& name)
 
 QString PictureNotWrittenText(const WriteFailure& failure, const TranslateText& translate)
 {
+    return NotWrittenText(failure, translate(pictureNotWritten), translate);
+}
+
+QString NotWrittenText(const WriteFailure& failure, const QString& sentence, const TranslateText& translate)
+{
     const QString reason = failure.missingFolder.isEmpty() ? SystemReason(failure.error)
                                                            : translate(noSuchFolder).arg(QuotedName(failure.missingFolder));
-    return translate(pictureNotWritten).arg(QuotedName(failure.fileName), reason);
+    return sentence.arg(QuotedName(failure.fileName), reason);
 }
 
 QString OutputNotWrittenText(int error, const TranslateText& translate)

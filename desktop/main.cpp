@@ -2,6 +2,7 @@
 // Start-up: the command line, the application, the one window, the event loop.
 #include "desktop/CommandLine.h"
 #include "desktop/ControlBuilder.h"
+#include "desktop/DeskOptions.h"
 #include "desktop/FileWriting.h"
 #include "desktop/HandoutPicture.h"
 #include "desktop/Language.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
         asGiven << QByteArray(argv[i]);
     }
+    const DeskOptions desk = TakeDeskOptions(arguments, asGiven); // the teacher's options, out of the rest's way
     const CommandLine commandLine = ParseCommandLine(arguments, asGiven);
     // --language, else the setting's lang=, else the user's own.
     std::optional<Language> chosenLanguage = commandLine.language;
@@ -239,6 +241,8 @@ int main(int argc, char** argv)
         case CommandLine::Request::Run:
             break;
         }
+        if (const std::optional<int> status = RunDeskOptions(argc, argv, desk, commandLine, language))
+            return desk.tasksLevel ? Printed(*status, language) : *status;
         // Printed only, without a window or a screen.
         if (commandLine.picture.isEmpty() && commandLine.map.isEmpty() && Prints(commandLine)) {
             QCoreApplication application(argc, argv);
@@ -279,6 +283,7 @@ int main(int argc, char** argv)
     InstallTranslations(application, language);
 
     TForm1 form;
+    form.SetWebAddress(WebAddress(desk));
     if (chosenLanguage)
         form.SwitchLanguage(*chosenLanguage); // chosen: a setting shared from this window names it
     if (commandLine.setting)
