@@ -95,13 +95,12 @@ sanitize-test: test-deps
 	@cmake --build --preset sanitize -j$(JOBS)
 	@ctest --preset sanitize -j$(JOBS)
 
+# Every benchmark, each figure with its verdict against its goal, and at
+# the end the goals that are over; it fails only after all have run.
+# BENCH_MIN_TIME: seconds each native benchmark runs at least.
+BENCH_MIN_TIME ?= 0.2
 bench: web-test-setup build-tests
-	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
-	@$(BUILD_DIR)/bench/start_action_bench --benchmark_min_time=0.2
-	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) BAHNWENDER_NATIVE_BENCH=$(CURDIR)/$(BUILD_DIR)/bench/bahnwender_bench \
-		node bench/web/start_action_bench.mjs
-	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/hits_bench.mjs
-	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/startup_bench.mjs
+	@node bench/run_benchmarks.mjs --build $(CURDIR)/$(BUILD_DIR) --page $(WEB_PAGE) --min-time $(BENCH_MIN_TIME)
 
 # A Debian package of the program: $(BUILD_DIR)/bahnwender_<version>_<arch>.deb
 package: build
