@@ -80,9 +80,9 @@ function nativeTimes(jsonFile) {
         .map(b => [b.name, { ms: b.real_time * toMs[b.time_unit], counters: b }]));
 }
 
-function ofGoalVerdicts(times, names) {
+function ofGoalVerdicts(times, pattern) {
     for (const [name, { counters }] of times)
-        if (names.some(prefix => name.startsWith(prefix)) && typeof counters.of_goal === "number")
+        if (pattern.test(name) && typeof counters.of_goal === "number")
             say(VerdictLine(`${name}, mean of its goal`, counters.of_goal, 1, value => value.toFixed(2)));
 }
 
@@ -96,7 +96,9 @@ async function nativeBenchmarks(folder) {
         if (layerRun && coreRun)
             say(VerdictLine("a run onto the pixel layer / the core's run alone (BM_RunBeams_Example / BM_CountOnTarget_Example)",
                             layerRun.ms / coreRun.ms, layerRunToCoreRunGoal, value => value.toFixed(2)));
-        ofGoalVerdicts(times, ["BM_HitBands/", "BM_HitMap/"]);
+        // The kernel the front ends use (AVX2, the second argument); the
+        // scalar one's figures are there to compare with.
+        ofGoalVerdicts(times, /^BM_Hit(Bands|Map)\/\d+\/1\b/);
     } catch (error) {
         failures.push(`Core, native: no figures (${error.message})`);
     }
@@ -105,7 +107,7 @@ async function nativeBenchmarks(folder) {
     await run("Desktop window, offscreen", join(build, "bench/start_action_bench"), [
         `--benchmark_min_time=${minTime}`, `--benchmark_out=${windowJson}`, "--benchmark_out_format=json"]);
     try {
-        ofGoalVerdicts(nativeTimes(windowJson), ["BM_BandsShownAfterChange"]);
+        ofGoalVerdicts(nativeTimes(windowJson), /^BM_BandsShownAfterChange/);
     } catch (error) {
         failures.push(`Desktop window, offscreen: no figures (${error.message})`);
     }

@@ -5,8 +5,8 @@
 // page's two workers; B1's own band does not change with B1), from a change
 // of the spread to both drawn (all 3601 + 8001 settings counted again), and
 // from opening the map after a change of the spread to its 360 x 400 cells
-// drawn, beside one beam run
-// of the window's model in the page, with the ratio of each to its goal.
+// drawn, beside one beam run of the window's model in the page; each with
+// its verdict against its goal.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node hits_bench.mjs
 import { LaunchChromium, OpenProgram, Summary, VerdictLine } from "./bench_support.mjs";

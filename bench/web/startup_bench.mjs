@@ -8,7 +8,9 @@
 // and the rest of the window built afterwards (body[data-ready]); and, for
 // the browser's own share of it, the load events of an empty page and of a
 // page of the same bytes that runs and shows nothing: what reading a page
-// of this size takes before any of its work.
+// of this size takes before any of its work. The goals: the first traces,
+// the part of them after the load event, and the first traces against the
+// inert page's load.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node startup_bench.mjs
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
