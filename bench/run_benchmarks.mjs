@@ -71,13 +71,15 @@ function run(what, command, args, environment = {}) {
     });
 }
 
-// A native benchmark's real time per iteration in milliseconds, by name,
-// from google benchmark's JSON output.
+// A native benchmark's processor time per iteration in milliseconds, by
+// name, from google benchmark's JSON output, with its counters. Processor
+// time: on a machine shared with other work a single thread's wall time
+// counts the others' turns too.
 function nativeTimes(jsonFile) {
     const report = JSON.parse(readFileSync(jsonFile, "utf8"));
     const toMs = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 };
     return new Map(report.benchmarks.filter(b => b.run_type === "iteration")
-        .map(b => [b.name, { ms: b.real_time * toMs[b.time_unit], counters: b }]));
+        .map(b => [b.name, { ms: b.cpu_time * toMs[b.time_unit], counters: b }]));
 }
 
 function ofGoalVerdicts(times, pattern) {
