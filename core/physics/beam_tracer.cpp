@@ -22,14 +22,26 @@ struct Particles {
     std::array<Motion, particlesPerRun> motion{};
     std::array<int, particlesPerRun> px{}, py{};
     std::array<bool, particlesPerRun> going{};
-    std::array<std::vector<Pixel>, particlesPerRun> paths;
+    std::array<std::vector<Pixel>, particlesPerRun>& paths = Paths();
     RunOutcome outcome;
+
+    // Kept from run to run, one set for each thread that runs beams: a run
+    // allocates only when a trace is longer than any before it. (Memory
+    // freed at every run went back to the system, and every run faulted
+    // fresh pages in.) WebAssembly without threads has one thread, and no
+    // thread-local storage.
+    static std::array<std::vector<Pixel>, particlesPerRun>& Paths()
+    {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        static std::array<std::vector<Pixel>, particlesPerRun> paths;
+#else
+        static thread_local std::array<std::vector<Pixel>, particlesPerRun> paths;
+#endif
+        return paths;
+    }
 
     void Run(const RunSettings& settings, const FieldMap& fieldMap)
     {
-        // Room for the longer traces a run makes with the real field map:
-        // the steps themselves then allocate nothing.
-        constexpr std::size_t usualSteps = 4096;
         const double B1 = settings.B1();
         const double B3 = settings.B3();
         int left = particlesPerRun;
@@ -38,7 +50,7 @@ struct Particles {
             px[k] = launchPixel.px, py[k] = launchPixel.py;
             going[k] = true;
             outcome.ends[k] = TraceEnd::StepLimit; // unless it ends sooner
-            paths[k].reserve(usualSteps);
+            paths[k].clear();
         }
         for (int step = 0; step < maxStepsPerTrace && left > 0; ++step)
             for (int k = 0; k < particlesPerRun; ++k) {
