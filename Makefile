@@ -27,9 +27,10 @@ RUN_PACKAGES := \
 # reader Orca, speech-dispatcher (whose generic module writes what would be
 # spoken) and the German locale both speak in; the checkers of the package,
 # its desktop entry, manual pages and AppStream metadata; clang and its
-# fuzzer runtime, for the fuzz test of the setting text's reader.
+# fuzzer runtime, for the fuzz test of the setting text's reader; the X
+# protocol's C library, through which the start benchmark watches the window.
 TEST_PACKAGES := \
-	libgtest-dev libbenchmark-dev fonts-liberation \
+	libgtest-dev libbenchmark-dev fonts-liberation libxcb1-dev \
 	xvfb xdotool xclip x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
 	orca speech-dispatcher locales \
