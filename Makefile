@@ -30,9 +30,10 @@ RUN_PACKAGES := \
 # its desktop entry, manual pages and AppStream metadata; clang and its
 # fuzzer runtime, for the fuzz test of the setting text's reader; zbarimg,
 # a decoder of our own QR codes independent of the encoder, and poppler's
-# tools that read the worksheets' text, size and pictures.
+# tools that read the worksheets' text, size and pictures; the X protocol's
+# C library, through which the start benchmark watches the window.
 TEST_PACKAGES := \
-	libgtest-dev libbenchmark-dev fonts-liberation \
+	libgtest-dev libbenchmark-dev fonts-liberation libxcb1-dev \
 	xvfb xdotool xclip x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
 	orca speech-dispatcher locales \
@@ -101,13 +102,12 @@ sanitize-test: test-deps
 	@cmake --build --preset sanitize -j$(JOBS)
 	@ctest --preset sanitize -j$(JOBS)
 
+# Every benchmark, each figure with its verdict against its goal, and at
+# the end the goals that are over; it fails only after all have run.
+# BENCH_MIN_TIME: seconds each native benchmark runs at least.
+BENCH_MIN_TIME ?= 0.2
 bench: web-test-setup build-tests
-	@$(BUILD_DIR)/bench/bahnwender_bench --benchmark_min_time=0.2
-	@$(BUILD_DIR)/bench/start_action_bench --benchmark_min_time=0.2
-	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) BAHNWENDER_NATIVE_BENCH=$(CURDIR)/$(BUILD_DIR)/bench/bahnwender_bench \
-		node bench/web/start_action_bench.mjs
-	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/hits_bench.mjs
-	@BAHNWENDER_WEB_PAGE=$(WEB_PAGE) node bench/web/startup_bench.mjs
+	@node bench/run_benchmarks.mjs --build $(CURDIR)/$(BUILD_DIR) --page $(WEB_PAGE) --min-time $(BENCH_MIN_TIME)
 
 # A Debian package of the program: $(BUILD_DIR)/bahnwender_<version>_<arch>.deb
 package: build

@@ -112,7 +112,9 @@ void TForm1::CreateInfoOverlay()
 {
     ControlBuilder build(zoomArea_->Layout());
     Panel3 = build.Panel(layout::Named("Panel3"), zoomArea_->ClientArea());
-    Image2 = build.Place(new PixelPicture(pictures::Info(CurrentLanguage()), Panel3), layout::Named("Image2"));
+    // Read when the page is first shown, not at start.
+    const auto infoPicture = [language = CurrentLanguage()] { return pictures::Info(language); };
+    Image2 = build.Place(new PixelPicture(infoPicture, Panel3), layout::Named("Image2"));
     Image2->setFocusPolicy(Qt::TabFocus); // so that a screen reader reaches the page's text
     Label6 = build.Place(new QLabel(CaptionOf(layout::Named("Label6")), Panel3), layout::Named("Label6"), layout::creditFont);
     SetColours(Label6, ToQColor(layout::panelColour), Qt::white);
@@ -270,7 +272,7 @@ void TForm1::Retranslate()
             label->setText(CaptionOf(control));
     }
     menu_->Retranslate(CurrentLanguage());
-    Image2->SetPicture(pictures::Info(CurrentLanguage()));
+    Image2->SetSource([language = CurrentLanguage()] { return pictures::Info(language); });
     Image2->setAccessibleDescription(InfoPageText());
     NameForScreenReaders(*this, model_);
 }

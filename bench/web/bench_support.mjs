@@ -19,3 +19,5 @@ export function Median(values) {
 export function Summary(samples) {
     return { median: Median(samples), best: Math.min(...samples) };
 }
+
+export { VerdictLine } from "../verdict.mjs";

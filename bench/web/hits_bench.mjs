@@ -5,13 +5,13 @@
 // page's two workers; B1's own band does not change with B1), from a change
 // of the spread to both drawn (all 3601 + 8001 settings counted again), and
 // from opening the map after a change of the spread to its 360 x 400 cells
-// drawn, beside one beam run
-// of the window's model in the page, with the ratio of each to its goal.
+// drawn, beside one beam run of the window's model in the page; each with
+// its verdict against its goal.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node hits_bench.mjs
-import { LaunchChromium, OpenProgram, Summary } from "./bench_support.mjs";
+import { LaunchChromium, OpenProgram, Summary, VerdictLine } from "./bench_support.mjs";
 
-const bandsGoal = 100; // ms, median
+const bandsGoal = 60; // ms, median, after a key of B1 or of the spread
 const mapGoal = 1500;
 const bandSamples = 20, mapSamples = 5;
 
@@ -72,7 +72,6 @@ function SingleRun(page) {
 }
 
 const browser = await LaunchChromium();
-let exitCode = 0;
 try {
     const { page, context } = await OpenProgram(browser, "de-DE");
     await page.click("#Button4"); // the example settings
@@ -87,18 +86,16 @@ try {
     const ms = value => `${value.toFixed(value < 10 ? 3 : 1)} ms`;
     const pair = summary => `median ${ms(summary.median)}, best ${ms(summary.best)}`;
     console.log("Web edition, example settings, headless chromium from file://");
-    console.log(`  B1 key to both bands drawn (workers)  ${pair(bands)}   goal ${ms(bandsGoal)}, median/goal ${(bands.median / bandsGoal).toFixed(2)}`);
+    console.log(`  B1 key to both bands drawn (workers)  ${pair(bands)}`);
     console.log(`    (B1's own band holds; the B3 band's 8001 settings counted again)`);
-    console.log(`  Spread key to both bands drawn        ${pair(both)}   goal ${ms(bandsGoal)}, median/goal ${(both.median / bandsGoal).toFixed(2)}`);
+    console.log(`  Spread key to both bands drawn        ${pair(both)}`);
     console.log(`    (all 11602 settings counted again)`);
-    console.log(`  Map opened to its cells drawn         ${pair(map)}   goal ${ms(mapGoal)}, median/goal ${(map.median / mapGoal).toFixed(2)}`);
+    console.log(`  Map opened to its cells drawn         ${pair(map)}`);
     console.log(`  One beam run (model's Start action)   ${pair(run)}`);
     console.log(`  Bands / one run                       ${(bands.median / run.median).toFixed(0)}; map / one run ${(map.median / run.median).toFixed(0)}`);
-    if (bands.median > bandsGoal || both.median > bandsGoal || map.median > mapGoal) {
-        console.log("  OVER THE GOAL");
-        exitCode = 1;
-    }
+    console.log(VerdictLine("web B1 key to both bands drawn, median", bands.median, bandsGoal, ms));
+    console.log(VerdictLine("web spread key to both bands drawn, median", both.median, bandsGoal, ms));
+    console.log(VerdictLine("web map opened to its cells drawn, median", map.median, mapGoal, ms));
 } finally {
     await browser.close();
 }
-process.exit(exitCode);

@@ -13,10 +13,10 @@
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html \
 //   BAHNWENDER_NATIVE_BENCH=build/bench/bahnwender_bench node start_action_bench.mjs
 import { execFileSync } from "node:child_process";
-import { LaunchChromium, OpenProgram, Summary } from "./bench_support.mjs";
+import { LaunchChromium, OpenProgram, Summary, VerdictLine } from "./bench_support.mjs";
 
 const startActionBudget = 1.0; // ms, median
-const wasmToNativeBudget = 2.0;
+const wasmToNativeBudget = 1.5; // best, every run
 const batches = 40, actionsPerBatch = 50;
 
 // Milliseconds per action in the page, over batches of actions.
@@ -67,7 +67,6 @@ function NativeRun() {
 }
 
 const browser = await LaunchChromium();
-let exitCode = 0;
 try {
     const { page, context } = await OpenProgram(browser, "de-DE");
     await page.click("#Button4"); // the example settings
@@ -80,15 +79,12 @@ try {
     const ms = value => `${value.toFixed(3)} ms`;
     const pair = summary => `median ${ms(summary.median)}, best ${ms(summary.best)}`;
     console.log("Web edition, example settings, headless chromium from file://");
-    console.log(`  Start action (WebAssembly run + canvas update)  ${pair(startAction)}   budget: median ${ms(startActionBudget)}`);
+    console.log(`  Start action (WebAssembly run + canvas update)  ${pair(startAction)}`);
     console.log(`  Start action of the model alone, WebAssembly    ${pair(wasmModel)}`);
     console.log(`  Beam run, native                                ${pair(nativeRun)}`);
-    console.log(`  WebAssembly model / native run                  median ${ratio.median.toFixed(2)}, best ${ratio.best.toFixed(2)}   budget: best ${wasmToNativeBudget.toFixed(2)}`);
-    if (startAction.median > startActionBudget || ratio.best > wasmToNativeBudget) {
-        console.log("  OVER BUDGET");
-        exitCode = 1;
-    }
+    console.log(`  WebAssembly model / native run                  median ${ratio.median.toFixed(2)}, best ${ratio.best.toFixed(2)}`);
+    console.log(VerdictLine("web Start action, median", startAction.median, startActionBudget, ms));
+    console.log(VerdictLine("WebAssembly model / native run, best", ratio.best, wasmToNativeBudget, value => value.toFixed(2)));
 } finally {
     await browser.close();
 }
-process.exit(exitCode);

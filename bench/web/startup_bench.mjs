@@ -8,18 +8,23 @@
 // and the rest of the window built afterwards (body[data-ready]); and, for
 // the browser's own share of it, the load events of an empty page and of a
 // page of the same bytes that runs and shows nothing: what reading a page
-// of this size takes before any of its work.
+// of this size takes before any of its work. The goals: the first traces,
+// the part of them after the load event, and the first traces against the
+// inert page's load.
 //
 //   BAHNWENDER_WEB_PAGE=build-web/bahnwender.html node startup_bench.mjs
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { designedViewport, LaunchChromium, Median, PageUrl } from "./bench_support.mjs";
+import { designedViewport, LaunchChromium, Median, PageUrl, VerdictLine } from "./bench_support.mjs";
 
 const loads = 10;
 const firstTracesGoal = 150; // ms from opening, median
 const afterLoadEventGoal = firstTracesGoal / 3;
+// The first traces against the load of the same bytes with no script run:
+// what the page's own work adds to reading it, measured in one run.
+const readyToInertGoal = 1.3;
 
 // Runs in the page before its own scripts: when the page marks itself ready,
 // Start is clicked in the next task, as a quick user's click would be, and
@@ -91,7 +96,6 @@ async function OneLoad(browser) {
 }
 
 const browser = await LaunchChromium();
-let exitCode = 0;
 try {
     await OneLoad(browser); // the page's file into the system's cache
     const folder = mkdtempSync(join(tmpdir(), "bahnwender-bench-"));
@@ -130,13 +134,11 @@ try {
     row("the rest of the window built", parts("complete"));
     const firstTraces = Median(parts("firstTraces"));
     const afterLoadMedian = Median(afterLoad);
-    console.log(`  goal: first traces ${figure(firstTracesGoal)}, median/goal ${(firstTraces / firstTracesGoal).toFixed(2)}; ` +
-                `after the load event ${figure(afterLoadEventGoal)}, median/goal ${(afterLoadMedian / afterLoadEventGoal).toFixed(2)}`);
-    if (firstTraces > firstTracesGoal || afterLoadMedian > afterLoadEventGoal) {
-        console.log("  OVER THE GOAL");
-        exitCode = 1;
-    }
+    const ms = value => `${value.toFixed(0)} ms`;
+    console.log(VerdictLine("web page opened to its first traces, median", firstTraces, firstTracesGoal, ms));
+    console.log(VerdictLine("web first traces after the load event, median", afterLoadMedian, afterLoadEventGoal, ms));
+    console.log(VerdictLine("web page ready (first traces) / the same bytes inert, medians", firstTraces / Median(inertLoads),
+                            readyToInertGoal, value => value.toFixed(2)));
 } finally {
     await browser.close();
 }
-process.exit(exitCode);

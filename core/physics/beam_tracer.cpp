@@ -3,37 +3,73 @@
 
 #include "core/physics/beam_step.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 namespace bahnwender {
 
 namespace {
 
 using beam_step::Motion;
 
-TraceEnd TraceParticle(int i, const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
-{
-    const double B1 = settings.B1();
-    const double B3 = settings.B3();
-    surface.MoveTo(launchPixel);
-    Motion p = beam_step::Launch(i, settings.DispersionStep());
-    int px = launchPixel.px, py = launchPixel.py;
-    for (int step = 0; step < maxStepsPerTrace; ++step) {
-        beam_step::Step(p, fieldMap.FieldAt(px, py, B1, B3));
-        // The column and row stay in registers and the pixel is made from
-        // them for the call. Kept in a struct in memory instead, GCC -O3
-        // stored them as two ints and reloaded them as one 64-bit argument
-        // for LineTo: a failed store-to-load forwarding at every step, which
-        // made the whole run twice as slow as at -O2.
-        px = beam_step::ColumnOf(p.x);
-        py = beam_step::RowOf(p.y);
-        const Pixel pixel{px, py};
-        surface.LineTo(pixel); // also when the pixel did not change
-        if (TargetHit(pixel, settings.target))
-            return TraceEnd::Target;
-        if (beam_step::OutsidePaintArea(px, py))
-            return TraceEnd::Edge;
+// The five particles stepped side by side, one step of each in turn: each
+// step waits for the field at the pixel the step before reached, and with
+// five independent traces the processor works on the others meanwhile.
+// Every trace keeps the pixels of its steps, which the surface then draws
+// one trace after the other in one pass each, as the traces are defined.
+struct Particles {
+    std::array<Motion, particlesPerRun> motion{};
+    std::array<int, particlesPerRun> px{}, py{};
+    std::array<bool, particlesPerRun> going{};
+    std::array<std::vector<Pixel>, particlesPerRun>& paths = Paths();
+    RunOutcome outcome;
+
+    // Kept from run to run, one set for each thread that runs beams: a run
+    // allocates only when a trace is longer than any before it. (Memory
+    // freed at every run went back to the system, and every run faulted
+    // fresh pages in.) WebAssembly without threads has one thread, and no
+    // thread-local storage.
+    static std::array<std::vector<Pixel>, particlesPerRun>& Paths()
+    {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        static std::array<std::vector<Pixel>, particlesPerRun> paths;
+#else
+        static thread_local std::array<std::vector<Pixel>, particlesPerRun> paths;
+#endif
+        return paths;
     }
-    return TraceEnd::StepLimit;
-}
+
+    void Run(const RunSettings& settings, const FieldMap& fieldMap)
+    {
+        const double B1 = settings.B1();
+        const double B3 = settings.B3();
+        int left = particlesPerRun;
+        for (int k = 0; k < particlesPerRun; ++k) {
+            motion[k] = beam_step::Launch(k + 1, settings.DispersionStep());
+            px[k] = launchPixel.px, py[k] = launchPixel.py;
+            going[k] = true;
+            outcome.ends[k] = TraceEnd::StepLimit; // unless it ends sooner
+            paths[k].clear();
+        }
+        for (int step = 0; step < maxStepsPerTrace && left > 0; ++step)
+            for (int k = 0; k < particlesPerRun; ++k) {
+                if (!going[k])
+                    continue;
+                beam_step::Step(motion[k], fieldMap.FieldAt(px[k], py[k], B1, B3));
+                const int column = beam_step::ColumnOf(motion[k].x);
+                const int row = beam_step::RowOf(motion[k].y);
+                px[k] = column, py[k] = row;
+                paths[k].push_back({column, row}); // also when the pixel did not change
+                const bool hit = beam_step::InTargetBand(column, row, settings.target);
+                if (hit || beam_step::OutsidePaintArea(column, row)) {
+                    outcome.ends[k] = hit ? TraceEnd::Target : TraceEnd::Edge;
+                    going[k] = false;
+                    --left;
+                }
+            }
+    }
+};
 
 } // namespace
 
@@ -49,12 +85,15 @@ bool TargetHit(Pixel pixel, const Rect& target)
 
 RunOutcome RunBeams(const RunSettings& settings, const FieldMap& fieldMap, DrawingSurface& surface)
 {
+    Particles particles;
+    particles.Run(settings, fieldMap);
     surface.Repaint();
     surface.SetPen(traceBlue, 1);
-    RunOutcome outcome;
-    for (int i = 1; i <= particlesPerRun; ++i)
-        outcome.ends[i - 1] = TraceParticle(i, settings, fieldMap, surface);
-    return outcome;
+    for (const std::vector<Pixel>& path : particles.paths) {
+        surface.MoveTo(launchPixel);
+        surface.LinesThrough(path);
+    }
+    return particles.outcome;
 }
 
 } // namespace bahnwender

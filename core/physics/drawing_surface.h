@@ -3,6 +3,8 @@
 
 #include "core/base/paint_area.h"
 
+#include <span>
+
 namespace bahnwender {
 
 // Where a beam run draws: the caller's canvas over the paint area. All
@@ -18,6 +20,14 @@ public:
     virtual void MoveTo(Pixel to) = 0;
     // Draws from the pen's position to `to` and leaves the pen there.
     virtual void LineTo(Pixel to) = 0;
+    // Draws lines through the pixels in turn, as LineTo one after the other.
+    // A run hands over a trace this way, a stretch of steps at a time, so
+    // that a surface can draw it in one pass with no call per step.
+    virtual void LinesThrough(std::span<const Pixel> path)
+    {
+        for (const Pixel to : path)
+            LineTo(to);
+    }
 };
 
 } // namespace bahnwender

@@ -66,7 +66,7 @@ inline void PixelLayer::SetPixel(int px, int py)
 // the pen's own or a neighbour, and then setting it is the whole line. Setting
 // it even when it is already set keeps this path free of hard-to-predict
 // branches. Longer lines take Bresenham's way.
-void PixelLayer::LineTo(Pixel to)
+inline void PixelLayer::Line(Pixel to)
 {
     int x = pen_.px, y = pen_.py;
     const int dx = std::abs(to.px - x), dy = std::abs(to.py - y);
@@ -89,6 +89,45 @@ void PixelLayer::LineTo(Pixel to)
         }
         Plot(x, y);
     }
+}
+
+void PixelLayer::LineTo(Pixel to)
+{
+    Line(to);
+}
+
+// A run's trace in one pass: with the one-pixel pen nearly every step sets
+// one pixel next to the last, and the pass keeps the pen, the pixels and
+// the count of set pixels at hand rather than in the layer between steps.
+void PixelLayer::LinesThrough(std::span<const Pixel> path)
+{
+    if (penWidth_ != 1) {
+        for (const Pixel to : path)
+            Line(to);
+        return;
+    }
+    std::uint32_t* const pixels = pixels_.data();
+    std::uint32_t* const setPixels = setPixels_.get();
+    const std::uint32_t colour = penColour_;
+    std::size_t setCount = setCount_;
+    Pixel pen = pen_;
+    for (const Pixel to : path) {
+        if (std::abs(to.px - pen.px) > 1 || std::abs(to.py - pen.py) > 1) {
+            pen_ = pen, setCount_ = setCount;
+            Line(to);
+            pen = to, setCount = setCount_;
+            continue;
+        }
+        pen = to;
+        if (unsigned(to.px) >= unsigned(width) || unsigned(to.py) >= unsigned(height))
+            continue;
+        // As SetPixel.
+        const std::size_t index = std::size_t(to.py) * width + std::size_t(to.px);
+        setPixels[setCount] = Packed(to.px, to.py);
+        setCount += pixels[index] == 0;
+        pixels[index] = colour;
+    }
+    pen_ = pen, setCount_ = setCount;
 }
 
 bool PixelLayer::IsSet(int px, int py) const

@@ -33,6 +33,7 @@ public:
     void SetPen(Rgb colour, int width) override;
     void MoveTo(Pixel to) override;
     void LineTo(Pixel to) override;
+    void LinesThrough(std::span<const Pixel> path) override;
 
     const std::uint8_t* Rgba() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
     // True where a trace has set the pixel (px, py) since the last Repaint.
@@ -45,6 +46,7 @@ public:
     Rect TakeChangedArea();
 
 private:
+    void Line(Pixel to);
     void Plot(int px, int py);
     void SetPixel(int px, int py);
     Rect DrawnArea() const;

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's WebAssembly, which the page carries as base64 text
-// (make_page.mjs), compiled by the browser on threads of its own. The page
-// starts this while the browser still reads the page's modules
+// The core's WebAssembly, which the page carries deflated, as base64 text
+// (make_page.mjs), inflated by the browser's own DecompressionStream and
+// compiled by the browser on threads of its own as the bytes come. The
+// page starts this while the browser still reads the page's modules
 // (core_compile.mjs); a worker's core starts it when the worker does.
-const dataUrlPrefix = "data:application/wasm;base64,";
+
+function bytesOf(base64) {
+    // The browser's own base64 decoder where it has one: a few milliseconds
+    // sooner than a string's characters one by one.
+    if (typeof Uint8Array.fromBase64 === "function")
+        return Uint8Array.fromBase64(base64);
+    return Uint8Array.from(atob(base64), ch => ch.charCodeAt(0));
+}
+
+function inflated(deflated) {
+    const stream = new Blob([deflated]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+    return new Response(stream, { headers: { "Content-Type": "application/wasm" } });
+}
 
 export function compileCore(base64) {
-    // The browser's own base64 decoder: a fetch of a data: URL of this size
-    // takes a starting page some 50 ms longer, through the browser's
-    // network service and back.
-    if (typeof Uint8Array.fromBase64 === "function")
-        return WebAssembly.compile(Uint8Array.fromBase64(base64));
-    return WebAssembly.compileStreaming(fetch(dataUrlPrefix + base64))
-        // Where a browser will not stream from a data: URL, the bytes by hand.
-        .catch(() => WebAssembly.compile(Uint8Array.from(atob(base64), ch => ch.charCodeAt(0))));
+    const deflated = bytesOf(base64);
+    return WebAssembly.compileStreaming(inflated(deflated))
+        // Where a browser will not compile from a stream, the bytes whole.
+        .catch(() => inflated(deflated).arrayBuffer().then(bytes => WebAssembly.compile(bytes)));
 }
 
 // The elements in which the page carries the core's WebAssembly and the

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the web edition into one HTML file: styles, the catalogues of the
 // languages the page speaks (German's with the forms of its counted texts),
-// the core's WebAssembly as base64 text with the small script that starts
-// compiling it, the hit counts' worker as text (with the core's JavaScript;
+// the core's WebAssembly deflated, as base64 text, with the small script
+// that starts inflating and compiling it, the hit counts' worker as text (with the core's JavaScript;
 // the page posts it the compiled WebAssembly), and the page's modules,
 // bundled by esbuild into one module script together with the core's
 // JavaScript.
@@ -145,7 +145,9 @@ async function writePage(options) {
         throw new Error('the style sheet contains "</style"');
     const catalogues = options.languages.split(" ").filter(code => code !== "").map(code =>
         catalogueScript(code, readCatalogue(readFileSync(join(options.translations, `bahnwender_${code}.ts`), "utf8"))));
-    const wasmBase64 = readFileSync(options["core-wasm"]).toString("base64");
+    // Deflated, the core's WebAssembly is a third of its size; inflating
+    // it as the compiler takes it costs the browser a millisecond or two.
+    const wasmBase64 = deflateRawSync(readFileSync(options["core-wasm"]), { level: 9 }).toString("base64");
     // A classic script: a module worker from a blob: URL does not start in a
     // page opened from a file.
     const worker = scriptSafe(await bundleModules(options.worker, options.core, "iife"), "the worker");
