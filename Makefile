@@ -70,7 +70,7 @@ ninja_folder = if [[ -f $(1)/CMakeCache.txt ]] && ! grep -qx 'CMAKE_GENERATOR:IN
 quiet_build = sed '/^ninja: no work to do\.$$/d; /^\[0\/[0-9]*\] Re-checking globbed directories\.\.\.$$/d'
 
 .PHONY: all deps unit-test-deps test-deps build build-tests run check test test-builds bench package screenshots \
-	sanitize-test clean web web-test-setup
+	sanitize-build sanitize-test clean web web-test-setup
 
 all: build
 
@@ -117,21 +117,32 @@ check: build-tests
 # page builds (test-builds, both at once): the main build is configured
 # first, with the page's path, so that neither configures it while the
 # other builds, and once more after, when the test tools are there (clang,
-# for the fuzz test).
+# for the fuzz test). While the tests wait for X servers, the screen
+# reader and browsers, the sanitize build takes the processor time they
+# leave, at the lowest priority so that it never holds them up; what it
+# says is shown after the tests.
+SANITIZE_LOG := $(BUILD_DIR)/sanitize-build.log
+
 test: unit-test-deps
 	@$(call ninja_folder,$(BUILD_DIR))
 	@cmake --preset normal -DBUILD_TESTING=ON -DBAHNWENDER_WEB_PAGE=$(WEB_PAGE) >/dev/null
 	@$(MAKE) --no-print-directory -j2 --output-sync=line test-builds
 	@cmake --preset normal >/dev/null
-	@ctest --preset normal -j$(JOBS)
-	@$(MAKE) --no-print-directory sanitize-test
+	@nice -n 19 $(MAKE) --no-print-directory sanitize-build >$(SANITIZE_LOG) 2>&1 & build=$$!; \
+		ctest --preset normal -j$(JOBS); tests=$$?; \
+		wait $$build; built=$$?; \
+		echo "The sanitize build, beside the tests:"; cat $(SANITIZE_LOG); \
+		[[ $$tests -eq 0 && $$built -eq 0 ]]
+	@ctest --preset sanitize -j$(JOBS)
 
 test-builds: build-tests web-test-setup
 
-sanitize-test: test-deps
+sanitize-build: test-deps
 	@$(call ninja_folder,$(SANITIZE_DIR))
 	@[[ -f $(SANITIZE_DIR)/CMakeCache.txt ]] || cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j$(JOBS) | $(quiet_build)
+
+sanitize-test: sanitize-build
 	@ctest --preset sanitize -j$(JOBS)
 
 bench: web-test-setup build-tests
