@@ -21,6 +21,9 @@ struct LanguageInfo {
 };
 
 // In the order a menu of languages lists them: German first, then by code.
+// The one list of the languages: the build reads their codes from these
+// rows, one a line (CMakeLists.txt), for the catalogues, the info pages and
+// the page's languages.
 inline constexpr LanguageInfo languages[] = {
     {Language::German, "de", "Deutsch", 2},
     {Language::English, "en", "English", 2},

@@ -7,6 +7,7 @@
 #include "core/texts/desk_texts.h"
 #include "core/texts/ui_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -458,14 +459,31 @@ constexpr const char* CaptionNaming(std::string_view name)
 
 // Keyboard focus moves through the sliders, a lesson's "Weiter", a task's
 // buttons, then the window's buttons, each group in its tab order; the
-// pages' controls come last.
-inline constexpr const char* tabOrder[] = {
-    "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button13", "Button10", "Button11", "Button12",
-    "Button1",    "Button3",    "Button2",    "Button4",    "Button6",  "Button5",  "Button8",  "Button7",
-    "Button9",    "Button15",   "Button14",   "Edit1",      "Button16", "Button17",
-    "firstLevelList", "firstLevelAdd", "firstLevelOthers", "secondLevelList", "secondLevelAdd", "secondLevelOthers",
-    "thirdLevelList", "thirdLevelAdd", "thirdLevelOthers", "lessonList", "moveUpButton", "moveDownButton",
-    "removeButton", "copyLinkButton", "copyCommandButton", "startLessonButton", "composerHandoutButton",
-    "composerBackButton", "handoutBackButton"};
+// pages' controls come last: panel by panel in the panels' tab order, and
+// within each panel in the controls' own, read from the table above.
+constexpr bool IsTabStop(const Control& control)
+{
+    return control.kind != Kind::Panel && control.tabOrder >= 0;
+}
+
+inline constexpr auto tabOrder = [] {
+    constexpr std::size_t count = [] {
+        std::size_t stops = 0;
+        for (const Control& control : controls)
+            stops += IsTabStop(control) ? 1 : 0;
+        return stops;
+    }();
+    std::array<const Control*, count> stops{};
+    std::size_t next = 0;
+    for (const Control& control : controls)
+        if (IsTabStop(control))
+            stops[next++] = &control;
+    const auto place = [](const Control* control) { return ControlNamed(control->parent)->tabOrder * 100 + control->tabOrder; };
+    std::sort(stops.begin(), stops.end(), [&](const Control* a, const Control* b) { return place(a) < place(b); });
+    std::array<const char*, count> names{};
+    for (std::size_t i = 0; i < count; ++i)
+        names[i] = stops[i]->name;
+    return names;
+}();
 
 } // namespace bahnwender::layout

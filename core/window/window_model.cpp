@@ -86,24 +86,25 @@ int WindowModel::PositionOf(Quantity quantity) const
     return positions_[SliderIndex(quantity)];
 }
 
+std::span<const WindowModel::WrittenLabel> WindowModel::WrittenLabels()
+{
+    // The names are the table's own, which outlive the changes.
+    static constexpr WrittenLabel labels[] = {{layout::statusLabel, &WindowModel::statusText_},
+                                              {layout::resultLabel, &WindowModel::resultText_},
+                                              {taskLabel, &WindowModel::taskText_},
+                                              {feedbackLabel, &WindowModel::feedbackText_},
+                                              {layout::mapStatusLabel, &WindowModel::mapStatusText_},
+                                              {layout::lessonBar.progress, &WindowModel::progressText_},
+                                              {layout::lessonTotal, &WindowModel::totalText_},
+                                              {layout::taskEntry.problem, &WindowModel::entryProblemText_}};
+    return labels;
+}
+
 const std::string& WindowModel::Text(std::string_view label) const
 {
-    if (label == layout::statusLabel)
-        return statusText_;
-    if (label == layout::resultLabel)
-        return resultText_;
-    if (label == taskLabel)
-        return taskText_;
-    if (label == feedbackLabel)
-        return feedbackText_;
-    if (label == layout::mapStatusLabel)
-        return mapStatusText_;
-    if (label == layout::lessonBar.progress)
-        return progressText_;
-    if (label == layout::lessonTotal)
-        return totalText_;
-    if (label == layout::taskEntry.problem)
-        return entryProblemText_;
+    for (const WrittenLabel& written : WrittenLabels())
+        if (label == written.label)
+            return this->*written.text;
     for (std::size_t i = 0; i < sliderCount; ++i)
         if (label == layout::sliderRoles[i].readout)
             return readouts_[i];
@@ -200,14 +201,8 @@ WindowChanges WindowModel::Everything() const
         all.moved.push_back(role.slider);
         all.texts.push_back(role.readout);
     }
-    all.texts.push_back(layout::statusLabel);
-    all.texts.push_back(layout::resultLabel);
-    all.texts.push_back(taskLabel);
-    all.texts.push_back(feedbackLabel);
-    all.texts.push_back(layout::mapStatusLabel);
-    all.texts.push_back(layout::lessonBar.progress);
-    all.texts.push_back(layout::lessonTotal);
-    all.texts.push_back(layout::taskEntry.problem);
+    for (const WrittenLabel& written : WrittenLabels())
+        all.texts.push_back(written.label);
     for (const std::string_view label : layout::deskLabels)
         all.texts.push_back(label);
     all.composer = true;
@@ -437,25 +432,14 @@ WindowChanges WindowModel::LanguageChanged(std::optional<Language> chosen)
 
 void WindowModel::SetText(std::string_view label, std::string text)
 {
-    // The names are the table's own, which outlive the changes.
-    const struct {
-        std::string_view label;
-        std::string* text;
-    } written[] = {{layout::statusLabel, &statusText_},
-                   {layout::resultLabel, &resultText_},
-                   {taskLabel, &taskText_},
-                   {feedbackLabel, &feedbackText_},
-                   {layout::mapStatusLabel, &mapStatusText_},
-                   {layout::lessonBar.progress, &progressText_},
-                   {layout::lessonTotal, &totalText_},
-                   {layout::taskEntry.problem, &entryProblemText_}};
-    for (const auto& w : written) {
-        if (w.label != label)
+    for (const WrittenLabel& written : WrittenLabels()) {
+        if (written.label != label)
             continue;
-        if (*w.text == text)
+        std::string& field = this->*written.text;
+        if (field == text)
             return;
-        *w.text = std::move(text);
-        Add(changes_.texts, w.label);
+        field = std::move(text);
+        Add(changes_.texts, written.label);
         return;
     }
     if (std::string* desk = DeskText(label)) {

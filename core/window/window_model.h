@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -374,6 +375,13 @@ private:
     // there is one, any other to `free`'s.
     void SetSliders(const SharedSetting& free, const SharedSetting* given = nullptr);
     void SetText(std::string_view label, std::string text);
+    // The labels the model writes besides the readouts, each with the
+    // member that holds its text: the one map of a label to its field.
+    struct WrittenLabel {
+        std::string_view label;
+        std::string WindowModel::*text;
+    };
+    static std::span<const WrittenLabel> WrittenLabels();
     void Show(std::string_view control, bool shown);
     void Described(std::string_view control);
     // The task strip's feedback shown, described and announced; the

@@ -126,6 +126,10 @@ std::optional<std::string> AskCore(std::string_view name, const JsonValue& argum
         const std::optional<Language> language = LanguageNamedIn(TextOf(arguments, "text"));
         return web::JsonString(language ? LanguageCode(*language) : "");
     }
+    // The longest setting's text the core reads: the page cuts what is
+    // longer to one character more before handing it over.
+    if (name == "longestSettingText")
+        return std::to_string(longestSettingText);
     if (name == "exampleTraces")
         return web::TracesJson(DiagramTraces(TheFieldMap()));
     // {languages: [...]}: the browser's, most preferred first.

@@ -33,6 +33,15 @@ function call(module, handle, name, args) {
     return answer;
 }
 
+// A setting's text (or an address holding one) as the core is handed it:
+// one character more than the core reads (core/lessons/setting_text.h, which
+// it answers when asked), so that it still finds a longer text too long,
+// while a megabyte pasted into the address never reaches its stack.
+function settingTextFor(module, text) {
+    module.longestSettingText ??= call(module, 0, "longestSettingText", {});
+    return text.slice(0, module.longestSettingText + 1);
+}
+
 // A window's model. act: one of its actions (WindowModel::Act), answered
 // with what changed (web/bridge/page_data.h); ask: a question about it. Both
 // are the one call by name; the two words tell the reader which it is. The
@@ -49,6 +58,10 @@ class WindowModel {
 
     ask(name, args = {}) {
         return call(this.module, this.handle, name, args);
+    }
+
+    settingText(text) {
+        return settingTextFor(this.module, text);
     }
 
     // Counts a worker made, written into the core's room for them in this
@@ -88,6 +101,10 @@ class Core {
     // "chooseLanguage", "setCatalogue".
     call(name, args = {}) {
         return call(this.module, 0, name, args);
+    }
+
+    settingText(text) {
+        return settingTextFor(this.module, text);
     }
 
     // A picture the core has compiled in: "Image1", the field map.

@@ -29,10 +29,6 @@ function localeDecimalSeparator(locale) {
     }
 }
 
-// Longer than any setting's text by far: what is longer is cut before it
-// is handed to the core, which then finds it too long.
-export const longestSettingText = 4096;
-
 // The page carries a catalogue for each language it speaks, in an element
 // with this attribute naming the language (make_page.mjs): { scope: {
 // German source: translation, or a counted text's forms } }, German's as
@@ -77,7 +73,7 @@ export async function setUpTexts(core, settingText) {
     const catalogues = catalogueElements();
     const browsers = navigator.languages?.length ? navigator.languages : [navigator.language ?? ""];
     // Cut as the window cuts it: a megabyte in the address names no language.
-    const linked = core.call("languageOfSetting", { text: settingText.slice(0, longestSettingText) });
+    const linked = core.call("languageOfSetting", { text: core.settingText(settingText) });
     const language = catalogues.has(linked)
         ? linked : core.call("chooseLanguage", { languages: browsers.filter(tag => catalogues.has(languageOf(tag))) });
     await useLanguage(core, language);

@@ -22,7 +22,6 @@ import { Handout } from "./handout.mjs";
 import { HitJobs } from "./hits.mjs";
 import { launchedLesson, launchedNumbers } from "./learning_platform.mjs";
 import { Menu } from "./menu.mjs";
-import { longestSettingText } from "./texts.mjs";
 import { keepKeysOnPages } from "./pages.mjs";
 import { showPlatformNote } from "./platform_note.mjs";
 import { WindowControls } from "./window_controls.mjs";
@@ -216,7 +215,7 @@ export class TForm1 {
     // Opens the setting an address names; a setting that cannot be opened
     // opens the start values, and one line says why.
     openSetting(text) {
-        const changes = this.model.act("Open", { text: text.slice(0, longestSettingText) });
+        const changes = this.model.act("Open", { text: this.model.settingText(text) });
         this.applyChanges(changes, false);
         this.showNote(changes.problem);
         this.addressText = this.model.ask("settingText");
