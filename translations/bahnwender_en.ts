@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Ends the lesson and shows how each task went</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Tasks to choose from. Enter adds the selected one to the lesson</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>The lesson&apos;s tasks in their order</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Copies the lesson&apos;s link</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Copies the lesson&apos;s command line</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Starts the lesson with its first task</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Closes the page without changing anything</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>The link as a QR code, for the tablets&apos; cameras</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>Closes the QR code</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -359,6 +395,45 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Task %1 added, place %2 of %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Task %1 now in place %2 of %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Task %1 removed.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>The lesson already has ten tasks.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>Task %1 is already in the lesson.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>The lesson has no task yet.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Other tasks: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Place %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Copied.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -367,6 +442,14 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>No QR code: the web edition&apos;s address is not set. An administrator enters it as web-address in /etc/xdg/bahnwender/bahnwender.conf (or: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>No QR code: this page was opened from a file, whose address does not open on the tablets. The app folder on the school&apos;s web server gives addresses that do.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +667,22 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>For the learning platform …</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Compose a lesson …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Give to the class</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Save worksheet …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1040,101 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Task numbers, with commas between</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Compose a lesson</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Level 1: find B3</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Level 2: find B1 and B3</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Level 3: narrow window</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Show others</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>The lesson (ten tasks at most)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>The lesson&apos;s link</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Command line</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Start lesson</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Give to the class</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Worksheet: steering electrons onto the target</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Name: ____________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>The lesson&apos;s link:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Electrons on target</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1: all five on target from %2 to %3, with %4</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>For a worksheet, first pose a task or a lesson.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Termina la lección y muestra cómo fue cada ejercicio</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Ejercicios para elegir. Intro añade el elegido a la lección</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>Los ejercicios de la lección en su orden</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Copia el enlace de la lección</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Copia la línea de órdenes de la lección</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Empieza la lección con su primer ejercicio</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Cierra la página sin cambiar nada</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>El enlace como código QR, para las cámaras de las tabletas</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>Cierra el código QR</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -361,6 +397,45 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Ejercicio %1 añadido, puesto %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Ejercicio %1 ahora en el puesto %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Ejercicio %1 quitado.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>La lección ya tiene diez ejercicios.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>El ejercicio %1 ya está en la lección.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>La lección aún no tiene ningún ejercicio.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Otros ejercicios: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Puesto %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Copiado.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -369,6 +444,14 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>Sin código QR: la dirección de la edición web no está configurada. Un administrador la escribe como web-address en /etc/xdg/bahnwender/bahnwender.conf (o: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>Sin código QR: esta página se abrió desde un archivo, cuya dirección no se abre en las tabletas. La carpeta de la app en el servidor web de la escuela da direcciones que sí se abren.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +669,22 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>Para la plataforma de aprendizaje …</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Preparar una lección …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Dar a la clase</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Guardar hoja de trabajo …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Imprimir hoja de trabajo</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1042,101 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Números de los ejercicios, separados por comas</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Preparar una lección</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Nivel 1: encontrar B3</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Nivel 2: encontrar B1 y B3</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Nivel 3: ventana estrecha</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Mostrar otros</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>La lección (diez ejercicios como máximo)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>Enlace de la lección</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Línea de órdenes</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Empezar lección</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Dar a la clase</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Hoja de trabajo: dirigir electrones al blanco</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Nombre: ____________________   Clase: ________   Fecha: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>Enlace de la lección:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Electrones en el blanco</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Intento</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1: los cinco en el blanco de %2 a %3, con %4</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>Para una hoja de trabajo, plantea primero un ejercicio o una lección.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Termine la leçon et montre comment chaque exercice s’est passé</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Exercices au choix. Entrée ajoute celui choisi à la leçon</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>Les exercices de la leçon dans leur ordre</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Copie le lien de la leçon</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Copie la ligne de commande de la leçon</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Commence la leçon par son premier exercice</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Ferme la page sans rien changer</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>Le lien en code QR, pour les caméras des tablettes</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>Ferme le code QR</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -361,6 +397,45 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Exercice %1 ajouté, place %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Exercice %1 maintenant à la place %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Exercice %1 retiré.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>La leçon a déjà dix exercices.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>L’exercice %1 est déjà dans la leçon.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>La leçon n’a encore aucun exercice.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Autres exercices&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Place %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Copié.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -369,6 +444,14 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>Pas de code QR&#xa0;: l’adresse de l’édition web n’est pas réglée. Un administrateur la saisit comme web-address dans /etc/xdg/bahnwender/bahnwender.conf (ou&#xa0;: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>Pas de code QR&#xa0;: cette page est ouverte depuis un fichier, dont l’adresse ne s’ouvre pas sur les tablettes. Le dossier de l’app sur le serveur web de l’école donne des adresses qui s’ouvrent.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +669,22 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>Pour la plateforme d’apprentissage…</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Composer une leçon …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Donner à la classe</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Enregistrer la fiche …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Imprimer la fiche</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1042,101 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Numéros des exercices, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Composer une leçon</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Niveau 1&#xa0;: trouver B3</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Niveau 2&#xa0;: trouver B1 et B3</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Niveau 3&#xa0;: fenêtre étroite</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Voir d’autres</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>La leçon (dix exercices au plus)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>Lien de la leçon</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Lancer la leçon</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Donner à la classe</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Fiche&#xa0;: guider les électrons dans la cible</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Nom&#xa0;: ____________________   Classe&#xa0;: ________   Date&#xa0;: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>Lien de la leçon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Électrons dans la cible</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1&#xa0;: les cinq dans la cible de %2 à %3, avec %4</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>Pour une fiche, posez d’abord un exercice ou une leçon.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Termina la lezione e mostra com’è andato ogni esercizio</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Esercizi tra cui scegliere. Invio aggiunge quello scelto alla lezione</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>Gli esercizi della lezione nel loro ordine</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Copia il link della lezione</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Copia la riga di comando della lezione</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Inizia la lezione con il suo primo esercizio</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Chiude la pagina senza cambiare nulla</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>Il link come codice QR, per le fotocamere dei tablet</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>Chiude il codice QR</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -359,6 +395,45 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Esercizio %1 aggiunto, posto %2 di %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Esercizio %1 ora al posto %2 di %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Esercizio %1 tolto.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>La lezione ha già dieci esercizi.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>L’esercizio %1 è già nella lezione.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>La lezione non ha ancora nessun esercizio.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Altri esercizi: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Posto %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Copiato.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -367,6 +442,14 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>Nessun codice QR: l’indirizzo dell’edizione web non è impostato. Un amministratore lo inserisce come web-address in /etc/xdg/bahnwender/bahnwender.conf (oppure: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>Nessun codice QR: questa pagina è aperta da un file, il cui indirizzo non si apre sui tablet. La cartella dell’app sul server web della scuola dà indirizzi che si aprono.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +667,22 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>Per la piattaforma di apprendimento …</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Comporre una lezione …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Dare alla classe</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Salva scheda di lavoro …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Stampa scheda di lavoro</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1040,101 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Numeri degli esercizi, separati da virgole</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Comporre una lezione</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Livello 1: trovare B3</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Livello 2: trovare B1 e B3</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Livello 3: finestra stretta</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Mostra altri</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>La lezione (al massimo dieci esercizi)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>Link della lezione</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Riga di comando</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Avvia lezione</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Dare alla classe</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Scheda di lavoro: guidare gli elettroni sul bersaglio</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Nome: ____________________   Classe: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>Link della lezione:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Elettroni sul bersaglio</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Tentativo</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1: tutti e cinque sul bersaglio da %2 a %3, con %4</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>Per una scheda di lavoro, prima proponi un esercizio o una lezione.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Kończy lekcję i pokazuje, jak poszło każde zadanie</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Zadania do wyboru. Enter dodaje wybrane do lekcji</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>Zadania lekcji w ich kolejności</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Kopiuje link lekcji</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Kopiuje wiersz poleceń lekcji</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Rozpoczyna lekcję od pierwszego zadania</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Zamyka stronę bez żadnych zmian</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>Link jako kod QR, dla aparatów tabletów</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>Zamyka kod QR</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -360,6 +396,45 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Dodano zadanie %1, miejsce %2 z %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Zadanie %1 jest teraz na miejscu %2 z %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Usunięto zadanie %1.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>Lekcja ma już dziesięć zadań.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>Zadanie %1 jest już w lekcji.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>Lekcja nie ma jeszcze zadań.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Inne zadania: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Miejsce %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Skopiowano.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -368,6 +443,14 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>Brak kodu QR: adres wersji internetowej nie jest ustawiony. Administrator wpisuje go jako web-address w /etc/xdg/bahnwender/bahnwender.conf (lub: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>Brak kodu QR: ta strona jest otwarta z pliku, którego adres nie otworzy się na tabletach. Folder aplikacji na serwerze WWW szkoły daje adresy, które działają.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +671,22 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>Dla platformy e-learningowej …</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Ułóż lekcję …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Daj klasie</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Zapisz kartę pracy …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Drukuj kartę pracy</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1045,101 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Numery zadań, oddzielone przecinkami</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Ułóż lekcję</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Poziom 1: znajdź B3</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Poziom 2: znajdź B1 i B3</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Poziom 3: wąskie okno</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Pokaż inne</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>Lekcja (najwyżej dziesięć zadań)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>Link lekcji</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Wiersz poleceń</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Rozpocznij lekcję</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Daj klasie</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Karta pracy: kierowanie elektronów do tarczy</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Rozwiązania</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Imię i nazwisko: ____________________   Klasa: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>Link lekcji:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Elektrony w tarczy</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Próba</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1: wszystkie pięć w tarczy od %2 do %3, przy %4</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>Aby utworzyć kartę pracy, najpierw ustaw zadanie lub lekcję.</translation>
     </message>
 </context>
 <context>

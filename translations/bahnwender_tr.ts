@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Dersi bitirir ve her görevin nasıl geçtiğini gösterir</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Seçilecek görevler. Enter seçileni derse ekler</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>Dersin görevleri sırasıyla</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Dersin bağlantısını kopyalar</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Dersin komut satırını kopyalar</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Dersi ilk göreviyle başlatır</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Hiçbir şeyi değiştirmeden sayfayı kapatır</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>QR kodu</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>Tabletlerin kameraları için QR kodu olarak bağlantı</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>QR kodunu kapatır</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -360,6 +396,45 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Görev %1 eklendi, sıra %2 / %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Görev %1 şimdi sıra %2 / %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Görev %1 çıkarıldı.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>Dersin zaten on görevi var.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>Görev %1 zaten derste.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>Derste henüz görev yok.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Başka görevler: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Sıra %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Kopyalandı.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -368,6 +443,14 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>QR kodu yok: web sürümünün adresi ayarlanmamış. Bir yönetici onu /etc/xdg/bahnwender/bahnwender.conf içine web-address olarak yazar (veya: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>QR kodu yok: bu sayfa bir dosyadan açıldı, adresi tabletlerde açılmaz. Okulun web sunucusundaki uygulama klasörü açılan adresler verir.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +665,22 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>Öğrenme platformu için …</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Ders hazırla …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Sınıfa ver</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Çalışma kağıdını kaydet …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Çalışma kağıdını yazdır</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1037,101 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Görev numaraları, aralarında virgülle</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Ders hazırla</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Seviye 1: B3&apos;ü bul</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Seviye 2: B1 ve B3&apos;ü bul</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Seviye 3: dar pencere</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Başkalarını göster</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>Ders (en fazla on görev)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Çıkar</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>Dersin bağlantısı</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Komut satırı</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Dersi başlat</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Sınıfa ver</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Çalışma kağıdı: elektronları hedefe yönlendirmek</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Çözümler</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Ad: ____________________   Sınıf: ________   Tarih: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>Dersin bağlantısı:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Hedefteki elektronlar</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Deneme</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1: %4 ile beşi de %2 ile %3 arasında hedefte</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>Çalışma kağıdı için önce bir görev veya ders açın.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,42 @@
         <source>Beendet die Lektion und zeigt, wie jede Aufgabe ausging</source>
         <translation>Завершує урок і показує, як минуло кожне завдання</translation>
     </message>
+    <message>
+        <source>Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu</source>
+        <translation>Завдання на вибір. Enter додає вибране до уроку</translation>
+    </message>
+    <message>
+        <source>Die Aufgaben der Lektion in ihrer Reihenfolge</source>
+        <translation>Завдання уроку в їхньому порядку</translation>
+    </message>
+    <message>
+        <source>Kopiert den Link der Lektion</source>
+        <translation>Копіює посилання на урок</translation>
+    </message>
+    <message>
+        <source>Kopiert die Befehlszeile der Lektion</source>
+        <translation>Копіює командний рядок уроку</translation>
+    </message>
+    <message>
+        <source>Beginnt die Lektion mit ihrer ersten Aufgabe</source>
+        <translation>Починає урок з першого завдання</translation>
+    </message>
+    <message>
+        <source>Schließt die Seite, ohne etwas zu ändern</source>
+        <translation>Закриває сторінку, нічого не змінюючи</translation>
+    </message>
+    <message>
+        <source>QR-Code</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <source>Der Link als QR-Code, für die Kameras der Tablets</source>
+        <translation>Посилання як QR-код, для камер планшетів</translation>
+    </message>
+    <message>
+        <source>Schließt den QR-Code</source>
+        <translation>Закриває QR-код</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -358,6 +394,45 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>Composer</name>
+    <message>
+        <source>Aufgabe %1 hinzugefügt, Platz %2 von %3.</source>
+        <translation>Завдання %1 додано, місце %2 з %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 jetzt auf Platz %2 von %3.</source>
+        <translation>Завдання %1 тепер на місці %2 з %3.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 herausgenommen.</source>
+        <translation>Завдання %1 вилучено.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat schon zehn Aufgaben.</source>
+        <translation>Урок уже має десять завдань.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 ist schon in der Lektion.</source>
+        <translation>Завдання %1 уже є в уроці.</translation>
+    </message>
+    <message>
+        <source>Die Lektion hat noch keine Aufgabe.</source>
+        <translation>Урок ще не має завдань.</translation>
+    </message>
+    <message>
+        <source>Andere Aufgaben: %1.</source>
+        <translation>Інші завдання: %1.</translation>
+    </message>
+    <message>
+        <source>Platz %1 von %2: %3</source>
+        <translation>Місце %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Kopiert.</source>
+        <translation>Скопійовано.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -366,6 +441,14 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Die Adresse der Web-Ausgabe ist nicht eingestellt. Ein Administrator trägt sie als web-address in /etc/xdg/bahnwender/bahnwender.conf ein (oder: bahnwender --web-address URL).</source>
+        <translation>Немає QR-коду: адресу веб-версії не налаштовано. Адміністратор вписує її як web-address у /etc/xdg/bahnwender/bahnwender.conf (або: bahnwender --web-address URL).</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: Diese Seite ist aus einer Datei geöffnet, deren Adresse auf den Tablets nicht öffnet. Der App-Ordner auf dem Webserver der Schule gibt Adressen, die es tun.</source>
+        <translation>Немає QR-коду: цю сторінку відкрито з файлу, чия адреса не відкривається на планшетах. Тека застосунку на вебсервері школи дає адреси, які відкриваються.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +669,22 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Für die Lernplattform …</source>
         <translation>Для навчальної платформи …</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen …</source>
+        <translation>Скласти урок …</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Дати класу</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt speichern …</source>
+        <translation>Зберегти робочий аркуш …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Друкувати робочий аркуш</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1043,101 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Nummern der Aufgaben, mit Kommas dazwischen</source>
         <translation>Номери завдань, розділені комами</translation>
+    </message>
+    <message>
+        <source>Lektion zusammenstellen</source>
+        <translation>Скласти урок</translation>
+    </message>
+    <message>
+        <source>Stufe 1: B3 finden</source>
+        <translation>Рівень 1: знайти B3</translation>
+    </message>
+    <message>
+        <source>Stufe 2: B1 und B3 finden</source>
+        <translation>Рівень 2: знайти B1 і B3</translation>
+    </message>
+    <message>
+        <source>Stufe 3: schmales Fenster</source>
+        <translation>Рівень 3: вузьке вікно</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Andere zeigen</source>
+        <translation>Показати інші</translation>
+    </message>
+    <message>
+        <source>Die Lektion (höchstens zehn Aufgaben)</source>
+        <translation>Урок (щонайбільше десять завдань)</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Herausnehmen</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Link der Lektion</source>
+        <translation>Посилання на урок</translation>
+    </message>
+    <message>
+        <source>Befehlszeile</source>
+        <translation>Командний рядок</translation>
+    </message>
+    <message>
+        <source>Lektion starten</source>
+        <translation>Почати урок</translation>
+    </message>
+    <message>
+        <source>An die Klasse geben</source>
+        <translation>Дати класу</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Arbeitsblatt: Elektronen ins Target lenken</source>
+        <translation>Робочий аркуш: спрямувати електрони в мішень</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Розв’язки</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Klasse: ________   Datum: ____________</source>
+        <translation>Ім’я: ____________________   Клас: ________   Дата: ____________</translation>
+    </message>
+    <message>
+        <source>Link der Lektion:</source>
+        <translation>Посилання на урок:</translation>
+    </message>
+    <message>
+        <source>Elektronen im Target</source>
+        <translation>Електрони у мішені</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Спроба</translation>
+    </message>
+    <message>
+        <source>B1 = %1</source>
+        <translation>B1 = %1</translation>
+    </message>
+    <message>
+        <source>%1: alle fünf im Target von %2 bis %3, mit %4</source>
+        <translation>%1: усі п’ять у мішені від %2 до %3, при %4</translation>
+    </message>
+    <message>
+        <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
+        <translation>Для робочого аркуша спершу поставте завдання або урок.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "core/hits/hit_counts.h"
 #include "core/lessons/readings.h"
+#include "core/lessons/seeded_random.h"
 #include "core/texts/translatable.h"
 #include "core/texts/value_texts.h"
 
@@ -33,30 +34,6 @@ constexpr const char* largerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 größer.");
 constexpr const char* smallerB3 = QT_TRANSLATE_NOOP("Task", "Mach B3 kleiner.");
 constexpr const char* noSuchTask = QT_TRANSLATE_NOOP("Task", "Aufgabe %1 gibt es nicht; die Aufgaben haben die Nummern %2 bis %3.");
 constexpr const char* hintB3 = QT_TRANSLATE_NOOP("Task", "Ein Tipp. Mit B1 = %1 kommen alle fünf für B3 von %2 bis %3 ins Target.");
-
-// The same numbers on every machine: a generator of its own, seeded with
-// the task's number, not the standard library's distributions, whose
-// results may differ.
-class SeededRandom {
-public:
-    explicit SeededRandom(int number) : state_(0x9E3779B97F4A7C15ull * std::uint64_t(number) + 0x5DEECE66Dull) {}
-
-    int Between(int first, int last) // both included
-    {
-        return first + int(Next() % std::uint64_t(last - first + 1));
-    }
-
-private:
-    std::uint64_t Next() // splitmix64
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-
-    std::uint64_t state_;
-};
 
 int PositionsOf(Slider slider)
 {
@@ -167,7 +144,7 @@ std::optional<Task> PoseTask(int number, const FieldBitmap& bitmap, const HitOpt
     task.number = number;
     task.level = Level(number / tasksPerLevel);
     const bool narrowWindow = task.level == Level::NarrowWindow;
-    SeededRandom random(number);
+    SeededRandom random{std::uint64_t(number)};
     const std::atomic<bool> never{false};
     // Ranges where the achromatic window exists for some B3; givens without
     // a window of the wanted width are chosen again.

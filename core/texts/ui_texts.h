@@ -160,6 +160,18 @@ inline constexpr Description descriptions[] = {
     {"Label24", QT_TRANSLATE_NOOP("Accessibility", "Hinweis"), QT_TRANSLATE_NOOP("Accessibility", "Was an der Nummer nicht stimmt")},
     {"Button16", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Stellt die Aufgabe mit dieser Nummer")},
     {"Button17", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Eingabe, ohne eine Aufgabe zu stellen")},
+    // The composer of a lesson: each list is named by its caption.
+    {"firstLevelList", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu")},
+    {"secondLevelList", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu")},
+    {"thirdLevelList", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Aufgaben zur Auswahl. Die Eingabetaste fügt die gewählte der Lektion hinzu")},
+    {"lessonList", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Die Aufgaben der Lektion in ihrer Reihenfolge")},
+    {"copyLinkButton", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Kopiert den Link der Lektion")},
+    {"copyCommandButton", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Kopiert die Befehlszeile der Lektion")},
+    {"startLessonButton", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Beginnt die Lektion mit ihrer ersten Aufgabe")},
+    {"composerBackButton", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt die Seite, ohne etwas zu ändern")},
+    // The page that hands the link to the class.
+    {"qrCode", QT_TRANSLATE_NOOP("Accessibility", "QR-Code"), QT_TRANSLATE_NOOP("Accessibility", "Der Link als QR-Code, für die Kameras der Tablets")},
+    {"handoutBackButton", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Schließt den QR-Code")},
 };
 
 // A slider a task gives, after what the slider sets (%1): a screen reader

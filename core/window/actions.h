@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/texts/desk_texts.h"
 #include "core/texts/translator.h"
 #include "core/texts/ui_texts.h"
 #include "core/window/window_layout.h"
@@ -46,8 +47,14 @@ struct MenuItem {
     // While a lesson runs, a task of one's own would end it: the items that
     // pose one are greyed out.
     bool duringLesson = true;
-    // Only the web edition shows it: it saves a package with the page in it.
+    // Only the web edition shows it: it saves a package with the page in
+    // it, or prints the worksheet as the page's print view.
     bool webOnly = false;
+    // Only the desktop shows it: it writes the worksheet's PDFs.
+    bool desktopOnly = false;
+    // A teacher's errand now and then (as the web-only items are): no
+    // keys, which in a browser the browser takes anyway.
+    bool teachers = false;
 };
 
 // In this order. Looking at the current setting comes first, with keys;
@@ -65,13 +72,19 @@ inline constexpr MenuItem extrasMenu[] = {
     {.action = "OpenTaskOfLevel", .text = texts::taskItems[1], .argument = 2, .duringLesson = false},
     {.action = "OpenTaskOfLevel", .text = texts::taskItems[2], .argument = 3, .duringLesson = false},
     {.action = "ShowTaskEntry", .text = texts::taskNumberItem, .duringLesson = false},
+    // The teacher's: a lesson put together, its link handed to the class,
+    // its worksheet.
+    {.action = "ShowComposer", .text = texts::composerItem, .separatorBefore = true, .teachers = true},
+    {.action = "ShowHandout", .text = texts::handoutItem, .teachers = true},
+    {.action = "SaveWorksheet", .text = texts::saveWorksheetItem, .desktopOnly = true, .teachers = true},
+    {.action = "PrintWorksheet", .text = texts::printWorksheetItem, .webOnly = true, .teachers = true},
     {.action = "ShowPackageEntry", .text = texts::packageItem, .webOnly = true},
     {"SetLanguage", texts::languageItem, {}, 0, true, true, nullptr, true},
 };
 
 // What an action is given besides its name: each action reads what it needs.
 struct ActionArguments {
-    std::string_view text; // a slider's name, a setting's text, the page's address, a typed number
+    std::string_view text; // a slider's name, a setting's text, the page's (or the web edition's) address, a typed number
     int first = 0;         // a slider's position, a map's column, a level, a task's number
     int second = 0;        // how a slider moved (1: its thumb was dragged), a map's row
     // A number the view draws at random for each call, for the actions that

@@ -60,6 +60,24 @@ constexpr NamedAction actions[] = {
     {"Button15Click", [](WindowModel& m, const ActionArguments&) { return m.Button15Click(); }},
     // text: what LessonSuspendData wrote, as a learning platform kept it
     {"ResumeLesson", [](WindowModel& m, const ActionArguments& a) { return m.ResumeLesson(a.text); }},
+    // The teacher's desk. text: the web edition's address (the page's own,
+    // or the one configured; empty for none); pick: draws the tasks offered
+    {"ShowComposer", [](WindowModel& m, const ActionArguments& a) { return m.ShowComposer(a.text, a.pick); }},
+    {"ComposerOthers",
+     [](WindowModel& m, const ActionArguments& a) { return m.ComposerOthers(tasks::Level(a.first), a.pick); }},
+    // first: the task's number
+    {"ComposerAdd", [](WindowModel& m, const ActionArguments& a) { return m.ComposerAdd(a.first); }},
+    // first: the place in the lesson, from 0; second: -1 up, +1 down
+    {"ComposerMove", [](WindowModel& m, const ActionArguments& a) { return m.ComposerMove(a.first, a.second); }},
+    {"ComposerRemove", [](WindowModel& m, const ActionArguments& a) { return m.ComposerRemove(a.first); }},
+    {"ComposerCopyLink", [](WindowModel& m, const ActionArguments&) { return m.ComposerCopyLink(); }},
+    {"ComposerCopyCommand", [](WindowModel& m, const ActionArguments&) { return m.ComposerCopyCommand(); }},
+    {"StartComposedLesson", [](WindowModel& m, const ActionArguments&) { return m.StartComposedLesson(); }},
+    {"ComposerBack", [](WindowModel& m, const ActionArguments&) { return m.ComposerBack(); }},
+    {"ShowHandout", [](WindowModel& m, const ActionArguments& a) { return m.ShowHandout(a.text); }},
+    {"HandoutBack", [](WindowModel& m, const ActionArguments&) { return m.HandoutBack(); }},
+    {"SaveWorksheet", [](WindowModel& m, const ActionArguments&) { return m.SaveWorksheet(); }},
+    {"PrintWorksheet", [](WindowModel& m, const ActionArguments&) { return m.SaveWorksheet(); }},
     // first: the level; a number that is no level's makes no task's number
     {"OpenTaskOfLevel",
      [](WindowModel& m, const ActionArguments& a) { return m.OpenTaskOfLevel(tasks::Level(a.first), a.pick); }},

@@ -65,6 +65,12 @@ struct WindowChanges {
     // A lesson's numbers ("1142,2388,3640") to save as a learning
     // platform's package of the page; empty: nothing to save.
     std::string lessonPackage;
+    // The composer's lists changed (WindowModel::ListLines): a view shows
+    // them anew, keeping the line chosen in each where it can.
+    bool composer = false;
+    // A worksheet's tasks ("Arbeitsblatt speichern …" or "… drucken"): the
+    // lesson's, or the open task's; a view writes or prints the sheets.
+    std::vector<int> worksheet;
     enum class Picture { None, Copy, Save };
     Picture picture = Picture::None;
 

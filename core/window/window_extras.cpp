@@ -104,6 +104,10 @@ WindowChanges WindowModel::Escape()
         return Button15Click();
     if (IsShown(layout::taskEntryPage.panel))
         return Button17Click();
+    if (IsShown(layout::composerPage.panel))
+        return ComposerBack();
+    if (IsShown(layout::handoutPage.panel))
+        return HandoutBack();
     if (task_.IsOpen())
         return Button12Click();
     return Take();

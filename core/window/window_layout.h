@@ -4,6 +4,7 @@
 #include "core/base/paint_area.h"
 #include "core/base/run_settings.h"
 #include "core/base/sliders.h"
+#include "core/texts/desk_texts.h"
 #include "core/texts/ui_texts.h"
 
 #include <array>
@@ -16,7 +17,8 @@
 // this one table; a zoomed window multiplies every number by its zoom.
 namespace bahnwender::layout {
 
-enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button, Table, Edit };
+// A List holds lines to choose one of (the composer's tasks).
+enum class Kind { Picture, PaintBox, Shape, Label, Panel, Slider, Button, Table, Edit, List };
 
 struct Font {
     int pixelHeight = 11;
@@ -53,6 +55,8 @@ inline constexpr Font buttonFont{13, true};
 inline constexpr Font creditFont{11, false}; // white, on the info overlay
 inline constexpr Font readoutFont{13, false}; // white, on the slider panel
 inline constexpr Font resultFont{13, true};   // white, on the button panel
+// The link handed to a class, read from the back of a room.
+inline constexpr Font handoutLinkFont{24, true};
 
 // A slider's row of the sliders' table; a name that is no slider's does
 // not compile.
@@ -184,6 +188,52 @@ inline constexpr Control controls[] = {
     {"Button16", "Panel9", Kind::Button, {152, 44, 105, 25}, texts::okButton, {}, 1},
     {"Button17", "Panel9", Kind::Button, {272, 44, 105, 25}, texts::cancelButton, {}, 2},
     {"Label24", "Panel9", Kind::Label, {16, 80, 433, 40}},
+
+    // "Lektion zusammenstellen …", laid over the working area as the
+    // readings are: left, a few tasks of each level, each in its words, to
+    // add or to see others of; right, the lesson in its order, its link
+    // and its command line; below, start it, hand it out, or leave. A
+    // list has its caption's text, which names it for screen readers.
+    {"composerPage", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 9},
+    {"composerHeading", "composerPage", Kind::Label, {24, 12, 945, 20}, texts::composerHeading},
+    {"firstLevelCaption", "composerPage", Kind::Label, {24, 40, 580, 18}, texts::levelCaptions[0]},
+    {"firstLevelList", "composerPage", Kind::List, {24, 60, 580, 132}, texts::levelCaptions[0], {}, 0},
+    {"firstLevelAdd", "composerPage", Kind::Button, {24, 196, 150, 25}, texts::addButton, {}, 1},
+    {"firstLevelOthers", "composerPage", Kind::Button, {184, 196, 180, 25}, texts::othersButton, {}, 2},
+    {"secondLevelCaption", "composerPage", Kind::Label, {24, 232, 580, 18}, texts::levelCaptions[1]},
+    {"secondLevelList", "composerPage", Kind::List, {24, 252, 580, 132}, texts::levelCaptions[1], {}, 3},
+    {"secondLevelAdd", "composerPage", Kind::Button, {24, 388, 150, 25}, texts::addButton, {}, 4},
+    {"secondLevelOthers", "composerPage", Kind::Button, {184, 388, 180, 25}, texts::othersButton, {}, 5},
+    {"thirdLevelCaption", "composerPage", Kind::Label, {24, 424, 580, 18}, texts::levelCaptions[2]},
+    {"thirdLevelList", "composerPage", Kind::List, {24, 444, 580, 132}, texts::levelCaptions[2], {}, 6},
+    {"thirdLevelAdd", "composerPage", Kind::Button, {24, 580, 150, 25}, texts::addButton, {}, 7},
+    {"thirdLevelOthers", "composerPage", Kind::Button, {184, 580, 180, 25}, texts::othersButton, {}, 8},
+    {"lessonCaption", "composerPage", Kind::Label, {624, 40, 345, 18}, texts::lessonListCaption},
+    {"lessonList", "composerPage", Kind::List, {624, 60, 345, 256}, texts::lessonListCaption, {}, 9},
+    {"moveUpButton", "composerPage", Kind::Button, {624, 322, 110, 25}, texts::upButton, {}, 10},
+    {"moveDownButton", "composerPage", Kind::Button, {741, 322, 110, 25}, texts::downButton, {}, 11},
+    {"removeButton", "composerPage", Kind::Button, {858, 322, 111, 25}, texts::removeButton, {}, 12},
+    {"linkCaption", "composerPage", Kind::Label, {624, 358, 345, 16}, texts::linkCaption},
+    {"lessonLinkText", "composerPage", Kind::Label, {624, 376, 345, 48}},
+    {"copyLinkButton", "composerPage", Kind::Button, {624, 428, 120, 25}, texts::copyButton, {}, 13},
+    {"commandCaption", "composerPage", Kind::Label, {624, 462, 345, 16}, texts::commandCaption},
+    {"commandLineText", "composerPage", Kind::Label, {624, 480, 345, 32}},
+    {"copyCommandButton", "composerPage", Kind::Button, {624, 516, 120, 25}, texts::copyButton, {}, 14},
+    // Under the copy buttons, what the last of them or of the lists' buttons did.
+    {"composerNotice", "composerPage", Kind::Label, {624, 548, 345, 56}},
+    {"startLessonButton", "composerPage", Kind::Button, {280, 624, 160, 25}, texts::startLessonButton, {}, 15},
+    {"composerHandoutButton", "composerPage", Kind::Button, {452, 624, 180, 25}, texts::handoutButton, {}, 16},
+    {"composerBackButton", "composerPage", Kind::Button, {644, 624, 105, 25}, texts::backButton, {}, 17},
+
+    // "An die Klasse geben": the link as a QR code big enough to scan from
+    // the back of a room on a projector, and in large type under it; or,
+    // without an address to hand out, one line why.
+    {"handoutPage", "Form1", Kind::Panel, {8, 8, 993, 665}, nullptr, {}, 10},
+    {"handoutHeading", "handoutPage", Kind::Label, {24, 12, 945, 20}, texts::handoutButton},
+    {"qrCode", "handoutPage", Kind::Picture, {316, 40, 360, 360}},
+    {"handoutLink", "handoutPage", Kind::Label, {24, 408, 945, 128}},
+    {"handoutMessage", "handoutPage", Kind::Label, {24, 544, 945, 64}},
+    {"handoutBackButton", "handoutPage", Kind::Button, {444, 624, 105, 25}, texts::backButton, {}, 0},
 };
 
 // The row of the control of that name; the table's size for a name that
@@ -273,14 +323,18 @@ struct Page {
 };
 // So are a lesson's summary and the entry of a task's number, whose
 // "Zurück" is "Abbrechen".
-inline constexpr Page pages[] = {{Name("Panel3"), Name("Button5")}, {Name("Panel4"), Name("Button8")},
-                                 {Name("Panel5"), Name("Button9")}, {Name("Panel8"), Name("Button15")},
-                                 {Name("Panel9"), Name("Button17")}};
+// So are the composer of a lesson and the page that hands its link out.
+inline constexpr Page pages[] = {{Name("Panel3"), Name("Button5")},        {Name("Panel4"), Name("Button8")},
+                                 {Name("Panel5"), Name("Button9")},        {Name("Panel8"), Name("Button15")},
+                                 {Name("Panel9"), Name("Button17")},       {Name("composerPage"), Name("composerBackButton")},
+                                 {Name("handoutPage"), Name("handoutBackButton")}};
 inline constexpr const Page& infoPage = pages[0];
 inline constexpr const Page& readingsPage = pages[1];
 inline constexpr const Page& mapPage = pages[2];
 inline constexpr const Page& lessonPage = pages[3];
 inline constexpr const Page& taskEntryPage = pages[4];
+inline constexpr const Page& composerPage = pages[5];
+inline constexpr const Page& handoutPage = pages[6];
 // On those: the readings' table and their "Kopieren"; the map's picture.
 inline constexpr const char* readingsGrid = Name("Grid1");
 inline constexpr const char* copyReadingsButton = Name("Button7");
@@ -368,6 +422,7 @@ constexpr const char* CaptionNaming(std::string_view name)
         name = role->caption;
     if (name == taskEntry.edit)
         name = taskEntry.caption;
+
     const Control* control = ControlNamed(name);
     return control ? control->caption : nullptr;
 }
@@ -378,6 +433,10 @@ constexpr const char* CaptionNaming(std::string_view name)
 inline constexpr const char* tabOrder[] = {
     "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar5", "Button13", "Button10", "Button11", "Button12",
     "Button1",    "Button3",    "Button2",    "Button4",    "Button6",  "Button5",  "Button8",  "Button7",
-    "Button9",    "Button15",   "Button14",   "Edit1",      "Button16", "Button17"};
+    "Button9",    "Button15",   "Button14",   "Edit1",      "Button16", "Button17",
+    "firstLevelList", "firstLevelAdd", "firstLevelOthers", "secondLevelList", "secondLevelAdd", "secondLevelOthers",
+    "thirdLevelList", "thirdLevelAdd", "thirdLevelOthers", "lessonList", "moveUpButton", "moveDownButton",
+    "removeButton", "copyLinkButton", "copyCommandButton", "startLessonButton", "composerHandoutButton",
+    "composerBackButton", "handoutBackButton"};
 
 } // namespace bahnwender::layout

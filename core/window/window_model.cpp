@@ -3,6 +3,7 @@
 
 #include "core/hits/hit_pictures.h"
 #include "core/texts/ui_texts.h"
+#include "core/window/desk_layout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -104,6 +105,8 @@ const std::string& WindowModel::Text(std::string_view label) const
     for (std::size_t i = 0; i < sliderCount; ++i)
         if (label == layout::sliderRoles[i].readout)
             return readouts_[i];
+    if (const std::string* text = const_cast<WindowModel*>(this)->DeskText(label))
+        return *text;
     throw std::invalid_argument("not a label the window writes: " + std::string(label));
 }
 
@@ -202,6 +205,9 @@ WindowChanges WindowModel::Everything() const
     all.texts.push_back(layout::mapStatusLabel);
     all.texts.push_back(layout::lessonBar.progress);
     all.texts.push_back(layout::taskEntry.problem);
+    for (const std::string_view label : layout::deskLabels)
+        all.texts.push_back(label);
+    all.composer = true;
     for (const std::string_view control : comingAndGoing)
         (IsShown(control) ? all.shown : all.hidden).push_back(control);
     for (const layout::Control& control : layout::controls)
@@ -443,6 +449,13 @@ void WindowModel::SetText(std::string_view label, std::string text)
             return;
         *w.text = std::move(text);
         Add(changes_.texts, w.label);
+        return;
+    }
+    if (std::string* desk = DeskText(label)) {
+        if (*desk != text) {
+            *desk = std::move(text);
+            Add(changes_.texts, ControlNamed(label)->name);
+        }
         return;
     }
     throw std::invalid_argument("not a label the model writes: " + std::string(label));

@@ -17,6 +17,7 @@
 #include "core/texts/value_texts.h"
 #include "core/window/actions.h"
 #include "core/window/hit_displays.h"
+#include "core/window/lesson_composer.h"
 #include "core/window/map_plot.h"
 #include "core/window/task_session.h"
 #include "core/window/window_changes.h"
@@ -221,6 +222,36 @@ public:
     };
     EntryRequest Entry() const;
 
+    // The teacher's desk (window_composer.cpp). "Lektion zusammenstellen …"
+    // lays the composer over the window, offering tasks of each level that
+    // `pick` draws (tasks::DrawNumbers); `address` is the web edition's
+    // (the page's own, or the one an administrator configured; empty for
+    // none), for the lesson's link. Each change is shown on the notice
+    // line and told to a screen reader; "Lektion starten" opens the lesson
+    // as lesson= does, "Zurück" changes nothing.
+    WindowChanges ShowComposer(std::string_view address, std::uint32_t pick);
+    WindowChanges ComposerOthers(tasks::Level level, std::uint32_t pick);
+    WindowChanges ComposerAdd(int number); // one of the tasks offered
+    WindowChanges ComposerMove(int index, int by);
+    WindowChanges ComposerRemove(int index);
+    WindowChanges ComposerCopyLink();
+    WindowChanges ComposerCopyCommand();
+    WindowChanges StartComposedLesson();
+    WindowChanges ComposerBack();
+    const LessonComposer& Composer() const { return composer_; }
+    // The lines of a composer's list (layout::composerLevels' and the
+    // lesson's), as shown and as a screen reader hears each.
+    std::vector<std::string> ListLines(std::string_view list) const;
+    // "An die Klasse geben": the composer's lesson (from its page), else the
+    // lesson or task that is open, else the setting, as a link and a QR
+    // code (HandoutCode; empty for none, and the page's line says why).
+    WindowChanges ShowHandout(std::string_view address);
+    WindowChanges HandoutBack();
+    const std::string& HandoutCode() const { return handoutCode_; }
+    // "Arbeitsblatt speichern …", "… drucken": the tasks of the lesson, or
+    // the task, for a view to write (WindowChanges::worksheet).
+    WindowChanges SaveWorksheet();
+
     // The threads and kernel of the counts the model makes itself, to pose
     // a task and to check it; the defaults start a thread, which a web
     // page's main thread cannot.
@@ -369,6 +400,12 @@ private:
     void ClearEntryLine();
     void ShowEntryLine(std::string_view typed);
     WindowChanges PackageTyped(std::string_view typed);
+    // The composer's: the tasks offered of a level drawn, its lists and
+    // link shown anew, a change told; the texts of the desk's labels.
+    void OfferTasks(tasks::Level level, std::uint32_t pick);
+    void ShowComposerLists();
+    void Tell(std::string words);
+    std::string* DeskText(std::string_view label);
     std::vector<std::string_view> Disabled() const;
     void ReportInput(const std::vector<std::string_view>& disabledBefore);
     WindowChanges Take();
@@ -396,6 +433,10 @@ private:
     std::optional<int> lastOnTarget_; // of the last run; none before the first
     std::optional<Language> chosenLanguage_;
     HitOptions hitOptions_;
+    LessonComposer composer_;
+    std::string webAddress_;
+    std::string linkText_, commandText_, composerNoticeText_, handoutLinkText_, handoutMessageText_, handoutCode_;
+    bool handoutFromComposer_ = false;
     WindowChanges changes_;
 };
 

@@ -39,7 +39,7 @@ TEST_F(WindowActions, EveryShortcutIsOneItemsAndTasksAndLanguagesHaveNone)
             EXPECT_TRUE(item.keys.IsNone()) << "a list to choose from";
             continue;
         }
-        if (item.webOnly) {
+        if (item.webOnly || item.teachers) {
             // A teacher's errand now and then, with a browser's own keys
             // taken by the browser.
             EXPECT_TRUE(item.keys.IsNone()) << item.action;

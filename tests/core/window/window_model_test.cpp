@@ -284,18 +284,20 @@ TEST_F(WindowModelTest, EverythingIsTheWholeWindowAsOneChange)
         const WindowChanges all = model.Everything();
         EXPECT_EQ(all.moved, (Names{"ScrollBar1", "ScrollBar2", "ScrollBar5", "ScrollBar3"})) << when;
         EXPECT_EQ(all.texts, (Names{"Label8", "Label9", "Label10", "Label11", "Label5", "Label7", "Label19", "Label20",
-                                    "Label26", "Label21", "Label24"}))
+                                    "Label26", "Label21", "Label24", "lessonLinkText", "commandLineText",
+                                    "composerNotice", "handoutLink", "handoutMessage"}))
             << when;
         EXPECT_EQ(all.shown, shown) << when;
         EXPECT_EQ(all.hidden, hidden) << when;
         EXPECT_EQ(all.described.size(), std::size(layout::controls)) << when;
         EXPECT_TRUE(all.targetMoved) << when;
+        EXPECT_TRUE(all.composer) << when << ": the composer's lists";
         EXPECT_EQ(all.traces, (Rect{0, 0, PixelLayer::width, PixelLayer::height})) << when << ": all of the layer";
         EXPECT_EQ(all.focus, "") << when;
         EXPECT_FALSE(all.close) << when;
         EXPECT_EQ(all.runs, 0) << when << ": nothing is done";
     };
-    const Names extras{"Panel4", "Panel5", "Panel8", "Panel9", "Image3", "Image4", "Label12", "Image6", "Label13", "Panel6", "Label26", "Panel7"};
+    const Names extras{"Panel4", "Panel5", "Panel8", "Panel9", "composerPage", "handoutPage", "Image3", "Image4", "Label12", "Image6", "Label13", "Panel6", "Label26", "Panel7"};
     const auto with = [&extras](Names names) {
         names.insert(names.end(), extras.begin(), extras.end());
         return names;

@@ -342,7 +342,7 @@ TEST_F(WindowTasks, EverythingShowsTheTaskAsItStands)
         << "and a lesson's Weiter, without a lesson";
     EXPECT_TRUE(WindowChanges::Has(all.enabled, "ScrollBar5"));
     EXPECT_TRUE(WindowChanges::Has(all.enabled, "Button10"));
-    EXPECT_EQ(all.enabled.size() + all.disabled.size(), 4u + 17u) << "every slider and button";
+    EXPECT_EQ(all.enabled.size() + all.disabled.size(), 4u + 32u) << "every slider and button";
     for (const char* control : {"Panel6", "Label19", "Label20", "Button10", "Button11", "Button12"})
         EXPECT_TRUE(WindowChanges::Has(all.described, control)) << control;
     EXPECT_EQ(all.runs, 0);
