@@ -403,6 +403,7 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     for (const int number : changes.worksheet)
         json.Next().Int(number);
     json.Close(']');
+    key("solutions").Bool(changes.solutions);
     json.Close('}');
     return json.Take();
 }

@@ -42,7 +42,8 @@ function paragraph(text, className) {
 
 // The sheet's head: its title, the lines the student fills in, the
 // lesson's link and, when the page has one for it, its QR code; then a
-// section for each task: its heading and words, its picture, its table.
+// section for each task: its words (which name its number), its picture,
+// the lines under it (a solution), its table.
 // picture(task): a canvas of the task's picture, or null; qrCode: a
 // canvas of the link's code, or null.
 export function fillSheet(element, sheet, { picture = () => null, qrCode = null } = {}) {
@@ -52,16 +53,14 @@ export function fillSheet(element, sheet, { picture = () => null, qrCode = null 
     head.append(title, ...sheet.lines.map(line => paragraph(line, "sheet-line")));
     if (sheet.link) {
         const link = make("div", "sheet-link");
-        link.append(paragraph(sheet.link, "sheet-address"));
+        link.append(paragraph(`${sheet.linkCaption} ${sheet.link}`, "sheet-address"));
         if (qrCode)
             link.append(qrCode);
         head.append(link);
     }
     const tasks = sheet.tasks.map(task => {
         const section = make("section", "sheet-task");
-        const heading = make("h2");
-        heading.textContent = task.heading;
-        section.append(heading, paragraph(task.words, "sheet-words"));
+        section.append(paragraph(task.words, "sheet-words"));
         const shown = picture(task);
         if (shown)
             section.append(shown);
@@ -74,9 +73,9 @@ export function fillSheet(element, sheet, { picture = () => null, qrCode = null 
     element.replaceChildren(head, ...tasks);
 }
 
-// The sheet in the element, printed alone: the window comes back when the
-// print dialog closes, printed or not.
-export function printSheet(element) {
+// The sheet, printed alone: the window comes back when the print dialog
+// closes, printed or not.
+export function printSheet() {
     const root = document.documentElement;
     root.classList.add("printing-sheet");
     window.addEventListener("afterprint", () => root.classList.remove("printing-sheet"), { once: true });
