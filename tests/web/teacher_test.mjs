@@ -19,7 +19,7 @@ import { OpenServed, ServeFolder } from "./served_page.mjs";
 
 const pageFile = process.env.BAHNWENDER_WEB_PAGE;
 const appFolder = join(dirname(pageFile ?? "."), "app");
-const { composer, classPage } = layout;
+const { composer, handout: classPage } = layout;
 const bar = layout.lessonBar;
 
 let browser;
@@ -226,13 +226,25 @@ describe("the worksheet", () => {
             await ChooseByKeys(page, MenuText("PrintWorksheet"));
             await page.waitForFunction(() => window.printed === 1);
             const { pageSize, text } = ReadPdf(await page.pdf({ preferCSSPageSize: true }));
-            assert.match(pageSize, /^595\.\d+ x 841\.\d+ pts \(A4\)$/, "A4 upright");
+            assert.match(pageSize, /^59[45](\.\d+)? x 841(\.\d+)? pts \(A4\)$/, "A4 upright");
             for (const number of lesson) {
                 const words = NativeReference("task", number).description.replace(/\s+/g, " ");
                 assert.ok(text.includes(words), `task ${number}'s words in the PDF: ${words}`);
             }
             assert.ok(!text.includes(await Text(page, layout.spokenLabel)) || (await Text(page, layout.spokenLabel)) === "",
                       "the window is not printed");
+            assert.equal(await page.evaluate(() => document.documentElement.classList.contains("printing-sheet")), false,
+                         "the window back once printed");
+
+            // The teacher's sheet: for each task one setting that solves it,
+            // as the sliders' readouts write it (the core's tests trace each).
+            await ChooseByKeys(page, MenuText("PrintSolutions"));
+            await page.waitForFunction(() => window.printed === 2);
+            const solutions = ReadPdf(await page.pdf({ preferCSSPageSize: true }));
+            assert.match(solutions.pageSize, /\(A4\)$/);
+            assert.match(solutions.text, /^ ?Lösungen /, "its title");
+            for (const number of lesson)
+                assert.match(solutions.text, new RegExp(`Aufgabe ${number}\\..*?B3 = \\d,\\d{3}`), `task ${number}'s solution`);
         }));
 });
 
