@@ -12,10 +12,11 @@ JOBS         ?= 2
 # with its translation tools and its own German texts; a fallback font for
 # Qt's own texts (the window's font is in the program); dpkg-buildflags
 # (Debian's hardening flags); the converter of the manual page; the tools
-# CPack needs for the Debian package.
+# CPack needs for the Debian package; libqrencode, which encodes the QR
+# codes a class scans.
 RUN_PACKAGES := \
 	g++ cmake make pkg-config \
-	qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+	qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqrencode-dev \
 	fonts-dejavu-core \
 	dpkg-dev scdoc file
 
@@ -27,14 +28,17 @@ RUN_PACKAGES := \
 # reader Orca, speech-dispatcher (whose generic module writes what would be
 # spoken) and the German locale both speak in; the checkers of the package,
 # its desktop entry, manual pages and AppStream metadata; clang and its
-# fuzzer runtime, for the fuzz test of the setting text's reader.
+# fuzzer runtime, for the fuzz test of the setting text's reader; zbarimg,
+# a decoder of our own QR codes independent of the encoder, and poppler's
+# tools that read the worksheets' text, size and pictures.
 TEST_PACKAGES := \
 	libgtest-dev libbenchmark-dev fonts-liberation \
 	xvfb xdotool xclip x11-apps x11-utils imagemagick xauth openbox \
 	dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
 	orca speech-dispatcher locales \
 	lintian desktop-file-utils man-db appstream \
-	clang libclang-rt-14-dev
+	clang libclang-rt-14-dev \
+	zbar-tools poppler-utils
 TEST_LOCALES := de_DE.UTF-8
 
 # The web edition and its browser tests, which `make run` does not need:

@@ -139,10 +139,15 @@ std::optional<WriteFailure> WritePng(const QString& fileName, const QImage& pict
 
 QString PictureNotWrittenText(const WriteFailure& failure, const TranslateText& translate)
 {
+    return NotWrittenText(failure, translate(pictureNotWritten), translate);
+}
+
+QString NotWrittenText(const WriteFailure& failure, const QString& sentence, const TranslateText& translate)
+{
     const QString reason = failure.missingFolder.isEmpty()
         ? SystemReason(failure.error)
         : translate(noSuchFolder).arg(QDir::toNativeSeparators(failure.missingFolder));
-    return translate(pictureNotWritten).arg(QDir::toNativeSeparators(failure.fileName), reason);
+    return sentence.arg(QDir::toNativeSeparators(failure.fileName), reason);
 }
 
 QString OutputNotWrittenText(int error, const TranslateText& translate)

@@ -39,6 +39,8 @@ using TranslateText = std::function<QString(const char* source)>;
 // One sentence: the picture could not be written to the file, and why, in
 // the program's language; the system's reason in the user's locale.
 QString PictureNotWrittenText(const WriteFailure& failure, const TranslateText& translate);
+// The same for another file: `sentence` with %1 for the file, %2 for why.
+QString NotWrittenText(const WriteFailure& failure, const QString& sentence, const TranslateText& translate);
 // One sentence: standard output could not be written, and why.
 QString OutputNotWrittenText(int error, const TranslateText& translate);
 

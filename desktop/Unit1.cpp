@@ -7,6 +7,7 @@
 
 #include "desktop/Accessibility.h"
 #include "desktop/ControlBuilder.h"
+#include "desktop/DeskPages.h"
 #include "desktop/ExtrasMenu.h"
 #include "desktop/HandoutPicture.h"
 #include "desktop/HitJobs.h"
@@ -82,6 +83,13 @@ TForm1::TForm1(QWidget* parent)
     CreateMapPage();
     CreateLessonPage();
     CreateTaskEntry();
+    desk_ = new DeskPages(
+        zoomArea_->Layout(), zoomArea_->ClientArea(), model_,
+        [this](std::string_view action, const bahnwender::ActionArguments& arguments) {
+            if (std::optional<bahnwender::WindowChanges> changes = model_.Act(action, arguments))
+                Show(*changes);
+        },
+        [this] { return webAddress_; });
     CreateMenu();
     SetTabOrder();
     ShowModel();
@@ -281,7 +289,10 @@ void TForm1::OpenSetting(const bahnwender::SharedSetting& setting)
 void TForm1::MenuItemChosen(const bahnwender::MenuItem& item, std::string_view code)
 {
     bahnwender::ActionArguments arguments;
-    arguments.text = code;
+    // The language's code for the list of languages; for every other item
+    // the web edition's address, where known (the lesson's link, sharing).
+    const std::string address = webAddress_.toStdString();
+    arguments.text = item.languageList ? code : std::string_view(address);
     arguments.first = item.argument;
     arguments.pick = QRandomGenerator::global()->generate();
     if (std::optional<bahnwender::WindowChanges> changes = model_.Act(item.action, arguments))

@@ -89,6 +89,9 @@ public:
 
     // Opens the window at a setting, as a teacher's command line asks.
     void OpenSetting(const bahnwender::SharedSetting& setting);
+    // The web edition's address an administrator configured, or --web-address:
+    // the lesson's link, the QR code and "Einstellung teilen" use it.
+    void SetWebAddress(const QString& address) { webAddress_ = address; }
     // The paint area as shown, at its design size whatever the zoom, with
     // the setting in words below it: what "Bild kopieren" copies.
     QImage Picture();
@@ -193,6 +196,10 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button6 = nullptr;
     ExtrasMenu* menu_ = nullptr;
+    // The teacher's desk: the composer of a lesson, the page that hands a
+    // link out (DeskPages), and the web edition's address, where known.
+    class DeskPages* desk_ = nullptr;
+    QString webAddress_;
     QLabel* Label25 = nullptr; // what was just copied, for a few seconds
     QTimer* noticeTimer_ = nullptr;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The model on the screen: the window as the model has it at start, and
 // from then on what each action changed.
+#include "desktop/DeskPages.h"
+#include "desktop/WorksheetFiles.h"
 #include "desktop/Unit1.h"
 
 #include "desktop/Accessibility.h"
@@ -79,6 +81,7 @@ void TForm1::Show(const WindowChanges& changes)
         const bahnwender::Pixel cell = model_.MapCell();
         Image5->SetCursor(QPoint(cell.px, cell.py));
     }
+    desk_->Show(changes);
     for (std::string_view name : changes.shown)
         Control(name)->show();
     for (std::string_view name : changes.hidden)
@@ -180,6 +183,8 @@ void TForm1::CarryOut(const WindowChanges& changes)
         QGuiApplication::clipboard()->setImage(Picture());
     else if (changes.picture == WindowChanges::Picture::Save)
         AskAndSavePicture();
+    if (!changes.worksheet.empty())
+        AskAndSaveWorksheet(*this, changes.worksheet, webAddress_, model_.HitBitmap());
 }
 
 // The model's RGBA pixels, in the size of the picture's box.

@@ -2,6 +2,7 @@
 // Start-up: the command line, the application, the one window, the event loop.
 #include "desktop/CommandLine.h"
 #include "desktop/ControlBuilder.h"
+#include "desktop/DeskOptions.h"
 #include "desktop/FileWriting.h"
 #include "desktop/HandoutPicture.h"
 #include "desktop/Language.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const DeskOptions desk = TakeDeskOptions(arguments); // the teacher's options, out of the rest's way
     const CommandLine commandLine = ParseCommandLine(arguments);
     // --language, else the setting's lang=, else the user's own.
     std::optional<Language> chosenLanguage = commandLine.language;
@@ -207,6 +209,8 @@ int main(int argc, char** argv)
         case CommandLine::Request::Run:
             break;
         }
+        if (const std::optional<int> status = RunDeskOptions(argc, argv, desk, commandLine, language))
+            return desk.tasksLevel ? Printed(*status, language) : *status;
         if (commandLine.describe)
             return Printed(DescribeTask(argc, argv, commandLine, language), language);
         if (commandLine.readings)
@@ -241,6 +245,7 @@ int main(int argc, char** argv)
     InstallTranslations(application, language);
 
     TForm1 form;
+    form.SetWebAddress(WebAddress(desk));
     if (chosenLanguage)
         form.SwitchLanguage(*chosenLanguage); // chosen: a setting shared from this window names it
     if (commandLine.setting)

@@ -436,6 +436,37 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     </message>
 </context>
 <context>
+    <name>DeskOptions</name>
+    <message>
+        <source>--tasks erwartet eine Stufe, 1, 2 oder 3, nicht %1.</source>
+        <translation>--tasks attend un niveau, 1, 2 ou 3, pas %1.</translation>
+    </message>
+    <message>
+        <source>--count erwartet eine Zahl von 1 bis 1000, nicht %1.</source>
+        <translation>--count attend un nombre de 1 à 1000, pas %1.</translation>
+    </message>
+    <message>
+        <source>--seed erwartet eine ganze Zahl ab 0, nicht %1.</source>
+        <translation>--seed attend un nombre entier à partir de 0, pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert.</source>
+        <translation>%1 attend une valeur.</translation>
+    </message>
+    <message>
+        <source>--web-address erwartet eine http- oder https-Adresse von höchstens 400 Zeichen, nicht %1.</source>
+        <translation>--web-address attend une adresse http ou https de 400 caractères au plus, pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Lektion (--lesson) oder eine Aufgabe (--task).</source>
+        <translation>%1 a besoin d’une leçon (--lesson) ou d’un exercice (--task).</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 existiert nicht.</source>
+        <translation>Le dossier de %1 n’existe pas.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -1141,6 +1172,22 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
     <message>
         <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
         <translation>Pour une fiche, posez d’abord un exercice ou une leçon.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>La fiche n’a pas pu être écrite dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>fiche.pdf</translation>
+    </message>
+    <message>
+        <source>_loesungen</source>
+        <translation>_solutions</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,37 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     </message>
 </context>
 <context>
+    <name>DeskOptions</name>
+    <message>
+        <source>--tasks erwartet eine Stufe, 1, 2 oder 3, nicht %1.</source>
+        <translation>--tasks si aspetta un livello, 1, 2 o 3, non %1.</translation>
+    </message>
+    <message>
+        <source>--count erwartet eine Zahl von 1 bis 1000, nicht %1.</source>
+        <translation>--count si aspetta un numero da 1 a 1000, non %1.</translation>
+    </message>
+    <message>
+        <source>--seed erwartet eine ganze Zahl ab 0, nicht %1.</source>
+        <translation>--seed si aspetta un numero intero da 0, non %1.</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert.</source>
+        <translation>%1 si aspetta un valore.</translation>
+    </message>
+    <message>
+        <source>--web-address erwartet eine http- oder https-Adresse von höchstens 400 Zeichen, nicht %1.</source>
+        <translation>--web-address si aspetta un indirizzo http o https di al massimo 400 caratteri, non %1.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Lektion (--lesson) oder eine Aufgabe (--task).</source>
+        <translation>%1 ha bisogno di una lezione (--lesson) o di un esercizio (--task).</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 existiert nicht.</source>
+        <translation>La cartella di %1 non esiste.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -1139,6 +1170,22 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
     <message>
         <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
         <translation>Per una scheda di lavoro, prima proponi un esercizio o una lezione.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>Impossibile scrivere la scheda di lavoro in %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>scheda.pdf</translation>
+    </message>
+    <message>
+        <source>_loesungen</source>
+        <translation>_soluzioni</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,37 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     </message>
 </context>
 <context>
+    <name>DeskOptions</name>
+    <message>
+        <source>--tasks erwartet eine Stufe, 1, 2 oder 3, nicht %1.</source>
+        <translation>--tasks oczekuje poziomu 1, 2 lub 3, a nie %1.</translation>
+    </message>
+    <message>
+        <source>--count erwartet eine Zahl von 1 bis 1000, nicht %1.</source>
+        <translation>--count oczekuje liczby od 1 do 1000, a nie %1.</translation>
+    </message>
+    <message>
+        <source>--seed erwartet eine ganze Zahl ab 0, nicht %1.</source>
+        <translation>--seed oczekuje liczby całkowitej od 0, a nie %1.</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert.</source>
+        <translation>%1 oczekuje wartości.</translation>
+    </message>
+    <message>
+        <source>--web-address erwartet eine http- oder https-Adresse von höchstens 400 Zeichen, nicht %1.</source>
+        <translation>--web-address oczekuje adresu http lub https o długości najwyżej 400 znaków, a nie %1.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Lektion (--lesson) oder eine Aufgabe (--task).</source>
+        <translation>%1 wymaga lekcji (--lesson) lub zadania (--task).</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 existiert nicht.</source>
+        <translation>Folder pliku %1 nie istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -1144,6 +1175,22 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
     <message>
         <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
         <translation>Aby utworzyć kartę pracy, najpierw ustaw zadanie lub lekcję.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>Nie udało się zapisać karty pracy do %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>karta_pracy.pdf</translation>
+    </message>
+    <message>
+        <source>_loesungen</source>
+        <translation>_rozwiazania</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,37 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     </message>
 </context>
 <context>
+    <name>DeskOptions</name>
+    <message>
+        <source>--tasks erwartet eine Stufe, 1, 2 oder 3, nicht %1.</source>
+        <translation>--tasks bir seviye bekler, 1, 2 veya 3; %1 değil.</translation>
+    </message>
+    <message>
+        <source>--count erwartet eine Zahl von 1 bis 1000, nicht %1.</source>
+        <translation>--count 1 ile 1000 arasında bir sayı bekler; %1 değil.</translation>
+    </message>
+    <message>
+        <source>--seed erwartet eine ganze Zahl ab 0, nicht %1.</source>
+        <translation>--seed 0 veya daha büyük bir tam sayı bekler; %1 değil.</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert.</source>
+        <translation>%1 bir değer bekler.</translation>
+    </message>
+    <message>
+        <source>--web-address erwartet eine http- oder https-Adresse von höchstens 400 Zeichen, nicht %1.</source>
+        <translation>--web-address en fazla 400 karakterlik bir http veya https adresi bekler; %1 değil.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Lektion (--lesson) oder eine Aufgabe (--task).</source>
+        <translation>%1 bir ders (--lesson) veya görev (--task) gerektirir.</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 existiert nicht.</source>
+        <translation>%1 dosyasının klasörü yok.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -1136,6 +1167,22 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
     <message>
         <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
         <translation>Çalışma kağıdı için önce bir görev veya ders açın.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>Çalışma kağıdı %1 dosyasına yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF dosyaları (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>calisma_kagidi.pdf</translation>
+    </message>
+    <message>
+        <source>_loesungen</source>
+        <translation>_cozumler</translation>
     </message>
 </context>
 <context>

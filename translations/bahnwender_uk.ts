@@ -433,6 +433,37 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     </message>
 </context>
 <context>
+    <name>DeskOptions</name>
+    <message>
+        <source>--tasks erwartet eine Stufe, 1, 2 oder 3, nicht %1.</source>
+        <translation>--tasks очікує рівень 1, 2 або 3, а не %1.</translation>
+    </message>
+    <message>
+        <source>--count erwartet eine Zahl von 1 bis 1000, nicht %1.</source>
+        <translation>--count очікує число від 1 до 1000, а не %1.</translation>
+    </message>
+    <message>
+        <source>--seed erwartet eine ganze Zahl ab 0, nicht %1.</source>
+        <translation>--seed очікує ціле число від 0, а не %1.</translation>
+    </message>
+    <message>
+        <source>%1 erwartet einen Wert.</source>
+        <translation>%1 очікує значення.</translation>
+    </message>
+    <message>
+        <source>--web-address erwartet eine http- oder https-Adresse von höchstens 400 Zeichen, nicht %1.</source>
+        <translation>--web-address очікує адресу http або https щонайбільше з 400 символів, а не %1.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Lektion (--lesson) oder eine Aufgabe (--task).</source>
+        <translation>%1 потребує уроку (--lesson) або завдання (--task).</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 existiert nicht.</source>
+        <translation>Теки для %1 не існує.</translation>
+    </message>
+</context>
+<context>
     <name>Handout</name>
     <message>
         <source>%1. Einstellung: %2</source>
@@ -1142,6 +1173,22 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
     <message>
         <source>Für ein Arbeitsblatt zuerst eine Aufgabe oder eine Lektion stellen.</source>
         <translation>Для робочого аркуша спершу поставте завдання або урок.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt konnte nicht nach %1 geschrieben werden: %2</source>
+        <translation>Не вдалося записати робочий аркуш до %1: %2</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt.pdf</source>
+        <translation>robochyi_arkush.pdf</translation>
+    </message>
+    <message>
+        <source>_loesungen</source>
+        <translation>_rozviazky</translation>
     </message>
 </context>
 <context>
