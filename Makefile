@@ -49,12 +49,11 @@ TEST_LOCALES := de_DE.UTF-8
 # WebKitWebDriver drives WebKit, the engine of Safari and of every browser
 # on iPads and iPhones, from node over the W3C WebDriver protocol; unzip
 # opens the lesson's SCORM package as a learning platform does, and xmllint
-# holds its manifest to what a platform reads; zbarimg (zbar-tools) reads
-# the QR code the page shows, as a student's camera would.
+# holds its manifest to what a platform reads.
 WEB_BUILD_DIR     ?= build-web
 WEB_PAGE          := $(CURDIR)/$(WEB_BUILD_DIR)/bahnwender.html
 WEB_BUILD_PACKAGES := emscripten nodejs librsvg2-bin
-WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver unzip libxml2-utils zbar-tools
+WEB_TEST_PACKAGES  := chromium poppler-utils webkit2gtk-driver unzip libxml2-utils
 
 .PHONY: all deps test-deps build build-tests run check test bench package screenshots sanitize-test clean web web-test-setup
 
