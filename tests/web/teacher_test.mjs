@@ -96,7 +96,9 @@ describe("putting a lesson together", () => {
                 for (const key of keys[level])
                     await page.keyboard.press(key);
                 chosen.push(offered[level][await ChosenLine(page, list)]);
-                await TabTo(page, add);
+                // Enter in a list adds its chosen task, as its button does.
+                if (level < 2)
+                    await TabTo(page, add);
                 await page.keyboard.press("Enter");
                 assert.equal(await Announced(page), `Aufgabe ${chosen[level]} hinzugefügt, Platz ${level + 1} von ${level + 1}.`);
             }
@@ -132,16 +134,17 @@ describe("putting a lesson together", () => {
             const lesson = offered.slice(0, 3).map(numbers => numbers[0]);
             await TabTo(page, composer.lessonList);
             await page.keyboard.press("Home");
-            await TabTo(page, composer.down);
-            await page.keyboard.press("Enter");
+            // The list's own keys, as in the desktop's: Alt+Down moves the
+            // chosen task, Delete takes it out; its buttons do the same.
+            await page.keyboard.press("Alt+ArrowDown");
             assert.deepEqual((await ComposerNumbers(page))[3], [lesson[1], lesson[0], lesson[2]]);
             assert.equal(await Announced(page), `Aufgabe ${lesson[0]} jetzt auf Platz 2 von 3.`);
             assert.equal(await ChosenLine(page, composer.lessonList), 1, "the choice moves with the task");
             await TabTo(page, composer.up);
             await page.keyboard.press("Enter");
             assert.deepEqual((await ComposerNumbers(page))[3], lesson, "up again");
-            await TabTo(page, composer.remove);
-            await page.keyboard.press("Enter");
+            await TabTo(page, composer.lessonList);
+            await page.keyboard.press("Delete");
             assert.deepEqual((await ComposerNumbers(page))[3], lesson.slice(1));
             assert.equal(await Announced(page), `Aufgabe ${lesson[0]} herausgenommen.`);
             const lines = await page.evaluate(id => [...document.getElementById(id).children].map(line => line.textContent),

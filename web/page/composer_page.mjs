@@ -22,7 +22,7 @@ class ChoiceList {
         element.tabIndex = 0;
         element.addEventListener("keydown", event => {
             const moves = { ArrowDown: this.chosen + 1, ArrowUp: this.chosen - 1, Home: 0, End: this.lines.length - 1 };
-            if (!(event.key in moves) || this.lines.length === 0)
+            if (!(event.key in moves) || event.altKey || this.lines.length === 0)
                 return;
             event.preventDefault();
             this.choose(moves[event.key]);
@@ -108,6 +108,17 @@ export class ComposerPage {
                     controls.makeButton(roles.start, undefined, "StartComposedLesson"),
                     controls.makeButton(roles.handout, () => ({ text: location.href }), "ShowHandout"),
                     controls.makeButton(roles.back, undefined, "ComposerBack"));
+        // The keys of the desktop's lists: Enter adds the chosen task,
+        // Alt+Up and Alt+Down move the lesson's, Delete takes it out.
+        const keysOf = (list, keys) => list.element.addEventListener("keydown", event => {
+            const name = keys[(event.altKey ? "Alt+" : "") + event.key];
+            if (!name)
+                return;
+            event.preventDefault();
+            controls.named(name).click();
+        }, { signal });
+        roles.levels.forEach((level, index) => keysOf(this.levelLists[index], { Enter: level.add }));
+        keysOf(this.lessonList, { "Alt+ArrowUp": roles.up, "Alt+ArrowDown": roles.down, Delete: roles.remove });
         // The notice says what the last button did, once; a screen reader
         // hears it as the changes' announcement.
         controls.named(roles.notice).setAttribute("aria-hidden", "true");
