@@ -8,7 +8,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 
@@ -168,6 +168,18 @@ async function HandOut(page) {
     await page.evaluate(() => bahnwender.form.controls.handoutPage.drawn());
 }
 
+// The QR codes on a PDF's first page, rendered as poppler renders it.
+function FirstPageCodes(pdf) {
+    const folder = mkdtempSync(join(tmpdir(), "bahnwender-sheet-"));
+    try {
+        writeFileSync(join(folder, "sheet.pdf"), pdf);
+        execFileSync("pdftoppm", ["-r", "150", "-png", "-singlefile", "-f", "1", join(folder, "sheet.pdf"), join(folder, "page")]);
+        return ReadQrCodes(readFileSync(join(folder, "page.png")));
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
 describe("handing the lesson to the class", () => {
     it("shows the served page's address with the lesson as a QR code that zbarimg reads", async () => {
         const server = await ServeFolder(appFolder);
@@ -186,6 +198,13 @@ describe("handing the lesson to the class", () => {
             await Screenshot(page, "handout-web.png");
             await page.keyboard.press("Escape");
             assert.equal(await IsShown(page, classPage.page), false, "Escape takes it away");
+
+            // The worksheet printed from the served page carries the same code.
+            await page.evaluate(() => { window.print = () => { window.printed = true; }; });
+            await ChooseByKeys(page, MenuText("PrintWorksheet"));
+            await page.waitForFunction(() => window.printed === true);
+            assert.deepEqual(FirstPageCodes(await page.pdf({ preferCSSPageSize: true })), codes,
+                             "the worksheet's QR code, read from its first page rendered");
             assert.deepEqual(await problems(), [], "errors or refusals in the page");
         } finally {
             await context.close();
