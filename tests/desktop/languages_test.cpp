@@ -9,6 +9,7 @@
 #include "desktop/Unit1.h"
 #include "core/texts/language.h"
 #include "core/window/window_layout.h"
+#include "core/window/desk_layout.h"
 #include "tests/desktop/shown_window.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -127,7 +129,18 @@ private slots:
                 form->Button2Click();
             else if (page.panel == layout::readingsPage.panel)
                 form->ShowReadings();
-            else
+            else if (page.panel == layout::composerPage.panel) {
+                // A lesson of ten, its longest link and command line.
+                menu->ItemFor("ShowComposer")->trigger();
+                for (const layout::ComposerLevel& level : layout::composerLevels)
+                    for (int row = 0; row < 4; ++row) {
+                        form->Control<QListWidget>(level.list)->setCurrentRow(row);
+                        form->Control<QPushButton>(level.add)->click();
+                    }
+            } else if (page.panel == layout::handoutPage.panel) {
+                form->SetWebAddress(QStringLiteral("https://schule.example/bahnwender/"));
+                menu->ItemFor("ShowHandout")->trigger();
+            } else
                 form->ShowMap();
             look(page.panel);
             form->Control<QPushButton>(page.back)->click();
