@@ -122,12 +122,16 @@ describe("the page's languages", () => {
                     await look(panel);
                     await page.keyboard.press("Escape");
                 }
-                // The teacher's pages: the composer with a lesson of three,
+                // The teacher's pages: the composer with a lesson of ten,
                 // its line after a copy, and the hand-out page from it.
                 const { composer } = layout;
                 await page.evaluate(() => bahnwender.form.act("ShowComposer", { text: location.href, pick: 7 }));
-                for (const level of composer.levels)
-                    await page.click(`#${level.add}`);
+                for (let added = 0; added < 10; ++added) {
+                    const { list, add } = composer.levels[Math.floor(added / 4)];
+                    await page.locator(`#${list} [role=option]`).nth(added % 4).click();
+                    await page.click(`#${add}`);
+                }
+                assert.equal((await page.evaluate(() => bahnwender.form.model.ask("composerNumbers")))[3].length, 10);
                 await look("composer");
                 await page.click(`#${composer.copyLink}`);
                 await look("composer's link copied");
