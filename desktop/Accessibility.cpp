@@ -232,7 +232,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return nullptr;
     if (widget->isWindow() && name == QLatin1String("Form1"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (qobject_cast<QFrame*>(widget) && name.startsWith(QLatin1String("Panel")))
+    // The panels of the design, and the pages named by their role.
+    const bool page = name == QLatin1String(bahnwender::layout::composerPage.panel) ||
+                      name == QLatin1String(bahnwender::layout::handoutPage.panel);
+    if (qobject_cast<QFrame*>(widget) && (name.startsWith(QLatin1String("Panel")) || page))
         return new PanelAccessible(widget);
     if (auto* slider = dynamic_cast<SliderBar*>(widget))
         return new SliderAccessible(slider);

@@ -331,9 +331,11 @@ void TForm1::SavePicture()
     Show(model_.SavePicture());
 }
 
+// With the web edition's address, where known, the line ends in a link a
+// student's tablet opens.
 void TForm1::ShareSetting()
 {
-    Show(model_.ShareSetting());
+    Show(model_.ShareSetting(webAddress_.toStdString()));
 }
 
 void TForm1::OpenTaskOfLevel(bahnwender::tasks::Level level)

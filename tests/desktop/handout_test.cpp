@@ -229,7 +229,8 @@ private slots:
         QVERIFY(menu);
         // Below a separator, the task levels and the task by its number:
         // they pose a task rather than look at the setting, and have no keys
-        // to be pressed by mistake.
+        // to be pressed by mistake; then the teacher's items, without keys
+        // too.
         const QList<QAction*> all = menu->actions();
         qsizetype separator = 0;
         while (separator < all.size() && !all[separator]->isSeparator())
@@ -243,7 +244,8 @@ private slots:
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
         }
         QCOMPARE(tasks, (QStringList{"Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster",
-                                     "Aufgabe Nummer …", "Sprache"}));
+                                     "Aufgabe Nummer …", "Lektion zusammenstellen …", "An die Klasse geben",
+                                     "Arbeitsblatt speichern …", "Sprache"}));
         QStringList languages;
         for (QAction* action : all.last()->menu()->actions())
             languages << action->text();

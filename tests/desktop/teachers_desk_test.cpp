@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -135,6 +136,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(zbarimg.readAllStandardOutput()).trimmed(), link);
         QTest::keyClick(Focused(), Qt::Key_Escape);
         QVERIFY(!form->Control(layout::handoutPage.panel)->isVisible());
+    }
+
+    void sharingUsesTheWebAddress()
+    {
+        form->OpenSetting(std::get<bahnwender::SharedSetting>(bahnwender::ParseSetting("task=2388")));
+        form->ShareSetting();
+        const QString shared = QApplication::clipboard()->text();
+        QVERIFY2(shared.contains(QLatin1Char('\n') + school + QStringLiteral("#")), qPrintable(shared));
+        QVERIFY2(shared.contains(QStringLiteral("task=2388")), qPrintable(shared));
     }
 };
 
