@@ -168,7 +168,7 @@ package: build
 screenshots: web-test-setup build-tests
 	@mkdir -p docs
 	@cd $(BUILD_DIR) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 BAHNWENDER_SCREENSHOT_DIR=$(CURDIR)/docs \
-		ctest -R '^(end_to_end_test|task_end_to_end_test|lesson_end_to_end_test|web_page_test|web_touch_test|web_task_test|web_lesson_test)$$' --output-on-failure
+		ctest -R '^(end_to_end_test|task_end_to_end_test|lesson_end_to_end_test|web_page_test|web_touch_test|web_task_test|web_lesson_test|web_teacher_test)$$' --output-on-failure
 
 # One self-contained page: $(WEB_BUILD_DIR)/bahnwender.html, built by the
 # preset "web" (emscripten's toolchain), and beside it the folder for a web

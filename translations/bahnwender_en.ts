@@ -746,6 +746,10 @@ Also Qt&apos;s own options, for example -platform NAME, -style NAME,
         <source>Arbeitsblatt drucken</source>
         <translation>Print worksheet</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Print solutions</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

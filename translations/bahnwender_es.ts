@@ -748,6 +748,10 @@ Además, las opciones propias de Qt, por ejemplo -platform NOMBRE,
         <source>Arbeitsblatt drucken</source>
         <translation>Imprimir hoja de trabajo</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Imprimir soluciones</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

@@ -748,6 +748,10 @@ Plus les options propres à Qt, par exemple -platform NOM, -style NOM,
         <source>Arbeitsblatt drucken</source>
         <translation>Imprimer la fiche</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Imprimer les solutions</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

@@ -746,6 +746,10 @@ Inoltre le opzioni proprie di Qt, per esempio -platform NOME, -style NOME,
         <source>Arbeitsblatt drucken</source>
         <translation>Stampa scheda di lavoro</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Stampa le soluzioni</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

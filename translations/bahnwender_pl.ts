@@ -751,6 +751,10 @@ Do tego własne opcje Qt, na przykład -platform NAZWA, -style NAZWA,
         <source>Arbeitsblatt drucken</source>
         <translation>Drukuj kartę pracy</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Drukuj rozwiązania</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

@@ -743,6 +743,10 @@ Ayrıca Qt&apos;nin kendi seçenekleri, örneğin -platform AD, -style AD,
         <source>Arbeitsblatt drucken</source>
         <translation>Çalışma kağıdını yazdır</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Çözümleri yazdır</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

@@ -749,6 +749,10 @@ Dazu Qts eigene Optionen, zum Beispiel -platform NAME, -style NAME,
         <source>Arbeitsblatt drucken</source>
         <translation>Друкувати робочий аркуш</translation>
     </message>
+    <message>
+        <source>Lösungen drucken</source>
+        <translation>Надрукувати розв’язки</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

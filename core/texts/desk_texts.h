@@ -13,6 +13,7 @@ inline constexpr const char* composerItem = QT_TRANSLATE_NOOP("Menu", "Lektion z
 inline constexpr const char* handoutItem = QT_TRANSLATE_NOOP("Menu", "An die Klasse geben");
 inline constexpr const char* saveWorksheetItem = QT_TRANSLATE_NOOP("Menu", "Arbeitsblatt speichern …");
 inline constexpr const char* printWorksheetItem = QT_TRANSLATE_NOOP("Menu", "Arbeitsblatt drucken");
+inline constexpr const char* printSolutionsItem = QT_TRANSLATE_NOOP("Menu", "Lösungen drucken");
 
 // The composer's captions, one list for each level in the levels' order.
 inline constexpr const char* composerHeading = QT_TRANSLATE_NOOP("Window", "Lektion zusammenstellen");

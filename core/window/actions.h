@@ -78,6 +78,9 @@ inline constexpr MenuItem extrasMenu[] = {
     {.action = "ShowHandout", .text = texts::handoutItem, .teachers = true},
     {.action = "SaveWorksheet", .text = texts::saveWorksheetItem, .desktopOnly = true, .teachers = true},
     {.action = "PrintWorksheet", .text = texts::printWorksheetItem, .webOnly = true, .teachers = true},
+    // The teacher's sheet of the same tasks' solutions, printed apart from
+    // the students' worksheet.
+    {.action = "PrintSolutions", .text = texts::printSolutionsItem, .webOnly = true, .teachers = true},
     {.action = "ShowPackageEntry", .text = texts::packageItem, .webOnly = true},
     {"SetLanguage", texts::languageItem, {}, 0, true, true, nullptr, true},
 };

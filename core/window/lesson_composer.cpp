@@ -44,7 +44,9 @@ std::vector<int> LessonComposer::Numbers() const
 
 LessonComposer::Added LessonComposer::Add(const ComposerTask& task)
 {
-    if (std::ranges::find(chosen_, task.number, &ComposerTask::number) != chosen_.end())
+    // std::find_if, not std::ranges::find: the web edition's libc++ has no ranges yet.
+    if (std::find_if(chosen_.begin(), chosen_.end(), [&](const ComposerTask& c) { return c.number == task.number; })
+        != chosen_.end())
         return Added::Already;
     if (chosen_.size() >= longestLesson)
         return Added::Full;

@@ -80,6 +80,7 @@ constexpr NamedAction actions[] = {
     {"HandoutBack", [](WindowModel& m, const ActionArguments&) { return m.HandoutBack(); }},
     {"SaveWorksheet", [](WindowModel& m, const ActionArguments&) { return m.SaveWorksheet(); }},
     {"PrintWorksheet", [](WindowModel& m, const ActionArguments&) { return m.SaveWorksheet(); }},
+    {"PrintSolutions", [](WindowModel& m, const ActionArguments&) { return m.PrintSolutions(); }},
     // first: the level; a number that is no level's makes no task's number
     {"OpenTaskOfLevel",
      [](WindowModel& m, const ActionArguments& a) { return m.OpenTaskOfLevel(tasks::Level(a.first), a.pick); }},

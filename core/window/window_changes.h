@@ -71,6 +71,8 @@ struct WindowChanges {
     // A worksheet's tasks ("Arbeitsblatt speichern …" or "… drucken"): the
     // lesson's, or the open task's; a view writes or prints the sheets.
     std::vector<int> worksheet;
+    // The teacher's sheet of their solutions rather than the worksheet.
+    bool solutions = false;
     enum class Picture { None, Copy, Save };
     Picture picture = Picture::None;
 

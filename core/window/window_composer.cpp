@@ -220,4 +220,10 @@ WindowChanges WindowModel::SaveWorksheet()
     return Take();
 }
 
+WindowChanges WindowModel::PrintSolutions()
+{
+    changes_.solutions = true;
+    return SaveWorksheet();
+}
+
 } // namespace bahnwender

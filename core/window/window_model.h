@@ -255,6 +255,8 @@ public:
     // "Arbeitsblatt speichern …", "… drucken": the tasks of the lesson, or
     // the task, for a view to write (WindowChanges::worksheet).
     WindowChanges SaveWorksheet();
+    // "Lösungen drucken": the same tasks, for the teacher's sheet of solutions.
+    WindowChanges PrintSolutions();
 
     // The threads and kernel of the counts the model makes itself, to pose
     // a task and to check it; the defaults start a thread, which a web

@@ -4,8 +4,9 @@
 // program chooses from the system's, a link's lang= before it; every text
 // fitting its element at the design size, wherever the window, a task's
 // strip, a lesson (its bar, its summary of ten), the entry of a task's
-// number and the pages show it; and a switch, through the menu or a link,
-// keeping a task open with its checks, the bands and the page shown.
+// number, the pages and the teacher's pages show it; and a switch, through
+// the menu or a link, keeping a task open with its checks, the bands and
+// the page shown.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 
@@ -121,6 +122,24 @@ describe("the page's languages", () => {
                     await look(panel);
                     await page.keyboard.press("Escape");
                 }
+                // The teacher's pages: the composer with a lesson of ten,
+                // its line after a copy, and the hand-out page from it.
+                const { composer } = layout;
+                await page.evaluate(() => bahnwender.form.act("ShowComposer", { text: location.href, pick: 7 }));
+                for (let added = 0; added < 10; ++added) {
+                    const { list, add } = composer.levels[Math.floor(added / 4)];
+                    await page.locator(`#${list} [role=option]`).nth(added % 4).click();
+                    await page.click(`#${add}`);
+                }
+                assert.equal((await page.evaluate(() => bahnwender.form.model.ask("composerNumbers")))[3].length, 10);
+                await look("composer");
+                await page.click(`#${composer.copyLink}`);
+                await look("composer's link copied");
+                await page.click(`#${composer.handout}`);
+                assert.equal(await IsShown(page, layout.handout.page), true, "the hand-out page");
+                await look("hand-out page");
+                await page.keyboard.press("Escape");
+                await page.keyboard.press("Escape");
                 assert.deepEqual(clipped, [], "texts wider or taller than their elements");
             }));
 

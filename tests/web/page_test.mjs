@@ -151,8 +151,12 @@ describe("start state", () => {
                 assert.equal(await style(id, "fontSize"), `${font.pixelHeight}px`, `${id}: font size`);
                 assert.equal(await style(id, "fontWeight"), font.bold ? "700" : "400", `${id}: font weight`);
             }
-            for (const control of layout.controls.filter(control => control.caption && control.name !== "Label5"))
+            // A list's caption is its name, which its own label shows.
+            for (const control of layout.controls.filter(control => control.caption && control.name !== "Label5"
+                                                                    && control.kind !== "List"))
                 assert.equal(await Text(page, control.name), control.caption, `${control.name}: caption`);
+            for (const control of layout.controls.filter(control => control.kind === "List"))
+                assert.equal(await page.getAttribute(`#${control.name}`, "aria-label"), control.caption, `${control.name}: name`);
         }));
 
     it("takes Tab through the controls in the layout's tab order", () =>
@@ -786,15 +790,20 @@ describe("the Extras menu", () => {
             assert.deepEqual(items, ["MesswerteStrg+M", "TrefferbänderStrg+B", "Karte der FeldeinstellungenStrg+K",
                                      "Bild kopierenStrg+C", "Bild speichernStrg+S", "Einstellung teilenStrg+Umschalt+C", "",
                                      "Aufgabe: B3 finden", "Aufgabe: B1 und B3 finden", "Aufgabe: schmales Fenster",
-                                     "Aufgabe Nummer …", "Für die Lernplattform …", "", "Sprache"]);
+                                     "Aufgabe Nummer …", "", "Lektion zusammenstellen …", "An die Klasse geben",
+                                     "Arbeitsblatt drucken", "Lösungen drucken", "Für die Lernplattform …", "", "Sprache"]);
             const focusedItem = () => page.evaluate(() => document.activeElement.getAttribute("role") + ":" +
                                                           document.activeElement.firstChild.textContent);
             assert.equal(await focusedItem(), "menuitem:Messwerte");
-            // The arrows pass over the separators before the tasks and before the languages.
+            // The arrows pass over the separators before the tasks, the
+            // teacher's items and the languages.
             for (const [key, item] of [["ArrowDown", "menuitemcheckbox:Trefferbänder"],
                                        ["ArrowDown", "menuitem:Karte der Feldeinstellungen"],
                                        ["ArrowUp", "menuitemcheckbox:Trefferbänder"], ["End", "menuitem:Sprache"],
                                        ["ArrowUp", "menuitem:Für die Lernplattform …"],
+                                       ["ArrowUp", "menuitem:Lösungen drucken"], ["ArrowUp", "menuitem:Arbeitsblatt drucken"],
+                                       ["ArrowUp", "menuitem:An die Klasse geben"],
+                                       ["ArrowUp", "menuitem:Lektion zusammenstellen …"],
                                        ["ArrowUp", "menuitem:Aufgabe Nummer …"], ["ArrowUp", "menuitem:Aufgabe: schmales Fenster"],
                                        ["ArrowUp", "menuitem:Aufgabe: B1 und B3 finden"], ["ArrowUp", "menuitem:Aufgabe: B3 finden"],
                                        ["ArrowUp", "menuitem:Einstellung teilen"], ["ArrowUp", "menuitem:Bild speichern"],

@@ -17,6 +17,7 @@
 #include "core/texts/translator.h"
 #include "core/window/handout.h"
 #include "core/window/window_model.h"
+#include "web/bridge/desk_data.h"
 #include "web/bridge/field_map_runs.h"
 #include "web/bridge/json.h"
 #include "web/bridge/page_data.h"
@@ -236,6 +237,44 @@ std::optional<std::string> AskModel(WindowModel& model, std::string_view name, c
     }
     if (name == "runs")
         return std::to_string(model.Runs());
+    // The teacher's desk. {text: a composer's list}: its lines as shown.
+    if (name == "listLines") {
+        web::JsonWriter json;
+        json.Open('[');
+        for (const std::string& line : model.ListLines(TextOf(arguments, "text")))
+            json.Next().String(line);
+        json.Close(']');
+        return json.Take();
+    }
+    // The composer's offered tasks' and chosen tasks' numbers, in the lists' order.
+    if (name == "composerNumbers") {
+        web::JsonWriter json;
+        json.Open('[');
+        for (std::size_t level = 1; level <= LessonComposer::levels; ++level) {
+            json.Next().Open('[');
+            for (const ComposerTask& task : model.Composer().Offered(tasks::Level(level)))
+                json.Next().Int(task.number);
+            json.Close(']');
+        }
+        json.Next().Open('[');
+        for (const int number : model.Composer().Numbers())
+            json.Next().Int(number);
+        json.Close(']');
+        json.Close(']');
+        return json.Take();
+    }
+    // What the hand-out page's QR code holds; "" for none.
+    if (name == "handoutCode")
+        return web::JsonString(model.HandoutCode());
+    // {numbers: [task], solutions: bool, text: the page's address}
+    if (name == "worksheet") {
+        std::vector<int> numbers;
+        if (const JsonValue* list = arguments.Member("numbers"))
+            for (const JsonValue& number : list->ItemsOf())
+                numbers.push_back(int(number.NumberOr(0)));
+        const JsonValue* solutions = arguments.Member("solutions");
+        return web::WorksheetJson(model, numbers, solutions && solutions->NumberOr(0) != 0, TextOf(arguments, "text"));
+    }
     if (name == "mapPlot")
         return web::MapPlotJson(model.MapPlot());
     // The counts a worker made, in the hit counts' room: {generation, b1, b3}

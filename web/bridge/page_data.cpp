@@ -8,6 +8,7 @@
 #include "core/window/actions.h"
 #include "core/window/handout.h"
 #include "core/window/window_layout.h"
+#include "web/bridge/desk_data.h"
 #include "web/bridge/json.h"
 
 #include <string_view>
@@ -30,6 +31,7 @@ const char* KindName(layout::Kind kind)
     case layout::Kind::Button: return "Button";
     case layout::Kind::Table: return "Table";
     case layout::Kind::Edit: return "Edit";
+    case layout::Kind::List: return "List";
     }
     return "";
 }
@@ -160,6 +162,8 @@ private:
     {
         Key("menu").Open('[');
         for (const MenuItem& item : extrasMenu) {
+            if (item.desktopOnly)
+                continue;
             json_.Next().Open('{');
             Key("action").String(item.action);
             Key("text");
@@ -274,6 +278,8 @@ private:
             Key(page.panel).String(page.back);
         json_.Close('}');
 
+        DeskLayoutJson(json_);
+
         Key("endScreen").Open('{');
         Key("ended");
         Text("end_screen", texts::programEnded);
@@ -377,7 +383,11 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     key("menu");
     if (changes.menu) {
         json.Open('[');
-        for (const WindowModel::MenuItemState& item : model.MenuState()) {
+        const auto states = model.MenuState();
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (extrasMenu[i].desktopOnly)
+                continue;
+            const WindowModel::MenuItemState& item = states[i];
             json.Next().Open('{');
             key("enabled").Bool(item.enabled);
             key("checked").Bool(item.checked);
@@ -396,6 +406,12 @@ std::string ChangesJson(const WindowModel& model, const WindowChanges& changes)
     key("notice").String(changes.notice);
     key("lesson").Bool(changes.lesson);
     key("language").String(changes.language);
+    key("composer").Bool(changes.composer);
+    key("worksheet").Open('[');
+    for (const int number : changes.worksheet)
+        json.Next().Int(number);
+    json.Close(']');
+    key("solutions").Bool(changes.solutions);
     json.Close('}');
     return json.Take();
 }

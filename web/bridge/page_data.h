@@ -51,7 +51,9 @@ std::string LayoutJson(const Translator& translator, Language language);
 //    "copyText": text or "", "picture": "copy", "save" or "",
 //    "lessonPackage": a lesson's numbers ("1142,2388,3640") to save as a package, or "", "problem": text or "",
 //    "notice": a line that goes by itself, or "", "lesson": bool (the lesson's record changed),
-//    "language": the code of a language to switch to, or ""}
+//    "language": the code of a language to switch to, or "",
+//    "composer": bool (the composer's lists changed), "worksheet": [task] to print a sheet of,
+//    "solutions": bool (the teacher's sheet of their solutions rather than the worksheet)}
 // Texts are in the model's language. Made after every action, so it holds
 // only what changed.
 std::string ChangesJson(const WindowModel& model, const WindowChanges& changes);

@@ -72,6 +72,10 @@ export class ChangesView {
         }
         if (changes.shown.includes(taskEntry.page))
             controls.openTaskEntry(this.model.ask("taskEntry"));
+        if (changes.composer && controls.composerPage)
+            controls.composerPage.show();
+        if (changes.shown.includes(this.layout.handout.page))
+            controls.handoutPage.show(this.model.ask("handoutCode"));
         for (const name of changes.shown)
             controls.show(name, true);
         for (const name of built(changes.hidden))
@@ -85,6 +89,8 @@ export class ChangesView {
             controls.mapCursor.moveTo(column, row);
         }
         this.handout.carryOut(changes);
+        if (changes.worksheet.length > 0)
+            this.handout.printWorksheet(changes.worksheet, changes.solutions);
         this.hits.post(changes, (name, args) => this.model.ask(name, args));
         if (changes.notice)
             controls.showNotice(changes.notice);

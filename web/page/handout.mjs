@@ -10,6 +10,7 @@
 import { css, make } from "./dom.mjs";
 import { fillReadings, readingsCaption } from "./readings_page.mjs";
 import { packageFileName, scormPackage } from "./scorm_package.mjs";
+import { fillSheet, printSheet } from "./worksheet_print.mjs";
 
 // The caption's words in lines no wider than the width, each line as many
 // words as fit, as the desktop's word wrap takes them; a word wider than
@@ -163,6 +164,26 @@ export class Handout {
     savePackage(numbers) {
         const bytes = scormPackage(numbers, this.pageMarkup());
         download(new Blob([bytes], { type: "application/zip" }), packageFileName(numbers));
+    }
+
+    // The worksheet of those tasks (or the teacher's sheet of their
+    // solutions), in the print dialog: its link with the page's address,
+    // and that link's QR code when the page was served.
+    async printWorksheet(numbers, solutions = false) {
+        const sheet = this.ask("worksheet", { numbers, solutions: solutions ? 1 : 0, text: location.href });
+        if (!sheet)
+            return;
+        let qrCode = null;
+        if (sheet.code) {
+            const { drawQrCode } = await import("./qr_code.mjs");
+            qrCode = make("canvas");
+            if (!drawQrCode(qrCode, sheet.code))
+                qrCode = null;
+        }
+        this.worksheet ??= document.body.appendChild(make("div", "print-worksheet"));
+        this.worksheet.id = "PrintWorksheet";
+        fillSheet(this.worksheet, sheet, { qrCode });
+        printSheet();
     }
 
     // The paint area's picture, its caption and the readings, as a print

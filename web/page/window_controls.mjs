@@ -12,6 +12,8 @@
 // first what the first picture and its controls need (the paint area, the
 // two panels), then the rest (the pages, the bands, the print sheet).
 import { css, make, place, setBox, setFont } from "./dom.mjs";
+import { createHandoutPage } from "./class_page.mjs";
+import { ComposerPage } from "./composer_page.mjs";
 import { drawDiagram, fillInfoPage } from "./info_page.mjs";
 import { MapCursor } from "./map_page.mjs";
 import { ScrollBar } from "./slider.mjs";
@@ -57,6 +59,8 @@ export class WindowControls {
         this.createMapPage();
         this.createLessonPage();
         this.createTaskEntry();
+        this.composerPage = new ComposerPage(this, this.ask, this.signal);
+        this.handoutPage = createHandoutPage(this);
         this.createPrintSheet();
         // In the document's order of the window built in one go: the pages
         // over the panels, under the menu and the screen readers' voice.
@@ -188,15 +192,20 @@ export class WindowControls {
         panel.append(this.makeLabel(bar.progress), this.makeButton(bar.next));
     }
 
-    // Every button but the menu's calls the model's action of its name,
-    // with what args() gives it.
-    makeButton(name, args = () => undefined) {
+    // An element of that tag in the place of the layout table's control.
+    placed(tag, className, name) {
+        return place(make(tag, className), this.design[name]);
+    }
+
+    // Every button but the menu's calls the model's action of its name (or
+    // the action given), with what args() gives it.
+    makeButton(name, args = () => undefined, action = `${name}Click`) {
         const button = this.add(name, place(make("button", "button"), this.design[name]));
         button.type = "button";
         button.textContent = this.caption(name);
         setFont(button, this.layout.fonts.button);
         if (name !== this.layout.menuButton)
-            button.addEventListener("click", () => this.act(`${name}Click`, args()), { signal: this.signal });
+            button.addEventListener("click", () => this.act(action, args()), { signal: this.signal });
         return button;
     }
 
