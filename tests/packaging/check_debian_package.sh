@@ -53,8 +53,11 @@ grep -q 'BIND_NOW' <<<"$(readelf -dW "$program")" || fail "symbols not bound at 
 grep -q 'DYN (Position-Independent' <<<"$(readelf -hW "$program")" || fail "not position-independent"
 grep -q __stack_chk_fail <<<"$(nm -D "$program")" || fail "no stack protector"
 # Whether _FORTIFY_SOURCE reached the compiler shows only where a call needs a
-# check at run time; the build's own flags say it for every file.
-grep -q -- '-D_FORTIFY_SOURCE=2' "$build/CMakeFiles/bahnwender.dir/flags.make" || fail "not compiled with _FORTIFY_SOURCE"
+# check at run time; the build's own flags say it for every file (Ninja's
+# build file: the flags of each of the program's own objects).
+program_flags=$(awk '/^build CMakeFiles\/bahnwender\.dir\// { ours = 1; next } /^build / { ours = 0 } ours && /^  FLAGS = /' "$build/build.ninja")
+[[ -n $program_flags ]] || fail "the build's flags of the program are not where Ninja writes them"
+grep -q -- '-D_FORTIFY_SOURCE=2' <<<"$program_flags" || fail "not compiled with _FORTIFY_SOURCE"
 sections=$(readelf -SW "$program")
 for section in .symtab .comment .debug_info; do
     grep -qF " $section " <<<"$sections" && fail "the executable keeps its $section section"
