@@ -72,7 +72,8 @@ class LessonTest(unittest.TestCase):
         wait_for(extras.focused, 15, "the focus on Extras")
         session.key("space")  # the menu opens
         session.settle()
-        session.key("Up", "Up", "Return")  # from the end: past "Sprache"
+        # From the end: past "Sprache" and the teacher's three items.
+        session.key("Up", "Up", "Up", "Up", "Up", "Return")
         entry = wait_for(lambda: session.focused() if session.focused() and session.focused().role == "text" else None,
                          15, "the focus in the entry")
         self.assertEqual(entry.name, "Nummer der Aufgabe (1000 bis 3999)")

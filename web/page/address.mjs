@@ -51,8 +51,10 @@ export function searchIsPlatforms() {
     searchMayHoldSetting = false;
 }
 
+// Only where there is no '#': with one, the setting is there, and what
+// follows '?' is the school's own (a class, a course) and stays.
 function searchHoldsSetting() {
-    return searchMayHoldSetting && location.search.length > 1;
+    return searchMayHoldSetting && location.search.length > 1 && !location.href.includes("#");
 }
 
 // The address's setting part, '#' or '?' included; "" for none. The '#'
