@@ -35,13 +35,6 @@ constexpr const char* badAddress = QT_TRANSLATE_NOOP("DeskOptions", "--web-addre
 constexpr const char* sheetWithoutTasks = QT_TRANSLATE_NOOP("DeskOptions", "%1 braucht eine Lektion (--lesson) oder eine Aufgabe (--task).");
 constexpr const char* noFolder = QT_TRANSLATE_NOOP("DeskOptions", "Der Ordner von %1 existiert nicht.");
 
-// An argument as a message shows it: one line, control characters escaped,
-// a long one cut.
-QString Shown(const QString& argument)
-{
-    return QuotedArgument(argument);
-}
-
 void Print(const QString& line)
 {
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
@@ -156,7 +149,7 @@ DeskOptions TakeDeskOptions(QStringList& arguments, QList<QByteArray>& asGiven)
     const auto fail = [&options](const char* problem, const QString& argument) {
         if (!options.problem) {
             options.problem = problem;
-            options.argument = Shown(argument);
+            options.argument = QuotedArgument(argument);
         }
     };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -234,7 +227,7 @@ std::optional<int> RunDeskOptions(int argc, char** argv, const DeskOptions& opti
                                                                              : QStringLiteral("--worksheet");
     for (const QString* file : {&options.qr, &options.worksheet, &options.solutions})
         if (!problem && !file->isEmpty() && !QFileInfo(*file).absoluteDir().exists())
-            problem = noFolder, argument = Shown(*file);
+            problem = noFolder, argument = QuotedArgument(*file);
     if (!problem && !options.WritesOrPrints())
         return std::nullopt;
     if (problem || options.tasksLevel) {
