@@ -31,3 +31,28 @@ export function setFont(element, font) {
     element.style.fontSize = font.pixelHeight + "px";
     element.style.fontWeight = font.bold ? "bold" : "normal";
 }
+
+// A table's head and body, every cell text: the headers as column headers,
+// so that a screen reader names each cell by its column.
+export function tableParts(headers, rows) {
+    const headRow = make("tr");
+    for (const text of headers) {
+        const cell = make("th");
+        cell.scope = "col";
+        cell.textContent = text;
+        headRow.append(cell);
+    }
+    const head = make("thead");
+    head.append(headRow);
+    const body = make("tbody");
+    for (const row of rows) {
+        const line = make("tr");
+        for (const text of row) {
+            const cell = make("td");
+            cell.textContent = text;
+            line.append(cell);
+        }
+        body.append(line);
+    }
+    return [head, body];
+}

@@ -2,7 +2,7 @@
 // The readings of a run as a real table, read by screen readers with its
 // column headers: the core's tab-separated text (ReadingsTable), in the
 // page's language and with its decimal separator, cell by cell.
-import { make } from "./dom.mjs";
+import { make, tableParts } from "./dom.mjs";
 
 // The table's caption for screen readers: what the menu calls the readings.
 export function readingsCaption(layout) {
@@ -15,24 +15,6 @@ export function fillReadings(table, captionText, tsv) {
     const [header, ...rows] = tsv.split("\n").filter(line => line !== "").map(line => line.split("\t"));
     const caption = make("caption", "visually-hidden");
     caption.textContent = captionText;
-    const head = make("thead");
-    const headRow = make("tr");
-    for (const text of header) {
-        const cell = make("th");
-        cell.scope = "col";
-        cell.textContent = text;
-        headRow.append(cell);
-    }
-    head.append(headRow);
-    const body = make("tbody");
-    for (const row of rows) {
-        const line = make("tr");
-        for (const text of row) {
-            const cell = make("td");
-            cell.textContent = text;
-            line.append(cell);
-        }
-        body.append(line);
-    }
+    const [head, body] = tableParts(header, rows);
     table.replaceChildren(caption, head, body);
 }

@@ -6,31 +6,12 @@
 // split across two pages, and hands it to the print dialog. While it is
 // printed the window is not: page.css prints the sheet alone while the
 // document is marked html.printing-sheet.
-import { make } from "./dom.mjs";
+import { make, tableParts } from "./dom.mjs";
 
 // A table of the sheet: its headers, then its rows, every cell text.
 function sheetTable({ headers, rows }) {
     const table = make("table", "sheet-table");
-    const head = make("tr");
-    for (const text of headers) {
-        const cell = make("th");
-        cell.scope = "col";
-        cell.textContent = text;
-        head.append(cell);
-    }
-    const body = make("tbody");
-    for (const row of rows) {
-        const line = make("tr");
-        for (const text of row) {
-            const cell = make("td");
-            cell.textContent = text;
-            line.append(cell);
-        }
-        body.append(line);
-    }
-    const thead = make("thead");
-    thead.append(head);
-    table.append(thead, body);
+    table.append(...tableParts(headers, rows));
     return table;
 }
 
